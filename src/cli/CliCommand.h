@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace kavrelix::cli {
+
+// A failure that ends the command: printed to stderr, exit code 1.
+class CliError : public std::runtime_error {
+public:
+    explicit CliError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    // Adds the command's own options to the parser before it parses.
+    void (*addOptions)(QCommandLineParser& parser);
+    int (*run)(const QCommandLineParser& parser);
+};
+
+// The positional arguments, refusing any other number than `count`.
+QStringList Positionals(const QCommandLineParser& parser, int count);
+
+// The commands, defined next to what they do.
+extern const CliCommand kDumpCommand;
+extern const CliCommand kBuildCommand;
+extern const CliCommand kResaveCommand;
+
+} // namespace kavrelix::cli

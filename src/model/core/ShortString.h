@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kavrelix {
+
+// A length byte followed by room for Room single-byte characters, as records
+// store their names and positions. Bytes past the length are not significant.
+template <std::size_t Room> struct ShortString {
+    static_assert(Room < 256);
+    static constexpr std::size_t kRoom = Room;
+
+    std::uint8_t length = 0;
+    std::array<char, Room> chars{};
+
+    ShortString() = default;
+    ShortString(std::string_view text) { assign(text); }
+
+    // Keeps the first Room characters of a longer text and zeroes the rest.
+    void assign(std::string_view text) {
+        length = static_cast<std::uint8_t>(std::min(text.size(), Room));
+        chars.fill(0);
+        std::copy_n(text.data(), length, chars.data());
+    }
+
+    std::string_view view() const { return {chars.data(), std::min<std::size_t>(length, Room)}; }
+    std::string str() const { return std::string(view()); }
+    bool empty() const { return view().empty(); }
+
+    friend bool operator==(const ShortString& a, const ShortString& b) {
+        return a.view() == b.view();
+    }
+};
+
+} // namespace kavrelix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kavrelix {
+
+// What a file picker offers: "Pliki list (*.cch)|*.cch" style filter and the
+// extension added to a name typed without one.
+struct FileChoice {
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;
+};
+
+// The questions, pickers and error boxes the model needs of the windows. Texts
+// are single-byte text in the data code page; paths are native file names.
+class UserPrompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~UserPrompts() = default;
+
+    virtual Answer askYesNoCancel(const std::string& text, const std::string& caption) = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+    virtual void showError(const std::string& message) = 0;
+};
+
+} // namespace kavrelix

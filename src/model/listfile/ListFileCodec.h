@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ChannelDatabase.h"
+#include "core/Status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kavrelix {
+
+inline constexpr std::string_view kListFileFormatName = "QZL_CHANNEL_SET";
+inline constexpr std::string_view kListFileFormatVersion = "version 1.0";
+inline constexpr std::string_view kListFileNotice = "Kavrelix channel list.."; // 23 characters
+inline constexpr std::uint8_t kDegreeSign = 0xB0; // "°" in code page 1250
+
+// The largest well-formed list file: every table full and every string item at
+// its longest (255 characters). Anything larger cannot be a list.
+inline constexpr std::size_t kMaxListFileSize = [] {
+    constexpr std::size_t string = 256, integer = 4;
+    constexpr std::size_t satellite = 6 * integer + 4 * string;
+    constexpr std::size_t transponder = integer + 4 * string;
+    constexpr std::size_t channel = 12 * integer + 6 * string + 1 + 8 + 4 + 3;
+    return 3 * string + 4 * integer + 255 * satellite + 4000 * transponder + 8000 * channel;
+}();
+
+// Writes the whole list into db.Buffer from BufferPos 1; afterwards bytes 1 to
+// BufferPos - 1 are the file. The buffer grows if a full list needs more room.
+void EncodeListFile(ChannelDatabase& db);
+
+// Reads a list file held in `file` into `into`'s four tables and
+// ListReceiverType. On failure `into` may hold a partial list and the message
+// names the problem; callers load into a scratch database for that reason.
+Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into);
+
+} // namespace kavrelix

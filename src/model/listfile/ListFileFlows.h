@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ChannelDatabase.h"
+#include "core/Status.h"
+#include "core/UserPrompts.h"
+
+#include <string>
+
+namespace kavrelix {
+
+// What the main window shows of a list file; every call defaults to nothing so
+// the command-line tool and the tests need not care.
+class ListFileView {
+public:
+    virtual ~ListFileView() = default;
+    virtual void showFileName(const std::string& /*path*/) {}
+    virtual void showListReceiverType(std::uint8_t /*listReceiverType*/) {}
+    virtual void showLoadedList() {}
+};
+
+// The texts the flows show, single-byte in code page 1250 by default; the
+// language files replace them.
+struct ListFileTexts {
+    std::string saveChangesQuestion = "Lista zosta\xB3"
+                                      "a zmieniona. Zapisa\xE6 zmiany?"; // S036
+    std::string confirmCaption = "Potwierd\x9F";                         // S074
+    std::string filter = "Pliki list (*.cch)|*.cch";
+};
+
+// Open, save, save as and the save prompt of the list file.
+class ListFileFlows {
+public:
+    enum class SaveResult { Saved, Cancelled, Failed };
+
+    ListFileFlows(ChannelDatabase& db, UserPrompts& prompts, ListFileView& view);
+
+    void setTexts(ListFileTexts texts) { texts_ = std::move(texts); }
+
+    // "Otwórz": save prompt, open dialog, load. True when a list was loaded.
+    bool OpenListFile();
+    // "Zapisz": saves to ListFileName, asking for a name when there is none.
+    SaveResult SaveListFile();
+    // "Zapisz jako...".
+    SaveResult SaveListFileAs();
+    // The save prompt before the list is replaced or the program closes;
+    // true when the caller may go on.
+    bool ConfirmDiscard();
+
+    // Loads `path` all-or-nothing: on failure the list, its file name and
+    // ListChanged stay exactly as they were.
+    Status LoadListFile(const std::string& path);
+    // Writes the list to `path` through a temporary file; ListChanged is
+    // cleared only when the file is complete.
+    Status WriteListFile(const std::string& path);
+
+private:
+    FileChoice listFileChoice() const;
+
+    ChannelDatabase& db_;
+    UserPrompts& prompts_;
+    ListFileView& view_;
+    ListFileTexts texts_;
+};
+
+} // namespace kavrelix

@@ -1,0 +1,147 @@
+#include "ListFixtures.h"
+#include "listfile/ListFileCodec.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QString err;
+};
+
+Run RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(KAVRELIX_CLI, args);
+    if (!process.waitForFinished(60000))
+        return {-1, {}, "did not finish"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray SampleListFile(const kavrelix::fixtures::ListShape& shape) {
+    auto db = std::make_unique<kavrelix::ChannelDatabase>();
+    kavrelix::fixtures::FillSampleList(*db, shape);
+    kavrelix::EncodeListFile(*db);
+    return QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
+                      static_cast<qsizetype>(db->Buffer.BufferPos - 1));
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void dumpShowsEveryFieldWithDecodedTexts() {
+        WriteAll(path("st.cch"), SampleListFile({8, 10, 3, 2, 1}));
+        const Run run = RunCli({"dump", path("st.cch")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value("ListReceiverType").toInt(), 1);
+        const QJsonArray satellites = json.value("satellites").toArray();
+        QCOMPARE(satellites.size(), 8);
+        QCOMPARE(satellites[0].toObject().value("Name").toString(), QString("DVB_T"));
+        QCOMPARE(satellites[7].toObject().value("Name").toString(),
+                 QString::fromUtf8("Sat 7 Łódź"));
+        QCOMPARE(satellites[1].toObject().value("Position").toString(),
+                 QString::fromUtf8("003.7°"));
+        QCOMPARE(satellites[1].toObject().keys().size(), 10);
+        const QJsonObject transponder = json.value("transponders").toArray()[1].toObject();
+        QCOMPARE(transponder.value("SR").toInt(), 27500 + 1 - 2);
+        QCOMPARE(transponder.keys(),
+                 (QStringList{"FEC", "Freq", "Polarity", "SR", "SatelliteIndex"}));
+        const QJsonObject tv = json.value("tv").toArray()[1].toObject();
+        QCOMPARE(tv.keys().size(), 18);
+        QCOMPARE(tv.value("Nazwa").toString(), QString("TV 1"));
+        QCOMPARE(tv.value("Fashion").toInt(), 1);
+        QCOMPARE(json.value("radio").toArray().size(), 2);
+
+        // Another code page reads the same bytes differently.
+        const Run cyrillic = RunCli({"dump", path("st.cch"), "--codepage", "1251"});
+        QCOMPARE(cyrillic.exitCode, 0);
+        QVERIFY(!cyrillic.out.contains("Łódź"));
+    }
+
+    void buildAndResaveReproduceTheFileByteForByte() {
+        const QByteArray original = SampleListFile(kavrelix::fixtures::kTypicalList);
+        WriteAll(path("typical.cch"), original);
+        const Run dump = RunCli({"dump", path("typical.cch")});
+        QCOMPARE(dump.exitCode, 0);
+        WriteAll(path("typical.json"), dump.out);
+
+        QCOMPARE(RunCli({"build", path("typical.json"), path("built.cch")}).exitCode, 0);
+        QCOMPARE(ReadAll(path("built.cch")), original);
+        QCOMPARE(RunCli({"resave", path("built.cch"), path("resaved.cch")}).exitCode, 0);
+        QCOMPARE(ReadAll(path("resaved.cch")), original);
+    }
+
+    void buildCutsLongNamesAndEncodesTexts() {
+        WriteAll(path("named.json"), QString::fromUtf8(R"({"ListReceiverType": 0,
+            "satellites": [{"Name": "Żółć Sat", "Position": "019.2"}],
+            "transponders": [{"SatelliteIndex": 0, "Freq": 11778, "SR": 27500}],
+            "tv": [{"Nazwa": "ABCDEFGHIJKLMNOP", "TransponderIndex": 0}]})")
+                                         .toUtf8());
+        QCOMPARE(RunCli({"build", path("named.json"), path("named.cch")}).exitCode, 0);
+        const QJsonObject json =
+            QJsonDocument::fromJson(RunCli({"dump", path("named.cch")}).out).object();
+        QCOMPARE(json["tv"].toArray()[0].toObject()["Nazwa"].toString(), QString("ABCDEFGHIJKL"));
+        QCOMPARE(json["satellites"].toArray()[0].toObject()["Name"].toString(),
+                 QString::fromUtf8("Żółć Sat"));
+        QVERIFY(ReadAll(path("named.cch")).contains("\xAF\xF3\xB3\xE6 Sat"));
+    }
+
+    void failuresExitNonZeroAndWriteNothing() {
+        const QByteArray good = SampleListFile({2, 2, 2, 2});
+        WriteAll(path("cut.cch"), good.left(good.size() - 1));
+        WriteAll(path("bad.json"), "{ not json");
+        WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})");
+        WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})");
+        WriteAll(path("ok.json"), "{}");
+        const struct {
+            QStringList args;
+            QString message;
+        } cases[] = {
+            {{"dump", path("cut.cch")}, "ends too early"},
+            {{"dump", path("missing.cch")}, "missing.cch"},
+            {{"dump", path("cut.cch"), "--codepage", "77"}, "Unknown code page"},
+            {{"resave", path("cut.cch"), path("out.cch")}, "ends too early"},
+            {{"build", path("bad.json"), path("out.cch")}, "not a JSON list"},
+            {{"build", path("wide.json"), path("out.cch")}, "FAV must be a whole number"},
+            {{"build", path("dangling.json"), path("out.cch")}, "does not have"},
+            {{"build", path("ok.json"), path("no/such/folder/out.cch")}, "Cannot create file"},
+            {{"dump"}, "Expected 1 file argument"},
+        };
+        for (const auto& c : cases) {
+            const Run run = RunCli(c.args);
+            QVERIFY2(run.exitCode != 0, qPrintable(c.args.join(' ')));
+            QVERIFY2(run.err.contains(c.message), qPrintable(c.args.join(' ') + ": " + run.err));
+            QVERIFY(!QFile::exists(path("out.cch")));
+        }
+        QVERIFY(RunCli({"no-such-command"}).exitCode != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "CliTest.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/UserPrompts.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kavrelix::testing {
+
+// Answers queued by the test, and a record of everything that was asked.
+class FakePrompts : public UserPrompts {
+public:
+    std::deque<Answer> yesNoCancelAnswers;
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<std::string>> openFileAnswers;
+    std::deque<std::optional<std::string>> saveFileAnswers;
+
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    int openDialogs = 0;
+    int saveDialogs = 0;
+
+    Answer askYesNoCancel(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        return take(yesNoCancelAnswers, Answer::Cancel);
+    }
+    bool askYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        return take(yesNoAnswers, false);
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override {
+        ++openDialogs;
+        return take(openFileAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> chooseSaveFile(const FileChoice&) override {
+        ++saveDialogs;
+        return take(saveFileAnswers, std::optional<std::string>());
+    }
+    void showError(const std::string& message) override { errors.push_back(message); }
+
+private:
+    template <class T> static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty())
+            return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace kavrelix::testing

@@ -1,0 +1,195 @@
+#include "listfile/ListFileFlows.h"
+
+#include "FakePrompts.h"
+#include "ListFixtures.h"
+#include "TempDir.h"
+#include "core/FileIO.h"
+#include "listfile/ListFileCodec.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kavrelix {
+namespace {
+
+using testing::FakePrompts;
+using testing::TempDir;
+using Answer = UserPrompts::Answer;
+using SaveResult = ListFileFlows::SaveResult;
+
+class RecordingView : public ListFileView {
+public:
+    std::vector<std::string> shownNames;
+    int loadedLists = 0;
+    void showFileName(const std::string& path) override { shownNames.push_back(path); }
+    void showLoadedList() override { ++loadedLists; }
+};
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(path, 1 << 24, bytes));
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+class ListFileFlowsTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
+    FakePrompts prompts;
+    RecordingView view;
+    ListFileFlows flows{*db, prompts, view};
+
+    // A list on disk different from the one in memory.
+    std::string WriteOtherList(const std::string& name) {
+        auto other = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*other, {2, 3, 4, 5, 1});
+        EncodeListFile(*other);
+        const std::string path = dir.file(name);
+        WriteBytes(path, std::vector<std::uint8_t>(other->Buffer.bytes.begin(),
+                                                   other->Buffer.bytes.begin() +
+                                                       (other->Buffer.BufferPos - 1)));
+        return path;
+    }
+};
+
+TEST_F(ListFileFlowsTest, OpenReplacesTheListAndNamesIt) {
+    fixtures::FillSampleList(*db, {1, 1, 1, 0});
+    const std::string path = WriteOtherList("other.cch");
+    prompts.openFileAnswers.push_back(path);
+
+    ASSERT_TRUE(flows.OpenListFile());
+    EXPECT_TRUE(prompts.questions.empty()); // nothing unsaved, so no prompt
+    EXPECT_EQ(db->SatelliteTable.count(), 2);
+    EXPECT_EQ(db->RadioTable.count(), 5);
+    EXPECT_EQ(db->ListReceiverType, 1);
+    EXPECT_EQ(db->ListFileName, path);
+    EXPECT_FALSE(db->ListChanged);
+    EXPECT_EQ(view.shownNames, std::vector<std::string>{path});
+    EXPECT_EQ(view.loadedLists, 1);
+}
+
+TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {
+    fixtures::FillSampleList(*db, {3, 4, 5, 6});
+    db->ListFileName = "/lists/mine.cch";
+    db->ListChanged = true;
+    const auto before = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*before, {3, 4, 5, 6});
+
+    const std::string good = WriteOtherList("good.cch");
+    auto damaged = FileBytes(good);
+    damaged.resize(damaged.size() - 3);
+    WriteBytes(dir.file("damaged.cch"), damaged);
+    const std::string cases[] = {dir.file("damaged.cch"), dir.file("missing.cch"), dir.path()};
+
+    for (const auto& path : cases) {
+        prompts.yesNoCancelAnswers.push_back(Answer::No);
+        prompts.openFileAnswers.push_back(path);
+        EXPECT_FALSE(flows.OpenListFile()) << path;
+        ASSERT_EQ(prompts.errors.size(), 1u) << path;
+        EXPECT_NE(prompts.errors[0].find(path), std::string::npos) << prompts.errors[0];
+        prompts.errors.clear();
+        EXPECT_EQ(db->SatelliteTable, before->SatelliteTable);
+        EXPECT_EQ(db->TvTable, before->TvTable);
+        EXPECT_EQ(db->RadioTable, before->RadioTable);
+        EXPECT_EQ(db->ListFileName, "/lists/mine.cch");
+        EXPECT_TRUE(db->ListChanged);
+        EXPECT_EQ(view.loadedLists, 0);
+    }
+}
+
+TEST_F(ListFileFlowsTest, SavePromptAnswers) {
+    const std::string named = dir.file("named.cch");
+    const std::string chosen = dir.file("chosen.cch");
+    const struct {
+        const char* name;
+        bool changed;
+        std::string fileName;
+        std::vector<Answer> answers;
+        std::optional<std::string> saveDialog;
+        bool goesOn;
+        int saveDialogs;
+        std::string savedTo;
+    } cases[] = {
+        {"unchanged list asks nothing", false, "", {}, {}, true, 0, ""},
+        {"cancel stops", true, named, {Answer::Cancel}, {}, false, 0, ""},
+        {"no goes on unsaved", true, named, {Answer::No}, {}, true, 0, ""},
+        {"yes saves to the file name", true, named, {Answer::Yes}, {}, true, 0, named},
+        {"yes without a name asks for one", true, "", {Answer::Yes}, chosen, true, 1, chosen},
+        {"cancelled save dialog still goes on", true, "", {Answer::Yes}, std::nullopt, true, 1, ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(named);
+        std::filesystem::remove(chosen);
+        db->ListChanged = c.changed;
+        db->ListFileName = c.fileName;
+        prompts = FakePrompts();
+        prompts.yesNoCancelAnswers.assign(c.answers.begin(), c.answers.end());
+        prompts.saveFileAnswers.push_back(c.saveDialog);
+
+        EXPECT_EQ(flows.ConfirmDiscard(), c.goesOn) << c.name;
+        EXPECT_EQ(prompts.questions.size(), c.answers.size()) << c.name;
+        EXPECT_EQ(prompts.saveDialogs, c.saveDialogs) << c.name;
+        if (!c.savedTo.empty()) {
+            EXPECT_TRUE(std::filesystem::exists(c.savedTo)) << c.name;
+            EXPECT_FALSE(db->ListChanged) << c.name;
+            EXPECT_EQ(db->ListFileName, c.savedTo) << c.name;
+        }
+        EXPECT_TRUE(prompts.errors.empty()) << c.name;
+    }
+}
+
+TEST_F(ListFileFlowsTest, SaveThenOpenGivesTheSameFileBytes) {
+    fixtures::FillSampleList(*db, fixtures::kTypicalList);
+    db->ListChanged = true;
+    const std::string first = dir.file("first.cch");
+    prompts.saveFileAnswers.push_back(first);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_FALSE(db->ListChanged);
+    EXPECT_EQ(db->ListFileName, first);
+
+    prompts.openFileAnswers.push_back(first);
+    ASSERT_TRUE(flows.OpenListFile());
+    const std::string second = dir.file("second.cch");
+    prompts.saveFileAnswers.push_back(second);
+    ASSERT_EQ(flows.SaveListFileAs(), SaveResult::Saved);
+    EXPECT_EQ(db->ListFileName, second);
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
+    EXPECT_FALSE(std::filesystem::exists(second + ".saving"));
+}
+
+TEST_F(ListFileFlowsTest, AFailedSaveLeavesTheOldFileAndStopsTheCaller) {
+    const std::string path = dir.file("list.cch");
+    fixtures::FillSampleList(*db, {1, 1, 1, 1});
+    db->ListFileName = path;
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    const auto old = FileBytes(path);
+
+    fixtures::FillSampleList(*db, {5, 5, 5, 5});
+    db->ListChanged = true;
+    // The temporary file cannot be created: a folder is in its way.
+    std::filesystem::create_directory(path + ".saving");
+    prompts.yesNoCancelAnswers.push_back(Answer::Yes);
+    EXPECT_FALSE(flows.ConfirmDiscard());
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find(path), std::string::npos);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_TRUE(db->ListChanged);
+}
+
+TEST_F(ListFileFlowsTest, CancelledSaveAsKeepsTheName) {
+    db->ListFileName = "kept.cch";
+    db->ListChanged = true;
+    EXPECT_EQ(flows.SaveListFileAs(), SaveResult::Cancelled);
+    EXPECT_EQ(db->ListFileName, "kept.cch");
+    EXPECT_TRUE(db->ListChanged);
+}
+
+} // namespace
+} // namespace kavrelix

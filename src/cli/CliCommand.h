@@ -28,5 +28,6 @@ QStringList Positionals(const QCommandLineParser& parser, int count);
 extern const CliCommand kDumpCommand;
 extern const CliCommand kBuildCommand;
 extern const CliCommand kResaveCommand;
+extern const CliCommand kTextsCommand;
 
 } // namespace kavrelix::cli

@@ -17,7 +17,7 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {&kDumpCommand, &kBuildCommand, &kResaveCommand};
+const std::array kCommands = {&kDumpCommand, &kBuildCommand, &kResaveCommand, &kTextsCommand};
 
 int Usage() {
     QTextStream err(stderr);

@@ -1,0 +1,53 @@
+// texts [LANGUAGE]: the text of every key that a language gives, in UTF-8.
+#include "CliCommand.h"
+#include "app/AppFolders.h"
+#include "app/CharsetCodePages.h"
+#include "app/LanguageFile.h"
+#include "platform/SingleByteText.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace kavrelix::cli {
+namespace {
+
+AppFolders CliFolders() {
+    return {QCoreApplication::applicationDirPath().toStdString(), {}, KAVRELIX_INSTALLED_DATA_DIR};
+}
+
+void AddLanguageArgument(QCommandLineParser& parser) {
+    parser.addPositionalArgument("language", "Base name of the language file (default Polski).",
+                                 "[LANGUAGE]");
+}
+
+int RunTexts(const QCommandLineParser& parser) {
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1)
+        throw CliError(QStringLiteral("Expected at most one language, got %1.").arg(args.size()));
+    const QString name = args.isEmpty() ? QStringLiteral("Polski") : args[0];
+
+    const std::filesystem::path folder = DataPath(CliFolders(), kLanguageFolderName);
+    const std::filesystem::path file =
+        folder / (name.toStdString() + std::string(kLanguageExtension));
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        QTextStream(stderr) << "No language file " << QString::fromStdString(file.string())
+                            << "; the built-in texts follow.\n";
+    LanguageFile language;
+    if (const Status loaded = LanguageFile::Load(folder, name.toStdString(), language); !loaded)
+        throw CliError(QString::fromStdString(loaded.message()));
+
+    const SingleByteText text(CodePageForCharset(language.Charset()));
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    for (int key = 1; key <= kTextKeyCount; ++key)
+        out << QString::fromStdString(TextKeyName(key)) << '\t' << text.decode(language.text(key))
+            << '\n';
+    return 0;
+}
+
+} // namespace
+
+const CliCommand kTextsCommand{"texts", "texts [LANGUAGE]", AddLanguageArgument, RunTexts};
+
+} // namespace kavrelix::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kavrelix {
+
+// The folders the program's files live in. A build tree or a portable copy
+// keeps everything beside the executable; an installed copy, whose folder
+// cannot be written, keeps the settings in the user's configuration folder
+// and finds its data in the installed data folder.
+struct AppFolders {
+    std::filesystem::path executableFolder;
+    std::filesystem::path userConfigFolder;
+    std::filesystem::path installedDataFolder;
+};
+
+// Kavrelix.ini beside the executable when that folder can be written, else in
+// the user's configuration folder.
+std::filesystem::path SettingsFilePath(const AppFolders& folders);
+
+// A data file or folder (for example "Languages"): beside the executable when
+// it is there, else in the installed data folder when it is there, else the
+// place beside the executable.
+std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name);
+
+} // namespace kavrelix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "LanguageFile.h"
+#include "MessageTexts.h"
+#include "Settings.h"
+#include "core/Status.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kavrelix {
+
+// What applying a language gives the windows.
+struct AppliedLanguage {
+    LanguageFile texts;
+    MessageTexts messages;
+    int LanguageCharset = kDefaultLanguageCharset;
+    std::string banner; // the settings bar line
+};
+
+// Reads the file of settings.CurrentLanguage (defaults for whatever it lacks),
+// fills the message texts and the settings banner, and writes CurrentLanguage
+// to the settings file. The texts are applied even when the file cannot be
+// read or the settings cannot be written; the status then says why.
+Status ApplyLanguage(const std::filesystem::path& languageFolder, const Settings& settings,
+                     const std::filesystem::path& settingsPath, AppliedLanguage& applied);
+
+} // namespace kavrelix

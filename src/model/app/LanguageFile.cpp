@@ -1,0 +1,38 @@
+#include "LanguageFile.h"
+
+#include "core/IntegerText.h"
+
+namespace kavrelix {
+
+Status LanguageFile::Load(const std::filesystem::path& languageFolder, std::string_view name,
+                          LanguageFile& into) {
+    const std::filesystem::path path =
+        languageFolder / (std::string(name) + std::string(kLanguageExtension));
+    ProfileFile profile;
+    const Status loaded = ProfileFile::Load(path, profile);
+    into = LanguageFile(std::move(profile));
+    return loaded;
+}
+
+std::string LanguageFile::Name() const {
+    return profile_.value(kLanguageSection, "Name", "ERROR");
+}
+
+int LanguageFile::Charset() const {
+    const std::optional<std::string> text = profile_.value(kLanguageSection, "CharSet");
+    const std::optional<std::int32_t> charset = text ? ParseInteger(*text) : std::nullopt;
+    return charset.value_or(kDefaultLanguageCharset);
+}
+
+std::string LanguageFile::text(int key, TextPlace place) const {
+    return profile_.value(kLanguageSection, TextKeyName(key), DefaultText(key, place));
+}
+
+MessageTexts LanguageFile::messageTexts() const {
+    MessageTexts texts;
+    for (std::size_t i = 0; i < MessageTexts::kCount; ++i)
+        texts.set(i, text(MessageTexts::kKeys[i]));
+    return texts;
+}
+
+} // namespace kavrelix

@@ -1,0 +1,113 @@
+#include "Settings.h"
+
+#include "core/IntegerText.h"
+
+#include <functional>
+#include <system_error>
+
+namespace kavrelix {
+namespace {
+
+constexpr std::uint8_t kDefaultReceiverType = 1;
+constexpr std::uint8_t kDefaultComPort = 1;
+
+std::uint8_t ReadByte(const ProfileFile& file, std::string_view key, std::uint8_t fallback) {
+    const std::optional<std::string> text = file.value(kSettingsSection, key);
+    const std::optional<std::int32_t> number = text ? ParseInteger(*text) : std::nullopt;
+    return number ? static_cast<std::uint8_t>(*number) : fallback;
+}
+
+std::string ProgKey(std::size_t index) {
+    return "Prog" + std::to_string(index + 1);
+}
+std::string PortKey(std::size_t index) {
+    return "COM" + std::to_string(index + 1);
+}
+
+// Loads the file, lets `change` set its keys and writes it back whole.
+Status Update(const std::filesystem::path& path,
+              const std::function<Status(ProfileFile&)>& change) {
+    ProfileFile file;
+    if (const Status loaded = ProfileFile::Load(path, file); !loaded)
+        return Status::Failure("The settings cannot be saved: " + loaded.message());
+    if (const Status changed = change(file); !changed)
+        return Status::Failure("The settings cannot be saved: " + changed.message());
+    std::error_code ignored;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    return file.save(path);
+}
+
+Status SetDialogKeys(ProfileFile& file, const Settings& settings) {
+    Status status =
+        file.setValue(kSettingsSection, "ReceiverType", std::to_string(settings.ReceiverType));
+    if (status)
+        status = file.setValue(kSettingsSection, "COMPort", std::to_string(settings.COMPort));
+    for (std::size_t i = 0; status && i < settings.Prog.size(); ++i)
+        status = file.setValue(kSettingsSection, ProgKey(i), settings.Prog[i]);
+    return status;
+}
+
+} // namespace
+
+Settings ReadSettings(const ProfileFile& file) {
+    Settings settings;
+    settings.ReceiverType = ReadByte(file, "ReceiverType", kDefaultReceiverType);
+    settings.COMPort = ReadByte(file, "COMPort", kDefaultComPort);
+    for (std::size_t i = 0; i < settings.Prog.size(); ++i)
+        settings.Prog[i] = file.value(kSettingsSection, ProgKey(i), "");
+    settings.CurrentLanguage = file.value(kSettingsSection, "Language", "Polski");
+    for (std::size_t i = 0; i < kComPortCount; ++i)
+        settings.PortDevices[i] = file.value(kPortsSection, PortKey(i),
+                                             DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));
+    return settings;
+}
+
+Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings) {
+    ProfileFile file;
+    const Status loaded = ProfileFile::Load(path, file);
+    settings = ReadSettings(file);
+    if (!loaded)
+        return Status::Failure("The settings file cannot be read; the defaults are used. " +
+                               loaded.message());
+    return Update(path, [&](ProfileFile& current) {
+        Status status = SetDialogKeys(current, settings);
+        if (status)
+            status = current.setValue(kSettingsSection, "Language", settings.CurrentLanguage);
+        for (std::size_t i = 0; status && i < kComPortCount; ++i)
+            status = current.setValue(kPortsSection, PortKey(i), settings.PortDevices[i]);
+        return status;
+    });
+}
+
+Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings) {
+    return Update(path, [&](ProfileFile& file) { return SetDialogKeys(file, settings); });
+}
+
+Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language) {
+    return Update(path, [&](ProfileFile& file) {
+        return file.setValue(kSettingsSection, "Language", language);
+    });
+}
+
+std::string DefaultPortDevice(std::uint8_t comPort) {
+    return comPort == 0 ? std::string() : "/dev/ttyS" + std::to_string(comPort - 1);
+}
+
+std::string PortDevice(const Settings& settings) {
+    if (settings.COMPort >= 1 && settings.COMPort <= kComPortCount &&
+        !settings.PortDevices[settings.COMPort - 1u].empty())
+        return settings.PortDevices[settings.COMPort - 1u];
+    return DefaultPortDevice(settings.COMPort);
+}
+
+std::string_view ReceiverName(std::uint8_t receiverType) {
+    return receiverType == 0 ? "KAVREL KR 410/411" : "KAVREL KR 411 ST";
+}
+
+std::string SettingsBanner(const Settings& settings, const MessageTexts& texts) {
+    return texts.byKey(3) + " " + std::string(ReceiverName(settings.ReceiverType)) + " - " +
+           texts.byKey(72) + " COM" + std::to_string(settings.COMPort);
+}
+
+} // namespace kavrelix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MessageTexts.h"
+#include "core/ProfileFile.h"
+#include "core/Status.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kavrelix {
+
+inline constexpr std::string_view kSettingsFileName = "Kavrelix.ini";
+inline constexpr std::string_view kSettingsSection = "Settings";
+// Where each port COM1 to COM4 is found on this system; a file without this
+// section reads as the conventional serial devices.
+inline constexpr std::string_view kPortsSection = "Ports";
+inline constexpr std::size_t kComPortCount = 4;
+
+// The program-wide settings, with the values they have before the file is read.
+struct Settings {
+    std::uint8_t ReceiverType = 0;   // 0 = KAVREL KR 410/411, 1 = KAVREL KR 411 ST
+    std::uint8_t COMPort = 1;        // COM1 to COM4
+    std::array<std::string, 3> Prog; // Prog1 to Prog3: paths of external programs
+    std::string CurrentLanguage = "Polski";
+    std::array<std::string, kComPortCount> PortDevices; // device path of COM1 to COM4
+};
+
+// Reads every setting; a missing key or a value that is not a number takes its
+// default, and numbers are taken modulo 256.
+Settings ReadSettings(const ProfileFile& file);
+
+// The start: reads the file, then writes every key back so that a first start
+// creates it with the defaults. A file that exists but cannot be read gives
+// the defaults and is left alone; the status then says why.
+Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings);
+// After the settings dialog: ReceiverType, COMPort and Prog1 to Prog3.
+Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings);
+// Whenever a language is applied: the key "Language".
+Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language);
+
+// "/dev/ttyS0" for COM1 and so on; empty for port 0, which names no device.
+std::string DefaultPortDevice(std::uint8_t comPort);
+// The device the configured COMPort is reached through; a port set to nothing
+// is its conventional device.
+std::string PortDevice(const Settings& settings);
+
+// "KAVREL KR 410/411" for type 0, "KAVREL KR 411 ST" for every other type.
+std::string_view ReceiverName(std::uint8_t receiverType);
+
+// The line of the main window's settings bar: S003, a blank, the receiver,
+// " - ", S072, " COM" and the port number.
+std::string SettingsBanner(const Settings& settings, const MessageTexts& texts);
+
+} // namespace kavrelix

@@ -1,0 +1,195 @@
+#include "ProfileFile.h"
+
+#include "FileIO.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+
+namespace kavrelix {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+// Narrows [begin, end) of `text` to leave out blanks at both ends.
+void TrimBlanks(std::string_view text, std::size_t& begin, std::size_t& end) {
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(std::string bytes) : bytes_(std::move(bytes)) {
+    parse();
+}
+
+Status ProfileFile::Load(const std::filesystem::path& path, ProfileFile& into) {
+    into = ProfileFile();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return Status::Ok();
+    std::vector<std::uint8_t> bytes;
+    if (const Status read = ReadWholeFile(path.string(), kMaxFileSize, bytes); !read)
+        return read;
+    into = ProfileFile(std::string(bytes.begin(), bytes.end()));
+    return Status::Ok();
+}
+
+void ProfileFile::parse() {
+    lines_.clear();
+    const std::string_view text = bytes_;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        Line line;
+        line.begin = begin;
+        const std::size_t newline = text.find('\n', begin);
+        line.breakEnd = newline == std::string_view::npos ? text.size() : newline + 1;
+        line.end = newline == std::string_view::npos ? text.size() : newline;
+        if (line.end > begin && text[line.end - 1] == '\r')
+            --line.end;
+
+        std::size_t first = begin, last = line.end;
+        TrimBlanks(text, first, last);
+        const std::string_view content = text.substr(first, last - first);
+        if (!content.empty() && content.front() == '[') {
+            const std::size_t close = content.rfind(']');
+            if (close != std::string_view::npos) {
+                line.kind = LineKind::Section;
+                line.nameBegin = first + 1;
+                line.nameEnd = first + close;
+                TrimBlanks(text, line.nameBegin, line.nameEnd);
+            }
+        } else if (const std::size_t equals = content.find('='); equals != std::string_view::npos) {
+            line.kind = LineKind::Key;
+            line.nameBegin = first;
+            line.nameEnd = first + equals;
+            TrimBlanks(text, line.nameBegin, line.nameEnd);
+            line.valueBegin = first + equals + 1;
+            line.valueEnd = last;
+            TrimBlanks(text, line.valueBegin, line.valueEnd);
+        }
+        lines_.push_back(line);
+        begin = line.breakEnd;
+    }
+}
+
+std::string_view ProfileFile::name(const Line& line) const {
+    return std::string_view(bytes_).substr(line.nameBegin, line.nameEnd - line.nameBegin);
+}
+
+std::optional<std::size_t> ProfileFile::findSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == LineKind::Section && EqualIgnoringCase(name(lines_[i]), section))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ProfileFile::findKey(std::string_view section,
+                                                std::string_view key) const {
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == LineKind::Section)
+            inSection = EqualIgnoringCase(name(line), section);
+        else if (inSection && line.kind == LineKind::Key && EqualIgnoringCase(name(line), key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ProfileFile::value(std::string_view section,
+                                              std::string_view key) const {
+    const std::optional<std::size_t> index = findKey(section, key);
+    if (!index)
+        return std::nullopt;
+    const Line& line = lines_[*index];
+    std::string_view text =
+        std::string_view(bytes_).substr(line.valueBegin, line.valueEnd - line.valueBegin);
+    // Quotes keep blanks at the ends of a value, as in S003="... Tuner ".
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
+        text = text.substr(1, text.size() - 2);
+    return std::string(text.substr(0, kMaxValueLength));
+}
+
+std::string ProfileFile::value(std::string_view section, std::string_view key,
+                               std::string_view fallback) const {
+    return value(section, key).value_or(std::string(fallback));
+}
+
+std::string_view ProfileFile::lineBreak() const {
+    const std::size_t newline = bytes_.find('\n');
+    if (newline != std::string::npos && (newline == 0 || bytes_[newline - 1] != '\r'))
+        return "\n";
+    return "\r\n";
+}
+
+Status ProfileFile::setValue(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    if (HasLineBreak(section) || section.find(']') != std::string_view::npos)
+        return Status::Failure("The section name \"" + std::string(section) +
+                               "\" cannot be written to a profile file.");
+    if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
+        key.front() == '[' || IsBlank(key.front()) || IsBlank(key.back()))
+        return Status::Failure("The key name \"" + std::string(key) +
+                               "\" cannot be written to a profile file.");
+    if (HasLineBreak(value))
+        return Status::Failure("The value of \"" + std::string(key) +
+                               "\" holds a line break and cannot be written to a profile file.");
+    if (value.size() > kMaxValueLength)
+        return Status::Failure("The value of \"" + std::string(key) + "\" is longer than " +
+                               std::to_string(kMaxValueLength) + " characters.");
+
+    const std::string_view newline = lineBreak();
+    if (const std::optional<std::size_t> index = findKey(section, key)) {
+        const Line& line = lines_[*index];
+        const std::string updated = std::string(name(line)) + "=" + std::string(value);
+        bytes_.replace(line.begin, line.end - line.begin, updated);
+    } else if (const std::optional<std::size_t> header = findSection(section)) {
+        // After the section's last non-blank line, so blank lines before the
+        // next section stay where they are.
+        std::size_t last = *header;
+        for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
+            if (lines_[i].kind == LineKind::Section)
+                break;
+            std::size_t first = lines_[i].begin, end = lines_[i].end;
+            TrimBlanks(bytes_, first, end);
+            if (first < end)
+                last = i;
+        }
+        const Line& after = lines_[last];
+        std::string added = after.breakEnd == after.end ? std::string(newline) : std::string();
+        added += std::string(key) + "=" + std::string(value) + std::string(newline);
+        bytes_.insert(after.breakEnd, added);
+    } else {
+        std::string added;
+        if (!bytes_.empty() && bytes_.back() != '\n')
+            added += newline;
+        added += "[" + std::string(section) + "]" + std::string(newline);
+        added += std::string(key) + "=" + std::string(value) + std::string(newline);
+        bytes_ += added;
+    }
+    parse();
+    return Status::Ok();
+}
+
+Status ProfileFile::save(const std::filesystem::path& path) const {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    return WriteFileAtomically(path.string(), std::span(data, bytes_.size()));
+}
+
+} // namespace kavrelix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "PortExchange.h"
+#include "core/ChannelDatabase.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kavrelix {
+
+// Sends the data of one upload stage: it hands each header and record to the
+// sink with the progress value after it, and stops when the sink returns false.
+using StageChunkSink = std::function<bool(std::span<const std::uint8_t> bytes, int progress)>;
+using StageSource = std::function<void(int stage, const StageChunkSink& sink)>;
+
+// The untranslated refusal of a write that exceeds what the receiver takes,
+// or nothing when the list fits.
+std::optional<std::string> CheckTransferLimits(const ChannelDatabase& db,
+                                               std::uint8_t receiverType);
+
+// The list read and write with the receiver, driven by the port's receive
+// notifications and the timer's ticks.
+class ListTransfer : public PortExchange {
+public:
+    enum class Mode { Read, Write };
+
+    static constexpr int kReadTickMs = 100;
+    static constexpr int kWriteTickMs = 200;
+    static constexpr int kBlockRequests = 64;
+    // A read gives up on its 21st silent tick, a write on its 22nd (IdleTicks past 20).
+    static constexpr int kReadSilentTicks = 21;
+    static constexpr int kWriteIdleLimit = 20;
+    static constexpr int kProgressMax = 640;
+
+    ListTransfer(SerialPort& port, TickTimer& timer, WorkBuffer& buffer, ExchangeEvents& events);
+
+    void setStageSource(StageSource source) { stageSource_ = std::move(source); }
+
+    // "Tak": opens the port and sends the start packet. A port that cannot be
+    // opened returns the platform's message and nothing is sent.
+    Status start(Mode mode, const std::string& portName);
+    void bytesArrived();
+    void tick();
+
+    Mode TransferMode = Mode::Read;
+    bool TransferSucceeded = false;
+    int IdleTicks = 0;
+    int BlocksRequested = 0;
+    bool DataArrived = false;
+    int WriteStage = 1;
+    bool StageSent = false;
+    bool StageRequested = false;
+    // Bytes of a read that did not fit in the buffer; they are dropped.
+    std::size_t DroppedBytes = 0;
+
+private:
+    void readArrived();
+    void writeArrived();
+    void readTick();
+    void writeTick();
+    void sendStage();
+    void onFinished(bool succeeded) override { TransferSucceeded = succeeded; }
+
+    WorkBuffer& buffer_;
+    StageSource stageSource_;
+};
+
+} // namespace kavrelix

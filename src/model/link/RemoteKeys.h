@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CommandPacket.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kavrelix {
+
+// One key of the on-screen remote: its click area's name ("Im" and the key
+// code in two hexadecimal digits) and its hint.
+struct RemoteKey {
+    std::string_view area;
+    std::string_view hint;
+
+    // The code is the area name's 3rd and 4th characters read as hexadecimal.
+    std::uint8_t code() const;
+};
+
+extern const std::array<RemoteKey, 32> kRemoteKeys;
+
+// The key whose hint is `hint` ("POWER", "OK", "1", ...).
+std::optional<RemoteKey> FindRemoteKey(std::string_view hint);
+
+// Header, "G", the key code, "AN".
+CommandPacket RemoteKeyPacket(std::uint8_t code);
+
+} // namespace kavrelix

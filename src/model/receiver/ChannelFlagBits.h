@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/ChannelRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace kavrelix {
+
+// Where a channel flag sits in one of the receiver's 16-bit words.
+struct FlagBit {
+    std::uint8_t ChannelRecord::*flag;
+    std::uint16_t bit;
+};
+
+// The channel flags word of the receiver image.
+inline constexpr std::array<FlagBit, 10> kImageFlagBits{{
+    {&ChannelRecord::FAV, 0x0001},
+    {&ChannelRecord::News, 0x0002},
+    {&ChannelRecord::Science, 0x0004},
+    {&ChannelRecord::Sports, 0x0008},
+    {&ChannelRecord::Movies, 0x0010},
+    {&ChannelRecord::Kids, 0x0020},
+    {&ChannelRecord::Music, 0x0040},
+    {&ChannelRecord::Fashion, 0x0080},
+    {&ChannelRecord::Locked, 0x0100},
+    {&ChannelRecord::Scrambled, 0x0200},
+}};
+
+// The upload record spreads the flags over two words: beside the channel
+// number, and beside the satellite index.
+inline constexpr std::array<FlagBit, 3> kUploadNumberWordFlagBits{{
+    {&ChannelRecord::FAV, 0x2000},
+    {&ChannelRecord::Locked, 0x4000},
+    {&ChannelRecord::Scrambled, 0x8000},
+}};
+inline constexpr std::array<FlagBit, 7> kUploadSatelliteWordFlagBits{{
+    {&ChannelRecord::News, 0x0040},
+    {&ChannelRecord::Science, 0x0080},
+    {&ChannelRecord::Sports, 0x0100},
+    {&ChannelRecord::Movies, 0x0200},
+    {&ChannelRecord::Kids, 0x0400},
+    {&ChannelRecord::Music, 0x0800},
+    {&ChannelRecord::Fashion, 0x1000},
+}};
+
+// The bits of the flags that are set (hold 1).
+inline std::uint16_t FlagWord(const ChannelRecord& channel, std::span<const FlagBit> bits) {
+    std::uint16_t word = 0;
+    for (const FlagBit& b : bits)
+        if (channel.*b.flag == 1)
+            word |= b.bit;
+    return word;
+}
+
+// Each flag becomes 1 when its bit is set, else 0.
+inline void SetFlagsFromWord(ChannelRecord& channel, std::uint16_t word,
+                             std::span<const FlagBit> bits) {
+    for (const FlagBit& b : bits)
+        channel.*b.flag = (word & b.bit) ? 1 : 0;
+}
+
+} // namespace kavrelix

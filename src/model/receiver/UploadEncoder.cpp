@@ -1,0 +1,175 @@
+#include "UploadEncoder.h"
+
+#include "ChannelFlagBits.h"
+#include "SatelliteWords.h"
+#include "UploadStages.h"
+#include "core/IntegerText.h"
+#include "core/LittleEndian.h"
+#include "core/TransferLimits.h"
+#include "link/CommandPacket.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace kavrelix {
+namespace {
+
+using Header = std::array<std::uint8_t, upload::kHeaderSize>;
+
+Header StageHeader(int count) {
+    Header header{};
+    std::copy(ReplyTag.begin(), ReplyTag.end(), header.begin());
+    WriteInt32LE(&header[8], count);
+    return header;
+}
+
+void PutName(std::uint8_t* out, std::string_view name) {
+    std::copy_n(name.begin(), std::min(name.size(), upload::kNameSize), out);
+}
+
+// Progress after record `done` of `count` in a stage that starts at `base`.
+int StageProgress(int base, int done, int count) {
+    return base + static_cast<int>(
+                      RoundHalfEven(static_cast<double>(done) * upload::kProgressPerStage / count));
+}
+
+} // namespace
+
+Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
+    if (const auto refused = CheckTransferLimits(db, receiverType))
+        return Status::Failure(*refused);
+    if (!db.referencesAreValid())
+        return Status::Failure("The list refers to transponders or satellites it does not have.");
+    return Status::Ok();
+}
+
+UploadEncoder::UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverType) : db_(db) {
+    const TransferLimits limits = TransferLimits::For(receiverType);
+    satellites_ = std::min(db.SatelliteTable.count(), limits.Satellites);
+    transponders_ = std::min(db.TransponderTable.count(), limits.Transponders);
+    tvChannels_ = std::min(db.TvTable.count(), limits.Channels);
+    radioChannels_ = std::min(db.RadioTable.count(), limits.Channels - tvChannels_);
+}
+
+bool UploadEncoder::SendStage(int stage, const StageChunkSink& sink) {
+    switch (stage) {
+    case 1:
+        return SendLnbSettings(sink);
+    case 2:
+        return SendSatellites(sink);
+    case 3:
+        return SendTransponders(sink);
+    case 4:
+        return SendChannels(db_.TvTable, tvChannels_, false, sink);
+    case 5:
+        return SendChannels(db_.RadioTable, radioChannels_, true, sink);
+    default:
+        return false;
+    }
+}
+
+bool UploadEncoder::SendLnbSettings(const StageChunkSink& sink) {
+    std::array<std::uint8_t, upload::kLnbRecordSize> record;
+    for (int slot = 0; slot < upload::kSatelliteSlots; ++slot) {
+        record.fill(0);
+        if (slot < satellites_) {
+            const SatelliteRecord& satellite = db_.SatelliteTable[slot];
+            WriteUInt16LE(&record[0], static_cast<std::uint16_t>(satellite.LNB1));
+            WriteUInt16LE(&record[2], static_cast<std::uint16_t>(satellite.LNB2));
+            WriteUInt16LE(&record[4], LnbFlagsWord(satellite));
+        }
+        WriteUInt16LE(&record[6], static_cast<std::uint16_t>(slot));
+        if (!sink(record, 2 * (slot + 1)))
+            return false;
+    }
+    return true;
+}
+
+bool UploadEncoder::SendSatellites(const StageChunkSink& sink) {
+    if (!sink(StageHeader(upload::kSatelliteSlots), upload::kProgressPerStage))
+        return false;
+    std::array<std::uint8_t, upload::kSatelliteRecordSize> record;
+    for (int slot = 0; slot < upload::kSatelliteSlots; ++slot) {
+        record.fill(0);
+        if (slot < satellites_) {
+            const SatelliteRecord& satellite = db_.SatelliteTable[slot];
+            PutName(&record[0], satellite.Name.view());
+            WriteUInt16LE(&record[upload::kPositionWordOffset], PositionWord(satellite));
+        } else {
+            std::copy(upload::kPlaceholderName.begin(), upload::kPlaceholderName.end(),
+                      record.begin());
+        }
+        if (!sink(record, upload::kProgressPerStage + 2 * (slot + 1)))
+            return false;
+    }
+    return true;
+}
+
+bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
+    if (!sink(StageHeader(transponders_), 2 * upload::kProgressPerStage))
+        return false;
+    terrestrialCount_ = 0;
+    std::array<std::uint8_t, upload::kTransponderRecordSize> record;
+    for (int j = 0; j < transponders_; ++j) {
+        const TransponderRecord& transponder = db_.TransponderTable[j];
+        const bool terrestrial =
+            transponder.SR < 3 && transponder.SatelliteIndex == 0 && db_.ListReceiverType == 1;
+        record.fill(0);
+        record[0] = transponder.SatelliteIndex;
+        record[1] = static_cast<std::uint8_t>(transponder.Polarity * 16);
+        if (terrestrial) {
+            WriteInt32LE(&record[2], transponder.Freq);
+            record[8] = static_cast<std::uint8_t>(transponder.SR);
+            ++terrestrialCount_;
+        } else {
+            WriteUInt16LE(&record[2], static_cast<std::uint16_t>(transponder.Freq));
+            WriteUInt16LE(&record[4], static_cast<std::uint16_t>(transponder.SR));
+            record[8] = transponder.SR < 3 ? static_cast<std::uint8_t>(transponder.SR) : 0;
+        }
+        if (!sink(record, StageProgress(2 * upload::kProgressPerStage, j + 1, transponders_)))
+            return false;
+    }
+    return true;
+}
+
+bool UploadEncoder::SendChannels(const ChannelRecordTable& table, int count, bool radio,
+                                 const StageChunkSink& sink) {
+    const int progressBase = (radio ? 4 : 3) * upload::kProgressPerStage;
+    if (!sink(StageHeader(count), progressBase))
+        return false;
+    std::array<std::uint8_t, upload::kChannelRecordSize> record;
+    for (int i = 0; i < count; ++i) {
+        const ChannelRecord& channel = table[i];
+        const std::int32_t v = channel.TransponderIndex;
+        const bool known = v >= 0 && v < transponders_;
+        const bool toSatelliteTransponder = known && db_.TransponderTable[v].SR > 2;
+        const std::uint8_t satelliteIndex = known ? db_.TransponderTable[v].SatelliteIndex : 0;
+        std::int32_t reference = v;
+        if (toSatelliteTransponder) {
+            reference = v - terrestrialCount_;
+            if (!radio)
+                reference |= upload::kSatelliteTransponderMark;
+        }
+
+        record.fill(0);
+        WriteUInt16LE(&record[0], static_cast<std::uint16_t>(channel.VPID));
+        WriteUInt16LE(&record[2], static_cast<std::uint16_t>(channel.APID));
+        WriteUInt16LE(&record[4], static_cast<std::uint16_t>(channel.PRC));
+        WriteUInt16LE(&record[6], static_cast<std::uint16_t>(reference));
+        WriteUInt16LE(&record[8], static_cast<std::uint16_t>(channel.TXT));
+        WriteUInt16LE(&record[10], static_cast<std::uint16_t>(
+                                       (i + 1) | FlagWord(channel, kUploadNumberWordFlagBits)));
+        WriteUInt16LE(&record[12],
+                      static_cast<std::uint16_t>(satelliteIndex |
+                                                 FlagWord(channel, kUploadSatelliteWordFlagBits)));
+        record[14] = radio ? upload::kRadioKind : 0;
+        WriteUInt16LE(&record[15], static_cast<std::uint16_t>(channel.ChID));
+        PutName(&record[upload::kChannelNameOffset], channel.Nazwa.view());
+        if (!sink(record, StageProgress(progressBase, i + 1, count)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace kavrelix

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ChannelDatabase.h"
+#include "core/Status.h"
+#include "link/ListTransfer.h"
+
+#include <cstdint>
+#include <span>
+
+namespace kavrelix {
+
+// The check before a write: the counts against TransferLimits of the
+// receiver type, in the order channels, transponders, satellites, and the
+// references of the list.
+Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType);
+
+// Encodes the list in the five stages of a write: satellite LNB settings,
+// satellite names and positions, transponders, TV channels, radio channels.
+// Counts past the transfer limits of the receiver type are never sent, and a
+// channel's transponder is read only when its reference is among those sent.
+class UploadEncoder {
+public:
+    UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverType);
+
+    // Hands stage 1 to 5 to the sink one header or record at a time, each with
+    // the progress bar's position (0 to 640) after it; false when the sink
+    // refused one, and nothing further is sent.
+    bool SendStage(int stage, const StageChunkSink& sink);
+
+    // Transponders sent in the terrestrial form by stage 3; stages 4 and 5
+    // count their satellite transponder references from there.
+    int TerrestrialCount() const { return terrestrialCount_; }
+
+private:
+    bool SendLnbSettings(const StageChunkSink& sink);
+    bool SendSatellites(const StageChunkSink& sink);
+    bool SendTransponders(const StageChunkSink& sink);
+    bool SendChannels(const ChannelRecordTable& table, int count, bool radio,
+                      const StageChunkSink& sink);
+
+    const ChannelDatabase& db_;
+    int satellites_;
+    int transponders_;
+    int tvChannels_;
+    int radioChannels_;
+    int terrestrialCount_ = 0;
+};
+
+} // namespace kavrelix

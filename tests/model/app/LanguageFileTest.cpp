@@ -1,0 +1,158 @@
+#include "app/LanguageFile.h"
+
+#include "../TempDir.h"
+#include "app/ApplyLanguage.h"
+#include "app/CharsetCodePages.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace kavrelix {
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void ExpectOnlyDefaults(const LanguageFile& language) {
+    for (int key = 1; key <= kTextKeyCount; ++key) {
+        EXPECT_EQ(language.text(key), DefaultText(key)) << key;
+        EXPECT_EQ(language.text(key, TextPlace::Second), DefaultText(key, TextPlace::Second));
+    }
+    EXPECT_EQ(language.Name(), "ERROR");
+    EXPECT_EQ(language.Charset(), 238);
+}
+
+TEST(LanguageFileTest, TheBuiltInTextsKeepTheirExactBytes) {
+    struct Case {
+        int key;
+        TextPlace place;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {3, TextPlace::First, "Aktualne ustawienia programu: Tuner "},
+        {36, TextPlace::First,
+         "Lista zosta\xB3"
+         "a zmieniona. Zapisa\xE6 zmiany?"},
+        {76, TextPlace::First, "PCR PID"},
+        {76, TextPlace::Second, "PRC PID"},
+        {78, TextPlace::First, "Prosz\xEA czeka\xE6\x85"},
+        {103, TextPlace::First, "Typ tumera"},
+        {103, TextPlace::Second, "Typ tunera"},
+        {126, TextPlace::First, "Zapisz jako \x85"},
+        {126, TextPlace::Second, "Zapisz jako \x85"},
+        {150, TextPlace::First, "Wklej"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultText(c.key, c.place), c.expected) << c.key;
+    EXPECT_EQ(TextKeyName(1), "S001");
+    EXPECT_EQ(TextKeyName(150), "S150");
+}
+
+TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {
+    testing::TempDir dir;
+    LanguageFile missing;
+    ASSERT_TRUE(LanguageFile::Load(dir.path(), "Polski", missing));
+    ExpectOnlyDefaults(missing);
+
+    const std::string damaged[] = {"", std::string("\0\x01\xFF[Language\n\0=\0", 16),
+                                   "[Language]\nS001\nS002=\nCharSet=\n", "Name=Outside\nS001=x\n"};
+    for (const std::string& bytes : damaged) {
+        WriteBytes(dir.path() / "Damaged.lng", bytes);
+        LanguageFile language;
+        ASSERT_TRUE(LanguageFile::Load(dir.path(), "Damaged", language));
+        EXPECT_EQ(language.Name(), "ERROR");
+        EXPECT_EQ(language.Charset(), 238);
+        EXPECT_EQ(language.text(1), DefaultText(1));
+    }
+}
+
+TEST(LanguageFileTest, CharsetThatIsNotAnIntegerGives238) {
+    const std::pair<const char*, int> cases[] = {{"abc", 238}, {"", 238},     {"0", 0},
+                                                 {"204", 204}, {" 161", 161}, {"1.5", 238}};
+    for (const auto& [stored, expected] : cases) {
+        const LanguageFile language(ProfileFile(std::string("[Language]\nCharSet=") + stored));
+        EXPECT_EQ(language.Charset(), expected) << stored;
+    }
+}
+
+TEST(LanguageFileTest, AFileWithOneTextLeavesTheOthersAtTheirDefaults) {
+    testing::TempDir dir;
+    const auto languages = dir.path() / "Languages";
+    std::filesystem::create_directory(languages);
+    WriteBytes(languages / "English.lng",
+               "[Language]\r\nName=English\r\nCharSet=0\r\nS125=Save\r\n");
+    const auto settingsPath = dir.path() / "Kavrelix.ini";
+    WriteBytes(settingsPath, "[Settings]\r\nLanguage=Polski\r\nCOMPort=1\r\n");
+
+    Settings settings;
+    settings.ReceiverType = 0;
+    settings.CurrentLanguage = "English";
+    AppliedLanguage applied;
+    ASSERT_TRUE(ApplyLanguage(languages, settings, settingsPath, applied));
+    EXPECT_EQ(applied.texts.text(125), "Save");
+    for (int key = 1; key <= kTextKeyCount; ++key) {
+        if (key != 125)
+            EXPECT_EQ(applied.texts.text(key), DefaultText(key)) << key;
+    }
+    EXPECT_EQ(applied.LanguageCharset, 0);
+    EXPECT_EQ(applied.banner, "Aktualne ustawienia programu: Tuner  KAVREL KR 410/411 - port COM1");
+    EXPECT_EQ(ReadBytes(settingsPath), "[Settings]\r\nLanguage=English\r\nCOMPort=1\r\n");
+}
+
+TEST(LanguageFileTest, ApplyingWithoutFilesGivesTheDefaultsAndReportsAFailedWrite) {
+    testing::TempDir dir;
+    WriteBytes(dir.path() / "plain-file", "");
+    Settings settings;
+    AppliedLanguage applied;
+    applied.LanguageCharset = 0;
+    const Status status = ApplyLanguage(dir.path() / "Languages", settings,
+                                        dir.path() / "plain-file" / "x.ini", applied);
+    EXPECT_FALSE(status);
+    ExpectOnlyDefaults(applied.texts);
+    EXPECT_EQ(applied.LanguageCharset, 238);
+    EXPECT_EQ(applied.messages.byKey(36), DefaultText(36));
+}
+
+TEST(LanguageFileTest, EachMessageTextComesFromItsKey) {
+    std::string file = "[Language]\n";
+    for (int key = 1; key <= kTextKeyCount; ++key)
+        file += TextKeyName(key) + "=text " + std::to_string(key) + "\n";
+    const MessageTexts texts = LanguageFile(ProfileFile(file)).messageTexts();
+    std::set<int> keys;
+    for (std::size_t i = 0; i < MessageTexts::kCount; ++i) {
+        const int key = MessageTexts::kKeys[i];
+        keys.insert(key);
+        EXPECT_EQ(texts.entry(i), "text " + std::to_string(key));
+        EXPECT_EQ(&texts.byKey(key), &texts.entry(i));
+    }
+    EXPECT_EQ(keys.size(), MessageTexts::kCount);
+    EXPECT_EQ(MessageTexts().entry(4), DefaultText(3));
+    EXPECT_EQ(MessageTexts().entry(36), DefaultText(138));
+    EXPECT_THROW(texts.byKey(1), std::out_of_range);
+}
+
+TEST(LanguageFileTest, AKeyGivenOnceServesBothOfItsPlaces) {
+    const LanguageFile language(ProfileFile("[Language]\nS076=PCR\nS103=Receiver"));
+    EXPECT_EQ(language.text(76, TextPlace::Second), "PCR");
+    EXPECT_EQ(language.text(103, TextPlace::First), "Receiver");
+    EXPECT_EQ(language.text(103, TextPlace::Second), "Receiver");
+}
+
+TEST(LanguageFileTest, CharsetsMapToTheirCodePages) {
+    const std::pair<int, int> cases[] = {{238, 1250},         {0, 1252},   {204, 1251}, {161, 1253},
+                                         {162, 1254},         {186, 1257}, {177, 1255}, {222, 874},
+                                         {0x100 + 204, 1251}, {1, 1250},   {2, 1250},   {-1, 1250}};
+    for (const auto& [charset, codePage] : cases)
+        EXPECT_EQ(CodePageForCharset(charset), codePage) << charset;
+}
+
+} // namespace
+} // namespace kavrelix

@@ -1,0 +1,64 @@
+#include "app/LanguageMenu.h"
+
+#include "../TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kavrelix {
+namespace {
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(LanguageMenuTest, ListsEveryLanguageFileWithItsCaptionAndFlag) {
+    testing::TempDir dir;
+    WriteBytes(dir.path() / "German.lng", "[Language]\nName=Deutsch\nCharSet=0\n");
+    WriteBytes(dir.path() / "Polski.lng", "[Language]\nName=Polski\n");
+    WriteBytes(dir.path() / "Polski.bmp", "BM");
+    WriteBytes(dir.path() / "Pol.ski.lng", "");
+    WriteBytes(dir.path() / "UPPER.LNG", "[language]\nname=Upper\n");
+    WriteBytes(dir.path() / "Upper.bmp", "BM");
+    WriteBytes(dir.path() / "notes.lngx", "[Language]\nName=Not a language\n");
+    WriteBytes(dir.path() / ".lng", "[Language]\nName=Not a language\n");
+    std::filesystem::create_directory(dir.path() / "Folder.lng");
+
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(dir.path());
+    ASSERT_EQ(items.size(), 4u);
+    struct Expected {
+        const char* baseName;
+        const char* caption;
+        int charset;
+        std::optional<std::size_t> flagIndex;
+    };
+    const Expected expected[] = {{"German", "Deutsch", 0, std::nullopt},
+                                 {"Pol.lng", "ERROR", 238, std::nullopt},
+                                 {"Polski", "Polski", 238, 0},
+                                 {"UPPER", "Upper", 238, std::nullopt}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].baseName, expected[i].baseName);
+        EXPECT_EQ(items[i].caption, expected[i].caption);
+        EXPECT_EQ(items[i].charset, expected[i].charset);
+        EXPECT_EQ(items[i].flagIndex, expected[i].flagIndex) << items[i].baseName;
+        EXPECT_EQ(items[i].flag.has_value(), expected[i].flagIndex.has_value());
+    }
+    EXPECT_EQ(items[2].flag, dir.path() / "Polski.bmp");
+}
+
+TEST(LanguageMenuTest, ChecksTheItemWhoseCaptionIsTheCurrentLanguage) {
+    const std::vector<LanguageMenuItem> items = {{"German", "Deutsch", 0, {}, {}},
+                                                 {"English", "English", 0, {}, 0}};
+    EXPECT_EQ(CheckedLanguageItem(items, "English"), 1u);
+    EXPECT_EQ(CheckedLanguageItem(items, "German"), std::nullopt);
+    EXPECT_EQ(CheckedLanguageItem(items, "english"), std::nullopt);
+    EXPECT_EQ(CheckedLanguageItem({}, "Polski"), std::nullopt);
+}
+
+TEST(LanguageMenuTest, NoFolderGivesAnEmptyMenu) {
+    testing::TempDir dir;
+    EXPECT_TRUE(BuildLanguageMenu(dir.path() / "Languages").empty());
+}
+
+} // namespace
+} // namespace kavrelix

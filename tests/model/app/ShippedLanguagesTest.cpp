@@ -1,0 +1,62 @@
+#include "app/CharsetCodePages.h"
+#include "app/LanguageFile.h"
+#include "app/LanguageMenu.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kavrelix {
+namespace {
+
+const std::filesystem::path kLanguages = KAVRELIX_LANGUAGES_DIR;
+
+TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
+    for (const char* name : {"Polski", "English"}) {
+        ProfileFile profile;
+        ASSERT_TRUE(ProfileFile::Load(kLanguages / (std::string(name) + ".lng"), profile));
+        ASSERT_FALSE(profile.bytes().empty()) << name;
+        for (int key = 1; key <= kTextKeyCount; ++key) {
+            const std::optional<std::string> text = profile.value("Language", TextKeyName(key));
+            ASSERT_TRUE(text.has_value()) << name << " lacks " << TextKeyName(key);
+            EXPECT_FALSE(text->empty()) << name << " " << TextKeyName(key);
+        }
+    }
+}
+
+TEST(ShippedLanguagesTest, PolskiGivesExactlyTheBuiltInTexts) {
+    LanguageFile polski;
+    ASSERT_TRUE(LanguageFile::Load(kLanguages, "Polski", polski));
+    for (int key = 1; key <= kTextKeyCount; ++key)
+        EXPECT_EQ(polski.text(key), DefaultText(key)) << TextKeyName(key);
+    EXPECT_EQ(polski.Charset(), 238);
+}
+
+TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(kLanguages);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].caption, "English");
+    EXPECT_EQ(CodePageForCharset(items[0].charset), 1252);
+    EXPECT_EQ(items[1].caption, "Polski");
+    EXPECT_EQ(CodePageForCharset(items[1].charset), 1250);
+    for (const LanguageMenuItem& item : items) {
+        EXPECT_EQ(CheckedLanguageItem(items, item.baseName), &item - items.data());
+        ASSERT_TRUE(item.flag) << item.baseName;
+        std::ifstream flag(*item.flag, std::ios::binary);
+        char header[26] = {};
+        flag.read(header, sizeof header);
+        EXPECT_EQ(std::string(header, 2), "BM");
+        EXPECT_EQ(header[18], 16); // width
+        EXPECT_EQ(header[22], 16); // height
+    }
+}
+
+TEST(ShippedLanguagesTest, EnglishKeepsTheBlankAfterTheReceiverLabel) {
+    LanguageFile english;
+    ASSERT_TRUE(LanguageFile::Load(kLanguages, "English", english));
+    EXPECT_EQ(english.text(3).back(), ' ');
+    EXPECT_EQ(english.text(125), "Save");
+    EXPECT_EQ(english.Charset(), 0);
+}
+
+} // namespace
+} // namespace kavrelix

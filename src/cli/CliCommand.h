@@ -29,5 +29,10 @@ extern const CliCommand kDumpCommand;
 extern const CliCommand kBuildCommand;
 extern const CliCommand kResaveCommand;
 extern const CliCommand kTextsCommand;
+extern const CliCommand kReadCommand;
+extern const CliCommand kWriteCommand;
+extern const CliCommand kFirmwareReadCommand;
+extern const CliCommand kFirmwareWriteCommand;
+extern const CliCommand kKeyCommand;
 
 } // namespace kavrelix::cli

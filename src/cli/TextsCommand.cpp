@@ -1,19 +1,15 @@
 // texts [LANGUAGE]: the text of every key that a language gives, in UTF-8.
 #include "CliCommand.h"
+#include "CliFolders.h"
 #include "app/AppFolders.h"
 #include "app/CharsetCodePages.h"
 #include "app/LanguageFile.h"
 #include "platform/SingleByteText.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 namespace kavrelix::cli {
 namespace {
-
-AppFolders CliFolders() {
-    return {QCoreApplication::applicationDirPath().toStdString(), {}, KAVRELIX_INSTALLED_DATA_DIR};
-}
 
 void AddLanguageArgument(QCommandLineParser& parser) {
     parser.addPositionalArgument("language", "Base name of the language file (default Polski).",

@@ -17,7 +17,9 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {&kDumpCommand, &kBuildCommand, &kResaveCommand, &kTextsCommand};
+const std::array kCommands = {&kDumpCommand,         &kBuildCommand,         &kResaveCommand,
+                              &kTextsCommand,        &kReadCommand,          &kWriteCommand,
+                              &kFirmwareReadCommand, &kFirmwareWriteCommand, &kKeyCommand};
 
 int Usage() {
     QTextStream err(stderr);

@@ -1,0 +1,14 @@
+#include "CliFolders.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace kavrelix::cli {
+
+AppFolders CliFolders() {
+    return {QCoreApplication::applicationDirPath().toStdString(),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
+            KAVRELIX_INSTALLED_DATA_DIR};
+}
+
+} // namespace kavrelix::cli

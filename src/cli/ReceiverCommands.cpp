@@ -1,0 +1,211 @@
+// read, write, firmware-read, firmware-write and key: the exchanges with a
+// receiver, on the same code and the same serial adapter as the program.
+#include "CliCommand.h"
+#include "CliFolders.h"
+#include "ListSession.h"
+#include "app/Settings.h"
+#include "app/TextKeys.h"
+#include "core/FileIO.h"
+#include "link/FirmwareTransfer.h"
+#include "link/ListTransfer.h"
+#include "link/RemoteKeys.h"
+#include "platform/QtSerialPort.h"
+#include "platform/SingleByteText.h"
+#include "receiver/ReceiverListRead.h"
+#include "receiver/UploadEncoder.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <filesystem>
+
+namespace kavrelix::cli {
+namespace {
+
+void AddPortOption(QCommandLineParser& parser) {
+    parser.addOption(
+        {"port", "Serial device, or COM1 to COM4 as the settings map them.", "DEVICE"});
+}
+
+void AddLinkOptions(QCommandLineParser& parser) {
+    AddPortOption(parser);
+    parser.addOption({"receiver-type", "0 = KAVREL KR 410/411, 1 = KAVREL KR 411 ST.", "TYPE"});
+}
+
+std::uint8_t ReceiverTypeFrom(const QCommandLineParser& parser) {
+    const QString type = parser.value("receiver-type");
+    if (type != "0" && type != "1")
+        throw CliError("--receiver-type must be 0 or 1.");
+    return static_cast<std::uint8_t>(type.toInt());
+}
+
+struct PortChoice {
+    std::string device;
+    std::string number; // what "Problem z połączeniem na COM" is followed by
+};
+
+// COM1 to COM4 are found through the settings file, as in the program.
+PortChoice PortFrom(const QCommandLineParser& parser) {
+    const QString port = parser.value("port");
+    if (port.isEmpty())
+        throw CliError("--port is required.");
+    const auto com = QRegularExpression("^COM([1-4])$").match(port);
+    if (!com.hasMatch())
+        return {port.toStdString(), port.toStdString()};
+    ProfileFile file;
+    ProfileFile::Load(SettingsFilePath(CliFolders()), file); // unreadable: the defaults
+    Settings settings = ReadSettings(file);
+    settings.COMPort = static_cast<std::uint8_t>(com.captured(1).toInt());
+    return {PortDevice(settings), com.captured(1).toStdString()};
+}
+
+// A message in the built-in Polish texts.
+QString MessageText(const LinkMessage& message) {
+    const QString suffix = QString::fromStdString(message.suffix);
+    if (message.key.empty())
+        return suffix;
+    return SingleByteText().decode(DefaultText(std::stoi(message.key.substr(1)))) + suffix;
+}
+
+// The port and timer of one exchange, run to its end on the event loop with
+// progress on stderr; a failure becomes the exchange's own message.
+class CliExchange : public ExchangeEvents {
+public:
+    QtSerialPort port;
+    QtTickTimer timer;
+
+    void progress(int value) override {
+        QTextStream(stderr) << "\rprogress " << value << Qt::flush;
+    }
+    void message(const LinkMessage& message) override { lastMessage_ = MessageText(message); }
+    void finished(bool succeeded) override {
+        succeeded_ = succeeded;
+        QCoreApplication::exit(0);
+    }
+
+    template <class Exchange> void run(Exchange& exchange, const std::function<Status()>& start) {
+        port.setReceiveHandler([&exchange] { exchange.bytesArrived(); });
+        port.setFailureHandler([&exchange](const std::string& m) { exchange.portFailed(m); });
+        timer.setTickHandler([&exchange] { exchange.tick(); });
+        if (Status started = start(); !started)
+            throw CliError(QString::fromStdString(started.message()));
+        if (exchange.running())
+            QCoreApplication::exec();
+        QTextStream(stderr) << '\n';
+        if (!succeeded_)
+            throw CliError(lastMessage_.isEmpty() ? QString("The exchange did not finish.")
+                                                  : lastMessage_);
+        if (!lastMessage_.isEmpty())
+            QTextStream(stderr) << lastMessage_ << '\n';
+    }
+
+private:
+    bool succeeded_ = false;
+    QString lastMessage_;
+};
+
+int RunRead(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const PortChoice port = PortFrom(parser);
+    ListSession session;
+    CliExchange exchange;
+    ListTransfer transfer(exchange.port, exchange.timer, session.db->Buffer, exchange);
+    exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Read, port.device); });
+
+    ReceiverReadView view;
+    const ImageDecodeReport report = ReadListFromImage(*session.db, type, view);
+    if (report.dropped() > 0)
+        QTextStream(stderr) << QString::fromStdString(report.message()) << '\n';
+    session.save(args[0]);
+    return 0;
+}
+
+int RunWrite(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const PortChoice port = PortFrom(parser);
+    ListSession session;
+    session.load(args[0]);
+    if (Status fits = CheckUpload(*session.db, type); !fits)
+        throw CliError(QString::fromStdString(fits.message()));
+    UploadEncoder encoder(*session.db, type);
+    CliExchange exchange;
+    ListTransfer transfer(exchange.port, exchange.timer, session.db->Buffer, exchange);
+    transfer.setStageSource(
+        [&encoder](int stage, const StageChunkSink& sink) { encoder.SendStage(stage, sink); });
+    exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Write, port.device); });
+    return 0;
+}
+
+int RunFirmwareRead(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    ReceiverTypeFrom(parser); // the receiver says which firmware it has
+    const PortChoice port = PortFrom(parser);
+    auto state = std::make_unique<FirmwareTransferState>();
+    CliExchange exchange;
+    FirmwareRead read(exchange.port, exchange.timer, *state, exchange);
+    exchange.run(read, [&] { return read.start(port.device, port.number, args[0].toStdString()); });
+    return 0;
+}
+
+int RunFirmwareWrite(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const PortChoice port = PortFrom(parser);
+    const std::string path = args[0].toStdString();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        throw CliError("Cannot open file \"" + args[0] + "\". " +
+                       QString::fromStdString(error.message()));
+    // A file of any other size is refused below without being read.
+    std::vector<std::uint8_t> file;
+    if (size == kFirmwareFileSize)
+        if (Status read = ReadWholeFile(path, kFirmwareFileSize, file); !read)
+            throw CliError(QString::fromStdString(read.message()));
+    auto state = std::make_unique<FirmwareTransferState>();
+    CliExchange exchange;
+    FirmwareWrite write(exchange.port, exchange.timer, *state, exchange);
+    if (const auto refusal = write.load(file, type))
+        throw CliError(MessageText({std::string(*refusal), ""}));
+    exchange.run(write, [&] { return write.start(port.device, port.number); });
+    return 0;
+}
+
+void AddKeyOptions(QCommandLineParser& parser) {
+    AddPortOption(parser);
+    parser.addPositionalArgument("NAME", "The key's name, as its hint: POWER, OK, 1, ...");
+}
+
+int RunKey(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    const auto key = FindRemoteKey(args[0].toStdString());
+    if (!key)
+        throw CliError("No remote key is called \"" + args[0] + "\".");
+    const PortChoice port = PortFrom(parser);
+    QtSerialPort serial;
+    if (Status opened = serial.open(port.device, 1024); !opened)
+        throw CliError(QString::fromStdString(opened.message()));
+    const Status sent = serial.write(RemoteKeyPacket(key->code()));
+    serial.close();
+    if (!sent)
+        throw CliError(QString::fromStdString(sent.message()));
+    return 0;
+}
+
+} // namespace
+
+const CliCommand kReadCommand{"read", "read --port DEVICE --receiver-type 0|1 OUT.cch",
+                              AddLinkOptions, RunRead};
+const CliCommand kWriteCommand{"write", "write --port DEVICE --receiver-type 0|1 IN.cch",
+                               AddLinkOptions, RunWrite};
+const CliCommand kFirmwareReadCommand{"firmware-read",
+                                      "firmware-read --port DEVICE --receiver-type 0|1 OUT.bin",
+                                      AddLinkOptions, RunFirmwareRead};
+const CliCommand kFirmwareWriteCommand{"firmware-write",
+                                       "firmware-write --port DEVICE --receiver-type 0|1 IN.bin",
+                                       AddLinkOptions, RunFirmwareWrite};
+const CliCommand kKeyCommand{"key", "key --port DEVICE NAME", AddKeyOptions, RunKey};
+
+} // namespace kavrelix::cli

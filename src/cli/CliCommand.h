@@ -34,5 +34,8 @@ extern const CliCommand kWriteCommand;
 extern const CliCommand kFirmwareReadCommand;
 extern const CliCommand kFirmwareWriteCommand;
 extern const CliCommand kKeyCommand;
+extern const CliCommand kDecodeImageCommand;
+extern const CliCommand kEncodeStagesCommand;
+extern const CliCommand kMakeImageCommand;
 
 } // namespace kavrelix::cli

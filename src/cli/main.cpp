@@ -19,7 +19,8 @@ namespace {
 
 const std::array kCommands = {&kDumpCommand,         &kBuildCommand,         &kResaveCommand,
                               &kTextsCommand,        &kReadCommand,          &kWriteCommand,
-                              &kFirmwareReadCommand, &kFirmwareWriteCommand, &kKeyCommand};
+                              &kFirmwareReadCommand, &kFirmwareWriteCommand, &kKeyCommand,
+                              &kDecodeImageCommand,  &kEncodeStagesCommand,  &kMakeImageCommand};
 
 int Usage() {
     QTextStream err(stderr);

@@ -1,0 +1,96 @@
+// decode-image, encode-stages and make-image: a receiver's channel memory and
+// the stages of a list write, as files.
+#include "CliCommand.h"
+#include "CodePageOption.h"
+#include "ListJson.h"
+#include "ListSession.h"
+#include "ReceiverTypeOption.h"
+#include "core/FileIO.h"
+#include "receiver/ReceiverListRead.h"
+#include "receiver/ReceiverMemory.h"
+#include "receiver/UploadEncoder.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QTextStream>
+#include <algorithm>
+#include <vector>
+
+namespace kavrelix::cli {
+namespace {
+
+void Check(const Status& status) {
+    if (!status)
+        throw CliError(QString::fromStdString(status.message()));
+}
+
+int RunDecodeImage(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 1);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
+    const SingleByteText text = CodePageFrom(parser);
+    std::vector<std::uint8_t> image;
+    // An image larger than the buffer is not one the program could have read.
+    Check(ReadWholeFile(args[0].toStdString(), WorkBuffer::kSize, image));
+
+    ListSession session;
+    session.db->Buffer.reset();
+    std::copy(image.begin(), image.end(), session.db->Buffer.bytes.begin());
+    ReceiverReadView view;
+    const ImageDecodeReport report = ReadListFromImage(*session.db, type, view);
+    if (report.dropped() > 0)
+        QTextStream(stderr) << "kavrelix-cli decode-image: "
+                            << QString::fromStdString(report.message()) << '\n';
+    QTextStream(stdout) << QJsonDocument(ListToJson(*session.db, text)).toJson();
+    return 0;
+}
+
+int RunEncodeStages(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 2);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
+    ListSession session;
+    session.load(args[0]);
+    Check(CheckUpload(*session.db, type));
+    if (!QDir().mkpath(args[1]))
+        throw CliError("Cannot create the folder \"" + args[1] + "\".");
+
+    UploadEncoder encoder(*session.db, type);
+    for (int stage = 1; stage <= 5; ++stage) {
+        std::vector<std::uint8_t> bytes;
+        encoder.SendStage(stage, [&bytes](std::span<const std::uint8_t> chunk, int) {
+            bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+            return true;
+        });
+        const QString path = QDir(args[1]).filePath(QStringLiteral("stage%1.bin").arg(stage));
+        Check(WriteFileAtomically(path.toStdString(), bytes));
+    }
+    return 0;
+}
+
+int RunMakeImage(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 2);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
+    ListSession session;
+    session.load(args[0]);
+    ReceiverMemory memory(type);
+    Check(memory.LoadList(*session.db));
+    Check(WriteFileAtomically(args[1].toStdString(), memory.image()));
+    return 0;
+}
+
+} // namespace
+
+const CliCommand kDecodeImageCommand{"decode-image",
+                                     "decode-image IMAGE.bin --receiver-type 0|1 [--codepage N]",
+                                     [](QCommandLineParser& parser) {
+                                         AddReceiverTypeOption(parser);
+                                         AddCodePageOption(parser);
+                                     },
+                                     RunDecodeImage};
+const CliCommand kEncodeStagesCommand{"encode-stages",
+                                      "encode-stages LIST.cch OUTDIR --receiver-type 0|1",
+                                      AddReceiverTypeOption, RunEncodeStages};
+const CliCommand kMakeImageCommand{"make-image",
+                                   "make-image LIST.cch IMAGE.bin --receiver-type 0|1",
+                                   AddReceiverTypeOption, RunMakeImage};
+
+} // namespace kavrelix::cli

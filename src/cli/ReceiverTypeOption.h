@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <cstdint>
+
+namespace kavrelix::cli {
+
+// "--receiver-type 0|1": 0 = KAVREL KR 410/411, 1 = KAVREL KR 411 ST; required.
+void AddReceiverTypeOption(QCommandLineParser& parser);
+std::uint8_t ReceiverTypeOptionFrom(const QCommandLineParser& parser);
+
+} // namespace kavrelix::cli

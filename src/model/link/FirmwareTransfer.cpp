@@ -105,9 +105,12 @@ void FirmwareRead::tick() {
         finish(true, LinkMessage{"S095", ""}); // "Transfer zakończony sukcesem"
         return;
     }
-    if (++s_.IdleTicks > kIdleLimit)
+    if (++s_.IdleTicks > kIdleLimit) {
         finish(false,
                s_.BlockCount > 0 ? LinkMessage{"S096", ""} : LinkMessage{"S077", portNumber_});
+        return;
+    }
+    timer_.start(kTickMs);
 }
 
 FirmwareWrite::FirmwareWrite(SerialPort& port, TickTimer& timer, FirmwareTransferState& state,

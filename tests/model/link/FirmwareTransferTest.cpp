@@ -43,6 +43,10 @@ protected:
         port.feed(bytes);
         read.bytesArrived();
     }
+    void tick() {
+        ASSERT_TRUE(timer.active) << "tick while the timer is stopped";
+        read.tick();
+    }
 };
 
 TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
@@ -68,7 +72,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
             at += piece;
         }
         if (block < kFirmwareBlocks)
-            read.tick(); // a tick between blocks is not silence enough
+            tick(); // a tick between blocks is not silence enough
     }
     EXPECT_EQ(port.written.size(), 1u + 256 + 1);
     EXPECT_EQ(port.written[1], AsBytes(IdentitySST));
@@ -77,7 +81,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
     EXPECT_FALSE(std::filesystem::exists(target)); // not before the closing tick
     EXPECT_TRUE(state->FirmwareDone);
 
-    read.tick();
+    tick();
     EXPECT_FALSE(read.running());
     EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S095", ""}}));
     EXPECT_EQ(events.counters.back(), "");
@@ -107,7 +111,7 @@ TEST_F(FirmwareReadTest, FailuresNameTheirCause) {
             arrive(Bytes(kFirmwareBlockSize, 1));
         for (int t = 0; t < c.ticks; ++t) {
             EXPECT_TRUE(read.running()) << c.name << " tick " << t;
-            read.tick();
+            tick();
         }
         EXPECT_FALSE(read.running()) << c.name;
         EXPECT_EQ(events.messages, std::vector<LinkMessage>{c.message}) << c.name;
@@ -124,6 +128,10 @@ protected:
     void arrive(const Bytes& bytes) {
         port.feed(bytes);
         write.bytesArrived();
+    }
+    void tick() {
+        ASSERT_TRUE(timer.active) << "tick while the timer is stopped";
+        write.tick();
     }
 };
 
@@ -163,7 +171,7 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     EXPECT_EQ(port.written[256], Bytes(file.end() - 4096, file.end()));
     EXPECT_EQ(port.written.back(), AsBytes(FirmwareWriteEnd));
     EXPECT_TRUE(write.running());
-    write.tick();
+    tick();
     EXPECT_FALSE(write.running());
     EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S058", ""}}));
     EXPECT_EQ(events.results, std::vector<bool>{true});
@@ -193,7 +201,7 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
             arrive(reply);
         for (int t = 0; t < c.ticks; ++t) {
             EXPECT_TRUE(write.running()) << c.name << " tick " << t;
-            write.tick();
+            tick();
         }
         EXPECT_FALSE(write.running()) << c.name;
         EXPECT_EQ(events.messages, std::vector<LinkMessage>{c.message}) << c.name;

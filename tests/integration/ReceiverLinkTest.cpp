@@ -1,0 +1,231 @@
+// The serial link end to end: kavrelix-cli, with the program's exchanges and
+// the Qt serial adapter, against kavrel-sim on a pseudo-terminal.
+#include "ListFixtures.h"
+#include "link/FirmwareImage.h"
+#include "listfile/ListFileCodec.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QString err;
+    double seconds;
+};
+
+// Generous: the machine may be slow, the limits below are what the exchanges promise.
+constexpr int kProcessTimeoutMs = 120000;
+
+class Simulator {
+public:
+    Simulator(const QString& folder, const QStringList& options) {
+        process_.setProgram(KAVREL_SIM);
+        process_.setArguments(
+            QStringList{"--memory", folder + "/memory.bin", "--flash", folder + "/flash.bin"} +
+            options);
+        process_.start();
+        if (process_.waitForStarted() && process_.waitForReadyRead(10000))
+            device_ = QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    ~Simulator() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    const QString& device() const { return device_; }
+    QString log() {
+        process_.waitForReadyRead(200);
+        log_ += QString::fromUtf8(process_.readAllStandardError());
+        return log_;
+    }
+
+private:
+    QProcess process_;
+    QString device_;
+    QString log_;
+};
+
+Run RunCli(const QStringList& args) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(KAVRELIX_CLI, args);
+    if (!process.waitForFinished(kProcessTimeoutMs)) {
+        process.kill();
+        return {-1, {}, "did not finish", 0};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()),
+            clock.elapsed() / 1000.0};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray SampleListFile(const kavrelix::fixtures::ListShape& shape) {
+    auto db = std::make_unique<kavrelix::ChannelDatabase>();
+    kavrelix::fixtures::FillSampleList(*db, shape);
+    kavrelix::EncodeListFile(*db);
+    return QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
+                      static_cast<qsizetype>(db->Buffer.BufferPos - 1));
+}
+
+QByteArray FirmwareFile(const char* signature) {
+    QByteArray file(static_cast<qsizetype>(kavrelix::kFirmwareFileSize), '\0');
+    for (qsizetype i = 0; i < file.size(); ++i)
+        file[i] = static_cast<char>(i * 13 + i / 4096);
+    file.replace(0, 13, signature);
+    return file;
+}
+
+} // namespace
+
+class ReceiverLinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listWriteThenReadGivesTheReceiversImage_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("KR 410/411") << 0;
+        QTest::newRow("KR 411 ST") << 1;
+    }
+    void listWriteThenReadGivesTheReceiversImage() {
+        QFETCH(int, type);
+        QTemporaryDir dir;
+        const QString t = QString::number(type);
+        Simulator sim(dir.path(), {"--receiver-type", t, "--split"});
+        QVERIFY(!sim.device().isEmpty());
+        WriteAll(dir.filePath("list.cch"),
+                 SampleListFile({12, 300, 200, 60, static_cast<std::uint8_t>(type)}));
+
+        const Run write = RunCli(
+            {"write", "--port", sim.device(), "--receiver-type", t, dir.filePath("list.cch")});
+        QVERIFY2(write.exitCode == 0, qPrintable(write.err + sim.log()));
+        const Run read = RunCli(
+            {"read", "--port", sim.device(), "--receiver-type", t, dir.filePath("back.cch")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err + sim.log()));
+
+        // What came over the wire is what the receiver's memory holds for that
+        // list, saved as a list file.
+        QCOMPARE(RunCli({"make-image", dir.filePath("list.cch"), dir.filePath("image.bin"),
+                         "--receiver-type", t})
+                     .exitCode,
+                 0);
+        const Run decoded =
+            RunCli({"decode-image", dir.filePath("image.bin"), "--receiver-type", t});
+        QCOMPARE(decoded.exitCode, 0);
+        WriteAll(dir.filePath("expected.json"), decoded.out);
+        QCOMPARE(
+            RunCli({"build", dir.filePath("expected.json"), dir.filePath("expected.cch")}).exitCode,
+            0);
+        QCOMPARE(ReadAll(dir.filePath("back.cch")), ReadAll(dir.filePath("expected.cch")));
+    }
+
+    void firmwareReadAndWrite() {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--receiver-type", "1"});
+        WriteAll(dir.filePath("new.bin"), FirmwareFile("SZ_RomFtaAMD1"));
+        const Run write = RunCli({"firmware-write", "--port", sim.device(), "--receiver-type", "1",
+                                  dir.filePath("new.bin")});
+        QVERIFY2(write.exitCode == 0, qPrintable(write.err));
+        QVERIFY(write.err.contains("Oprogramowanie przetransferowane"));
+        QCOMPARE(ReadAll(dir.filePath("flash.bin")), FirmwareFile("SZ_RomFtaAMD1").mid(13));
+
+        const Run read = RunCli({"firmware-read", "--port", sim.device(), "--receiver-type", "1",
+                                 dir.filePath("rom.bin")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QCOMPARE(ReadAll(dir.filePath("rom.bin")), FirmwareFile("SZ_RomFtaAMD1"));
+    }
+
+    void remoteKey() {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--receiver-type", "0"});
+        QCOMPARE(RunCli({"key", "--port", sim.device(), "POWER"}).exitCode, 0);
+        QTRY_VERIFY(sim.log().contains("key POWER"));
+        QVERIFY(RunCli({"key", "--port", sim.device(), "NOPE"}).exitCode != 0);
+    }
+
+    void faultsEndWithTheirMessage_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("limitSeconds"); // the exchange's own timeout
+        const QString noAnswer = QString::fromUtf8("Brak odpowiedzi z tunera");
+        const QString connection = QString::fromUtf8("Problem z połączeniem na COM");
+        const QString interrupted = QString::fromUtf8("Transmisja została przerwana");
+        QTest::newRow("read, silent") << QStringList{"--silent"} << "read" << noAnswer << 2.1;
+        QTest::newRow("read, silent after 10 bursts")
+            << QStringList{"--silent-after", "10"} << "read" << noAnswer << 2.1;
+        QTest::newRow("write, silent") << QStringList{"--silent"} << "write" << noAnswer << 4.4;
+        QTest::newRow("write, garbage") << QStringList{"--garbage"} << "write" << noAnswer << 4.4;
+        QTest::newRow("write, wrong code")
+            << QStringList{"--wrong-code"} << "write" << noAnswer << 4.4;
+        QTest::newRow("write, two replies at once")
+            << QStringList{"--double"} << "write" << noAnswer << 4.4;
+        QTest::newRow("write, silent after 3 stages")
+            << QStringList{"--silent-after", "3"} << "write" << noAnswer << 4.4;
+        QTest::newRow("firmware read, silent")
+            << QStringList{"--silent"} << "firmware-read" << connection << 3.0;
+        QTest::newRow("firmware read, silent after 5 blocks")
+            << QStringList{"--silent-after", "5"} << "firmware-read" << interrupted << 3.0;
+        QTest::newRow("firmware write, silent")
+            << QStringList{"--silent"} << "firmware-write" << connection << 5.5;
+        QTest::newRow("firmware write, other receiver")
+            << QStringList{"--other-identity"} << "firmware-write"
+            << QString::fromUtf8("To oprogramowanie nie jest przeznaczone dla tego tunera") << 0.0;
+        QTest::newRow("firmware write, wrong acknowledgement")
+            << QStringList{"--bad-ack-at", "3"} << "firmware-write"
+            << QString::fromUtf8("Zła odpowiedź tunera") << 0.0;
+        QTest::newRow("read, device vanishes") << QStringList{"--vanish-after", "5"} << "read"
+                                               << "serial port" << 0.0;
+        QTest::newRow("write, device vanishes") << QStringList{"--vanish-after", "2"} << "write"
+                                                << "serial port" << 0.0;
+    }
+    void faultsEndWithTheirMessage() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QFETCH(double, limitSeconds);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), QStringList{"--receiver-type", "0"} + simOptions);
+        QVERIFY(!sim.device().isEmpty());
+        WriteAll(dir.filePath("list.cch"), SampleListFile({4, 40, 30, 10, 0}));
+        WriteAll(dir.filePath("rom.bin"), FirmwareFile("SZ_RomFtaSST1"));
+        const bool writes = command == "write" || command == "firmware-write";
+        const QString file =
+            dir.filePath(writes ? (command == "write" ? "list.cch" : "rom.bin") : "out.bin");
+        const QByteArray before = ReadAll(file);
+
+        const Run run = RunCli({command, "--port", sim.device(), "--receiver-type", "0", file});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.err.count(message), 1);
+        // Within the exchange's own timeout and a margin for a slow machine.
+        QVERIFY2(run.seconds < limitSeconds + 10, qPrintable(QString::number(run.seconds)));
+        if (limitSeconds > 0)
+            QVERIFY2(run.seconds >= limitSeconds - 0.5, qPrintable(QString::number(run.seconds)));
+        QCOMPARE(ReadAll(file), before);
+        if (!writes)
+            QVERIFY(!QFile::exists(file));
+        // The port can be opened again for the next exchange.
+        if (!simOptions.contains("--vanish-after"))
+            QCOMPARE(RunCli({"key", "--port", sim.device(), "OK"}).exitCode, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReceiverLinkTest)
+#include "ReceiverLinkTest.moc"

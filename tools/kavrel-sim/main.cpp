@@ -133,29 +133,49 @@ int main(int argc, char** argv) {
 
     std::cout << device << std::endl;
 
+    // Paced, bytes travel both ways in small pieces at the wire's speed.
+    const std::size_t piece = options.faults.paced ? 64 : 65536;
+    const auto wireTime = [&](std::size_t bytes) {
+        return options.faults.paced ? std::chrono::microseconds(static_cast<long>(
+                                          static_cast<double>(bytes) * 1e6 / kBytesPerSecond))
+                                    : std::chrono::microseconds(0);
+    };
+    // The next moment the wire is free, counted from when it last became free
+    // so that waking late does not slow the wire down.
+    const auto afterWire = [&](Clock::time_point freeAt, Clock::time_point now, std::size_t bytes) {
+        const auto from = now - freeAt < std::chrono::milliseconds(5) ? freeAt : now;
+        return from + wireTime(bytes);
+    };
     auto nextByteAt = Clock::now();
+    auto nextReadAt = Clock::now();
     for (;;) {
         auto now = Clock::now();
         auto& queue = receiver.output();
+        auto wakeAt = now + std::chrono::milliseconds(200);
         bool canWrite = false;
-        int timeoutMs = 200;
         if (!queue.empty()) {
             const auto due = std::max(queue.front().notBefore, nextByteAt);
             canWrite = due <= now;
-            if (!canWrite)
-                timeoutMs = static_cast<int>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1);
+            wakeAt = std::min(wakeAt, due);
         }
-        pollfd fd{master, static_cast<short>(POLLIN | (canWrite ? POLLOUT : 0)), 0};
-        if (poll(&fd, 1, canWrite ? 0 : timeoutMs) < 0 && errno != EINTR)
+        const bool canRead = nextReadAt <= now;
+        if (!canRead)
+            wakeAt = std::min(wakeAt, nextReadAt);
+        const short events = static_cast<short>((canRead ? POLLIN : 0) | (canWrite ? POLLOUT : 0));
+        const auto waitMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1;
+        pollfd fd{master, events, 0};
+        if (poll(&fd, 1, canWrite ? 0 : static_cast<int>(waitMs)) < 0 && errno != EINTR)
             return 1;
         now = Clock::now();
 
         if (fd.revents & POLLIN) {
             std::uint8_t bytes[65536];
-            const ssize_t got = read(master, bytes, sizeof bytes);
-            if (got > 0)
+            const ssize_t got = read(master, bytes, piece);
+            if (got > 0) {
                 receiver.receive(std::span(bytes, static_cast<std::size_t>(got)), now);
+                nextReadAt = afterWire(nextReadAt, now, static_cast<std::size_t>(got));
+            }
         }
         FlushLog(receiver);
         if (receiver.vanished()) {
@@ -166,15 +186,10 @@ int main(int argc, char** argv) {
 
         if (!queue.empty() && queue.front().notBefore <= now && nextByteAt <= now) {
             Bytes& front = queue.front().bytes;
-            // Paced output leaves in small pieces at the wire's speed.
-            const std::size_t chunk =
-                options.faults.paced ? std::min<std::size_t>(front.size(), 64) : front.size();
-            const ssize_t put = write(master, front.data(), chunk);
+            const ssize_t put = write(master, front.data(), std::min(front.size(), piece));
             if (put > 0) {
                 front.erase(front.begin(), front.begin() + put);
-                if (options.faults.paced)
-                    nextByteAt = now + std::chrono::microseconds(
-                                           static_cast<long>(put * 1e6 / kBytesPerSecond));
+                nextByteAt = afterWire(nextByteAt, now, static_cast<std::size_t>(put));
                 if (front.empty())
                     queue.pop_front();
             } else if (put < 0 && errno != EAGAIN) {

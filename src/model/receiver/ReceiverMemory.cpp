@@ -156,7 +156,8 @@ Status ReceiverMemory::TakeLnbSettings(std::span<const std::uint8_t> stage) {
         return Status::Failure("Stage 1 should be " + std::to_string(size) + " bytes; " +
                                std::to_string(stage.size()) + " arrived.");
     incoming_.assign(WorkBuffer::kSize, 0);
-    terrestrialCount_ = 0;
+    terrestrialEntries_.clear();
+    satelliteEntries_.clear();
     channelCount_ = 0;
     for (int slot = terrestrialSlots(); slot < upload::kSatelliteSlots; ++slot) {
         const std::uint8_t* record = &stage[slot * upload::kLnbRecordSize];
@@ -199,10 +200,11 @@ Status ReceiverMemory::TakeTransponders(std::span<const std::uint8_t> stage) {
         if (receiverType_ == 1 && transponder.SatelliteIndex == 0) {
             transponder.Freq = ReadInt32LE(record + 2);
             transponder.SR = record[8];
-            ++terrestrialCount_;
+            terrestrialEntries_.push_back(j);
         } else {
             transponder.Freq = ReadUInt16LE(record + 2);
             transponder.SR = ReadUInt16LE(record + 4);
+            satelliteEntries_.push_back(j);
         }
         PutTransponderEntry(&incoming_[image::kTransponderArea.entryOffset(j)], transponder);
     }
@@ -230,15 +232,18 @@ Status ReceiverMemory::TakeChannels(std::span<const std::uint8_t> stage, bool ra
         channel.Nazwa.assign(NameBytes(record + upload::kChannelNameOffset));
 
         const std::uint16_t reference = ReadUInt16LE(record + 6);
-        if (!radio)
-            channel.TransponderIndex =
-                (reference & upload::kSatelliteTransponderMark)
-                    ? (reference & ~upload::kSatelliteTransponderMark) + terrestrialCount_
-                    : reference;
-        else
-            channel.TransponderIndex = (satelliteWord & upload::kSatelliteIndexMask) != 0
-                                           ? reference + terrestrialCount_
-                                           : reference;
+        // A reference counts transponders of one form; one past them is kept
+        // as it stands, for the decoder to drop.
+        const auto entry = [](const std::vector<int>& entries, int k) {
+            return k < static_cast<int>(entries.size()) ? entries[k] : k;
+        };
+        const bool toSatelliteTransponder =
+            radio ? (satelliteWord & upload::kSatelliteIndexMask) != 0
+                  : (reference & upload::kSatelliteTransponderMark) != 0;
+        channel.TransponderIndex =
+            toSatelliteTransponder
+                ? entry(satelliteEntries_, reference & ~upload::kSatelliteTransponderMark & 0xFFFF)
+                : entry(terrestrialEntries_, reference);
         PutChannelEntry(&incoming_[image::kChannelArea.entryOffset(channelCount_++)], channel,
                         radio);
     }

@@ -17,10 +17,10 @@ namespace kavrelix {
 // of the satellite stages is not stored, and it takes every transponder on
 // satellite 0 as terrestrial. One reference is ambiguous: a radio channel's
 // stage 5 reference carries no marker telling a terrestrial transponder r from
-// satellite transponder r (that is, r + the terrestrial count). The memory
-// settles it with the satellite index in the same record: satellite 0 (the
-// terrestrial entry) means the terrestrial transponder, any other satellite
-// the satellite transponder.
+// satellite transponder r (counted among the satellite transponders). The
+// memory settles it with the satellite index in the same record: satellite 0
+// (the terrestrial entry) means the terrestrial transponder, any other
+// satellite the satellite transponder.
 class ReceiverMemory {
 public:
     explicit ReceiverMemory(std::uint8_t receiverType);
@@ -58,7 +58,9 @@ private:
     // The write in progress, built beside the image it replaces.
     std::vector<std::uint8_t> incoming_;
     int nextStage_ = 1;
-    int terrestrialCount_ = 0;
+    // Image entries of the transponders received, by their form, in order.
+    std::vector<int> terrestrialEntries_;
+    std::vector<int> satelliteEntries_;
     int channelCount_ = 0;
 };
 

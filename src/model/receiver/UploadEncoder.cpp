@@ -34,6 +34,10 @@ int StageProgress(int base, int done, int count) {
                       RoundHalfEven(static_cast<double>(done) * upload::kProgressPerStage / count));
 }
 
+bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listReceiverType) {
+    return transponder.SR < 3 && transponder.SatelliteIndex == 0 && listReceiverType == 1;
+}
+
 } // namespace
 
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
@@ -50,6 +54,12 @@ UploadEncoder::UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverTyp
     transponders_ = std::min(db.TransponderTable.count(), limits.Transponders);
     tvChannels_ = std::min(db.TvTable.count(), limits.Channels);
     radioChannels_ = std::min(db.RadioTable.count(), limits.Channels - tvChannels_);
+    terrestrialBefore_.reserve(transponders_);
+    int terrestrial = 0;
+    for (int j = 0; j < transponders_; ++j) {
+        terrestrialBefore_.push_back(terrestrial);
+        terrestrial += IsSentTerrestrial(db.TransponderTable[j], db.ListReceiverType) ? 1 : 0;
+    }
 }
 
 bool UploadEncoder::SendStage(int stage, const StageChunkSink& sink) {
@@ -113,8 +123,7 @@ bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
     std::array<std::uint8_t, upload::kTransponderRecordSize> record;
     for (int j = 0; j < transponders_; ++j) {
         const TransponderRecord& transponder = db_.TransponderTable[j];
-        const bool terrestrial =
-            transponder.SR < 3 && transponder.SatelliteIndex == 0 && db_.ListReceiverType == 1;
+        const bool terrestrial = IsSentTerrestrial(transponder, db_.ListReceiverType);
         record.fill(0);
         record[0] = transponder.SatelliteIndex;
         record[1] = static_cast<std::uint8_t>(transponder.Polarity * 16);
@@ -143,13 +152,19 @@ bool UploadEncoder::SendChannels(const ChannelRecordTable& table, int count, boo
         const ChannelRecord& channel = table[i];
         const std::int32_t v = channel.TransponderIndex;
         const bool known = v >= 0 && v < transponders_;
-        const bool toSatelliteTransponder = known && db_.TransponderTable[v].SR > 2;
         const std::uint8_t satelliteIndex = known ? db_.TransponderTable[v].SatelliteIndex : 0;
+        // The receiver numbers satellite and terrestrial transponders apart.
+        // With the terrestrial ones first, as a receiver keeps them, this is
+        // v - TerrestrialCount and v; counting only those before v keeps a
+        // list with terrestrial transponders further down from sending
+        // negative or misplaced references.
         std::int32_t reference = v;
-        if (toSatelliteTransponder) {
-            reference = v - terrestrialCount_;
+        if (known && db_.TransponderTable[v].SR > 2) {
+            reference = v - terrestrialBefore_[v];
             if (!radio)
                 reference |= upload::kSatelliteTransponderMark;
+        } else if (known && IsSentTerrestrial(db_.TransponderTable[v], db_.ListReceiverType)) {
+            reference = terrestrialBefore_[v];
         }
 
         record.fill(0);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kavrelix {
 
@@ -27,8 +28,7 @@ public:
     // refused one, and nothing further is sent.
     bool SendStage(int stage, const StageChunkSink& sink);
 
-    // Transponders sent in the terrestrial form by stage 3; stages 4 and 5
-    // count their satellite transponder references from there.
+    // Transponders sent in the terrestrial form by stage 3.
     int TerrestrialCount() const { return terrestrialCount_; }
 
 private:
@@ -44,6 +44,9 @@ private:
     int tvChannels_;
     int radioChannels_;
     int terrestrialCount_ = 0;
+    // For each transponder sent, how many before it go in the terrestrial
+    // form: a channel reference counts transponders of its own form only.
+    std::vector<int> terrestrialBefore_;
 };
 
 } // namespace kavrelix

@@ -51,18 +51,23 @@ TEST(ReceiverMemory, ListToStagesToMemoryToImageToListKeepsEveryFieldTheFormatsC
     for (const auto& shape : kRoundTripShapes) {
         SCOPED_TRACE(::testing::Message()
                      << shape.satellites << " satellites, type " << int(shape.receiverType));
-        auto list = std::make_unique<ChannelDatabase>();
-        fixtures::FillSampleList(*list, shape);
-        if (shape.receiverType == 1)
-            testing::MoveTerrestrialTranspondersFirst(*list);
-        ASSERT_TRUE(CheckUpload(*list, shape.receiverType).ok());
-        ReceiverMemory memory(shape.receiverType);
-        for (const Bytes& stage : CollectStages(*list, shape.receiverType)) {
-            EXPECT_EQ(memory.StageSize(stage), stage.size());
-            ASSERT_TRUE(memory.ReceiveStage(stage).ok());
+        // The sample lists spread their terrestrial transponders among the
+        // satellite ones; a receiver keeps them first.
+        for (const bool terrestrialFirst : {false, true}) {
+            auto list = std::make_unique<ChannelDatabase>();
+            fixtures::FillSampleList(*list, shape);
+            if (terrestrialFirst)
+                testing::MoveTerrestrialTranspondersFirst(*list);
+            ASSERT_TRUE(CheckUpload(*list, shape.receiverType).ok());
+            ReceiverMemory memory(shape.receiverType);
+            for (const Bytes& stage : CollectStages(*list, shape.receiverType)) {
+                EXPECT_EQ(memory.StageSize(stage), stage.size());
+                ASSERT_TRUE(memory.ReceiveStage(stage).ok());
+            }
+            EXPECT_EQ(memory.nextStage(), 1);
+            ExpectSameList(*Decode(memory.image(), shape.receiverType),
+                           *AsCarriedByReceiver(*list));
         }
-        EXPECT_EQ(memory.nextStage(), 1);
-        ExpectSameList(*Decode(memory.image(), shape.receiverType), *AsCarriedByReceiver(*list));
     }
 }
 

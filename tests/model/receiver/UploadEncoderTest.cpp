@@ -135,6 +135,23 @@ TEST(UploadEncoder, TransponderFormsAndChannelReferencesOfAKR411STList) {
     EXPECT_EQ(stages[4][12 + 14], 0x40);
 }
 
+TEST(UploadEncoder, ReferencesCountOnlyTranspondersOfTheirOwnFormBeforeThem) {
+    // Satellite, terrestrial, satellite: no reference goes negative.
+    auto db = std::make_unique<ChannelDatabase>();
+    db->ListReceiverType = 1;
+    db->SatelliteTable.append(Satellite("DVB_T", "", 0));
+    db->SatelliteTable.append(Satellite("Astra", "019.2", 0));
+    db->TransponderTable.append(Transponder(1, 11000, 27500));
+    db->TransponderTable.append(Transponder(0, 474000, 2));
+    db->TransponderTable.append(Transponder(1, 12000, 27500));
+    for (int v = 0; v < 3; ++v)
+        db->TvTable.append(Channel(v));
+    const Bytes tv = CollectStages(*db, 1)[3];
+    EXPECT_EQ(Word(tv, 12 + 6), 0x0800);
+    EXPECT_EQ(Word(tv, 12 + 30 + 6), 0x0000);
+    EXPECT_EQ(Word(tv, 12 + 60 + 6), 0x0801);
+}
+
 TEST(UploadEncoder, FirstTypeListSendsLowSymbolRatesInTheSatelliteForm) {
     auto db = std::make_unique<ChannelDatabase>();
     db->SatelliteTable.append(Satellite("Astra", "019.2", 0));

@@ -1,0 +1,97 @@
+#include "RowTexts.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kavrelix {
+namespace {
+
+constexpr char kDegreeSign = '\xB0';
+
+// The value of the decimal digits in `text`; other characters count for
+// nothing (no operation of the program stores them in a position).
+int DigitsValue(std::string_view text) {
+    int value = 0;
+    for (const char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            value = value * 10 + (c - '0');
+    return value;
+}
+
+// Characters `first` to `last` (from 1) of `text`, as far as it reaches.
+std::string_view Characters(std::string_view text, std::size_t first, std::size_t last) {
+    if (text.size() < first)
+        return {};
+    return text.substr(first - 1, std::min(last, text.size()) - first + 1);
+}
+
+std::string BandwidthText(std::int32_t sr) {
+    return std::to_string(static_cast<std::int64_t>(sr) + 6) + "MHz";
+}
+
+} // namespace
+
+std::string PadNumber(std::int64_t value, int width, char fill) {
+    std::string text = std::to_string(value);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), fill);
+    return text;
+}
+
+std::string PadName(std::string_view text, int width) {
+    std::string padded(text);
+    if (static_cast<int>(padded.size()) < width)
+        padded.append(static_cast<std::size_t>(width) - padded.size(), ' ');
+    return padded;
+}
+
+std::string ChannelRowText(int number, const ChannelRecord& channel) {
+    return PadNumber(number, 4) + " " + channel.Nazwa.str();
+}
+
+std::string TransponderRowText(int number, const TransponderRecord& transponder) {
+    std::string row = PadNumber(number, 4) + " " + PadNumber(transponder.Freq, 6);
+    if (transponder.SR >= 3)
+        return row + " (" + PadNumber(transponder.SR, 5) + ")";
+    return row + " ( " + BandwidthText(transponder.SR) + ")";
+}
+
+std::string PositionDegrees(std::string_view position, int width) {
+    return PadNumber(DigitsValue(Characters(position, 1, 3)), width) + "." +
+           std::to_string(DigitsValue(Characters(position, 5, 5)));
+}
+
+std::string SatelliteRowText(int number, const SatelliteRecord& satellite) {
+    return PadNumber(number, 3) + " " + PadName(satellite.Name.view(), 12) + " (" +
+           PositionDegrees(satellite.Position.view(), 3) + kDegreeSign +
+           (satellite.West ? "W" : "E") + ")";
+}
+
+std::string SideChannelRowText(int number, const ChannelRecord& channel) {
+    return PadNumber(number, 4) + "| " + channel.Nazwa.str();
+}
+
+std::string SideTransponderRowText(int number, const TransponderRecord& transponder,
+                                   const SatelliteRecord& satellite) {
+    std::string row = PadNumber(number, 4) + "| " + PadNumber(transponder.Freq, 5) + "(";
+    if (satellite.LNB1 < 3)
+        return row + BandwidthText(transponder.SR) + ")";
+    return row + PadNumber(transponder.SR, 5) + ")";
+}
+
+std::string SatelliteChoiceText(int number, const SatelliteRecord& satellite) {
+    return PadNumber(number, 2) + ") " + satellite.Position.str() + " " + satellite.Name.str();
+}
+
+std::string TransponderChoiceText(int number, const TransponderRecord& transponder,
+                                  const SatelliteRecordTable& satellites) {
+    std::string row = PadNumber(number, 4) + ") " + PadNumber(transponder.Freq, 6);
+    if (transponder.Freq < 12751)
+        row += transponder.Polarity ? " H" : " V";
+    row += " (";
+    if (transponder.SatelliteIndex < satellites.count())
+        row += satellites[transponder.SatelliteIndex].Name.str();
+    return row + ")";
+}
+
+} // namespace kavrelix

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "CliFolders.h"
 #include "ListSession.h"
+#include "ReceiverTypeOption.h"
 #include "app/Settings.h"
 #include "app/TextKeys.h"
 #include "core/FileIO.h"
@@ -29,14 +30,7 @@ void AddPortOption(QCommandLineParser& parser) {
 
 void AddLinkOptions(QCommandLineParser& parser) {
     AddPortOption(parser);
-    parser.addOption({"receiver-type", "0 = KAVREL KR 410/411, 1 = KAVREL KR 411 ST.", "TYPE"});
-}
-
-std::uint8_t ReceiverTypeFrom(const QCommandLineParser& parser) {
-    const QString type = parser.value("receiver-type");
-    if (type != "0" && type != "1")
-        throw CliError("--receiver-type must be 0 or 1.");
-    return static_cast<std::uint8_t>(type.toInt());
+    AddReceiverTypeOption(parser);
 }
 
 struct PortChoice {
@@ -106,7 +100,7 @@ private:
 
 int RunRead(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
-    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     const PortChoice port = PortFrom(parser);
     ListSession session;
     CliExchange exchange;
@@ -123,7 +117,7 @@ int RunRead(const QCommandLineParser& parser) {
 
 int RunWrite(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
-    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     const PortChoice port = PortFrom(parser);
     ListSession session;
     session.load(args[0]);
@@ -140,7 +134,7 @@ int RunWrite(const QCommandLineParser& parser) {
 
 int RunFirmwareRead(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
-    ReceiverTypeFrom(parser); // the receiver says which firmware it has
+    ReceiverTypeOptionFrom(parser); // the receiver says which firmware it has
     const PortChoice port = PortFrom(parser);
     auto state = std::make_unique<FirmwareTransferState>();
     CliExchange exchange;
@@ -151,7 +145,7 @@ int RunFirmwareRead(const QCommandLineParser& parser) {
 
 int RunFirmwareWrite(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
-    const std::uint8_t type = ReceiverTypeFrom(parser);
+    const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     const PortChoice port = PortFrom(parser);
     const std::string path = args[0].toStdString();
     std::error_code error;

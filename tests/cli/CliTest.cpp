@@ -1,5 +1,4 @@
-#include "ListFixtures.h"
-#include "listfile/ListFileCodec.h"
+#include "CliRunner.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,39 +11,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QString err;
-};
-
-Run RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(KAVRELIX_CLI, args);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, "did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray SampleListFile(const kavrelix::fixtures::ListShape& shape) {
-    auto db = std::make_unique<kavrelix::ChannelDatabase>();
-    kavrelix::fixtures::FillSampleList(*db, shape);
-    kavrelix::EncodeListFile(*db);
-    return QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                      static_cast<qsizetype>(db->Buffer.BufferPos - 1));
-}
+using namespace kavrelix::testing;
 
 } // namespace
 
@@ -55,7 +22,7 @@ class CliTest : public QObject {
 
 private slots:
     void dumpShowsEveryFieldWithDecodedTexts() {
-        WriteAll(path("st.cch"), SampleListFile({8, 10, 3, 2, 1}));
+        QVERIFY(WriteAll(path("st.cch"), SampleListFile({8, 10, 3, 2, 1})));
         const Run run = RunCli({"dump", path("st.cch")});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -86,10 +53,10 @@ private slots:
 
     void buildAndResaveReproduceTheFileByteForByte() {
         const QByteArray original = SampleListFile(kavrelix::fixtures::kTypicalList);
-        WriteAll(path("typical.cch"), original);
+        QVERIFY(WriteAll(path("typical.cch"), original));
         const Run dump = RunCli({"dump", path("typical.cch")});
         QCOMPARE(dump.exitCode, 0);
-        WriteAll(path("typical.json"), dump.out);
+        QVERIFY(WriteAll(path("typical.json"), dump.out));
 
         QCOMPARE(RunCli({"build", path("typical.json"), path("built.cch")}).exitCode, 0);
         QCOMPARE(ReadAll(path("built.cch")), original);
@@ -98,11 +65,11 @@ private slots:
     }
 
     void buildCutsLongNamesAndEncodesTexts() {
-        WriteAll(path("named.json"), QString::fromUtf8(R"({"ListReceiverType": 0,
+        QVERIFY(WriteAll(path("named.json"), QString::fromUtf8(R"({"ListReceiverType": 0,
             "satellites": [{"Name": "Żółć Sat", "Position": "019.2"}],
             "transponders": [{"SatelliteIndex": 0, "Freq": 11778, "SR": 27500}],
             "tv": [{"Nazwa": "ABCDEFGHIJKLMNOP", "TransponderIndex": 0}]})")
-                                         .toUtf8());
+                                                 .toUtf8()));
         QCOMPARE(RunCli({"build", path("named.json"), path("named.cch")}).exitCode, 0);
         const QJsonObject json =
             QJsonDocument::fromJson(RunCli({"dump", path("named.cch")}).out).object();
@@ -114,11 +81,11 @@ private slots:
 
     void failuresExitNonZeroAndWriteNothing() {
         const QByteArray good = SampleListFile({2, 2, 2, 2});
-        WriteAll(path("cut.cch"), good.left(good.size() - 1));
-        WriteAll(path("bad.json"), "{ not json");
-        WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})");
-        WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})");
-        WriteAll(path("ok.json"), "{}");
+        QVERIFY(WriteAll(path("cut.cch"), good.left(good.size() - 1)));
+        QVERIFY(WriteAll(path("bad.json"), "{ not json"));
+        QVERIFY(WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})"));
+        QVERIFY(WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})"));
+        QVERIFY(WriteAll(path("ok.json"), "{}"));
         const struct {
             QStringList args;
             QString message;

@@ -1,6 +1,5 @@
-#include "ListFixtures.h"
+#include "CliRunner.h"
 #include "core/LittleEndian.h"
-#include "listfile/ListFileCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,37 +13,10 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QString err;
-};
-
-Run RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(KAVRELIX_CLI, args);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, "did not finish"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using namespace kavrelix::testing;
 
 bool WriteSampleList(const QString& path, const kavrelix::fixtures::ListShape& shape) {
-    auto db = std::make_unique<kavrelix::ChannelDatabase>();
-    kavrelix::fixtures::FillSampleList(*db, shape);
-    kavrelix::EncodeListFile(*db);
-    return WriteAll(path, QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                                     static_cast<qsizetype>(db->Buffer.BufferPos - 1)));
+    return WriteAll(path, SampleListFile(shape));
 }
 
 QString Fixture(const QString& name) {

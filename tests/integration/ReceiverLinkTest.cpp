@@ -1,8 +1,7 @@
 // The serial link end to end: kavrelix-cli, with the program's exchanges and
 // the Qt serial adapter, against kavrel-sim on a pseudo-terminal.
-#include "ListFixtures.h"
+#include "cli/CliRunner.h"
 #include "link/FirmwareImage.h"
-#include "listfile/ListFileCodec.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,15 +12,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QByteArray out;
-    QString err;
-    double seconds;
-};
-
-// Generous: the machine may be slow, the limits below are what the exchanges promise.
-constexpr int kProcessTimeoutMs = 120000;
+using namespace kavrelix::testing;
 
 class Simulator {
 public:
@@ -51,39 +42,6 @@ private:
     QString log_;
 };
 
-Run RunCli(const QStringList& args) {
-    QProcess process;
-    QElapsedTimer clock;
-    clock.start();
-    process.start(KAVRELIX_CLI, args);
-    if (!process.waitForFinished(kProcessTimeoutMs)) {
-        process.kill();
-        return {-1, {}, "did not finish", 0};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()),
-            clock.elapsed() / 1000.0};
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray SampleListFile(const kavrelix::fixtures::ListShape& shape) {
-    auto db = std::make_unique<kavrelix::ChannelDatabase>();
-    kavrelix::fixtures::FillSampleList(*db, shape);
-    kavrelix::EncodeListFile(*db);
-    return QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                      static_cast<qsizetype>(db->Buffer.BufferPos - 1));
-}
-
 QByteArray FirmwareFile(const char* signature) {
     QByteArray file(static_cast<qsizetype>(kavrelix::kFirmwareFileSize), '\0');
     for (qsizetype i = 0; i < file.size(); ++i)
@@ -109,8 +67,8 @@ private slots:
         const QString t = QString::number(type);
         Simulator sim(dir.path(), {"--receiver-type", t, "--split"});
         QVERIFY(!sim.device().isEmpty());
-        WriteAll(dir.filePath("list.cch"),
-                 SampleListFile({12, 300, 200, 60, static_cast<std::uint8_t>(type)}));
+        QVERIFY(WriteAll(dir.filePath("list.cch"),
+                         SampleListFile({12, 300, 200, 60, static_cast<std::uint8_t>(type)})));
 
         const Run write = RunCli(
             {"write", "--port", sim.device(), "--receiver-type", t, dir.filePath("list.cch")});
@@ -128,7 +86,7 @@ private slots:
         const Run decoded =
             RunCli({"decode-image", dir.filePath("image.bin"), "--receiver-type", t});
         QCOMPARE(decoded.exitCode, 0);
-        WriteAll(dir.filePath("expected.json"), decoded.out);
+        QVERIFY(WriteAll(dir.filePath("expected.json"), decoded.out));
         QCOMPARE(
             RunCli({"build", dir.filePath("expected.json"), dir.filePath("expected.cch")}).exitCode,
             0);
@@ -138,7 +96,7 @@ private slots:
     void firmwareReadAndWrite() {
         QTemporaryDir dir;
         Simulator sim(dir.path(), {"--receiver-type", "1"});
-        WriteAll(dir.filePath("new.bin"), FirmwareFile("SZ_RomFtaAMD1"));
+        QVERIFY(WriteAll(dir.filePath("new.bin"), FirmwareFile("SZ_RomFtaAMD1")));
         const Run write = RunCli({"firmware-write", "--port", sim.device(), "--receiver-type", "1",
                                   dir.filePath("new.bin")});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
@@ -203,8 +161,8 @@ private slots:
         QTemporaryDir dir;
         Simulator sim(dir.path(), QStringList{"--receiver-type", "0"} + simOptions);
         QVERIFY(!sim.device().isEmpty());
-        WriteAll(dir.filePath("list.cch"), SampleListFile({4, 40, 30, 10, 0}));
-        WriteAll(dir.filePath("rom.bin"), FirmwareFile("SZ_RomFtaSST1"));
+        QVERIFY(WriteAll(dir.filePath("list.cch"), SampleListFile({4, 40, 30, 10, 0})));
+        QVERIFY(WriteAll(dir.filePath("rom.bin"), FirmwareFile("SZ_RomFtaSST1")));
         const bool writes = command == "write" || command == "firmware-write";
         const QString file =
             dir.filePath(writes ? (command == "write" ? "list.cch" : "rom.bin") : "out.bin");

@@ -101,10 +101,6 @@ std::string PortDevice(const Settings& settings) {
     return DefaultPortDevice(settings.COMPort);
 }
 
-std::string_view ReceiverName(std::uint8_t receiverType) {
-    return receiverType == 0 ? "KAVREL KR 410/411" : "KAVREL KR 411 ST";
-}
-
 std::string SettingsBanner(const Settings& settings, const MessageTexts& texts) {
     return texts.byKey(3) + " " + std::string(ReceiverName(settings.ReceiverType)) + " - " +
            texts.byKey(72) + " COM" + std::to_string(settings.COMPort);

@@ -2,6 +2,7 @@
 
 #include "MessageTexts.h"
 #include "core/ProfileFile.h"
+#include "core/ReceiverName.h"
 #include "core/Status.h"
 
 #include <array>
@@ -46,9 +47,6 @@ std::string DefaultPortDevice(std::uint8_t comPort);
 // The device the configured COMPort is reached through; a port set to nothing
 // is its conventional device.
 std::string PortDevice(const Settings& settings);
-
-// "KAVREL KR 410/411" for type 0, "KAVREL KR 411 ST" for every other type.
-std::string_view ReceiverName(std::uint8_t receiverType);
 
 // The line of the main window's settings bar: S003, a blank, the receiver,
 // " - ", S072, " COM" and the port number.

@@ -6,6 +6,7 @@
 #include "SatelliteWords.h"
 #include "UploadStages.h"
 #include "core/LittleEndian.h"
+#include "core/ReceiverName.h"
 #include "link/CommandPacket.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 
 namespace kavrelix {
 namespace {
-
-const char* ReceiverName(std::uint8_t receiverType) {
-    return receiverType == 1 ? "KAVREL KR 411 ST" : "KAVREL KR 410/411";
-}
 
 std::string_view NameBytes(const std::uint8_t* at) {
     return {reinterpret_cast<const char*>(at), upload::kNameSize};
@@ -64,8 +61,9 @@ ReceiverMemory::ReceiverMemory(std::uint8_t receiverType)
 
 Status ReceiverMemory::LoadList(const ChannelDatabase& list) {
     if (list.ListReceiverType != receiverType_)
-        return Status::Failure(std::string("The list is a ") + ReceiverName(list.ListReceiverType) +
-                               " list; the receiver is a " + ReceiverName(receiverType_) + ".");
+        return Status::Failure("The list is a " + std::string(ReceiverName(list.ListReceiverType)) +
+                               " list; the receiver is a " +
+                               std::string(ReceiverName(receiverType_)) + ".");
     const int satellites = std::max(0, list.SatelliteTable.count() - terrestrialSlots());
     const int transponders = list.TransponderTable.count();
     const int channels = list.TvTable.count() + list.RadioTable.count();

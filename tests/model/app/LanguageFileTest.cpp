@@ -99,8 +99,9 @@ TEST(LanguageFileTest, AFileWithOneTextLeavesTheOthersAtTheirDefaults) {
     ASSERT_TRUE(ApplyLanguage(languages, settings, settingsPath, applied));
     EXPECT_EQ(applied.texts.text(125), "Save");
     for (int key = 1; key <= kTextKeyCount; ++key) {
-        if (key != 125)
+        if (key != 125) {
             EXPECT_EQ(applied.texts.text(key), DefaultText(key)) << key;
+        }
     }
     EXPECT_EQ(applied.LanguageCharset, 0);
     EXPECT_EQ(applied.banner, "Aktualne ustawienia programu: Tuner  KAVREL KR 410/411 - port COM1");

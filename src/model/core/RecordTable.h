@@ -62,6 +62,29 @@ public:
     // Shrinks the count; used when an operation removes records at the end.
     void truncate(int newCount) { count_ = std::clamp(newCount, 0, count_); }
 
+    // Replaces the `length` records from index `at` by `with`, closing up or
+    // opening the rest of the table. Refuses (returns false, changes nothing)
+    // when the range is not in use or the result would pass the capacity.
+    bool replace(int at, int length, std::span<const Record> with) {
+        const auto inserted = static_cast<std::int64_t>(with.size());
+        if (at < 0 || length < 0 || at > count_ || length > count_ - at ||
+            count_ - length + inserted > Capacity)
+            return false;
+        Record* const first = records_.get() + at;
+        Record* const tail = first + length;
+        Record* const end = records_.get() + count_;
+        if (inserted > length)
+            std::copy_backward(tail, end, end + (inserted - length));
+        else
+            std::copy(tail, end, first + inserted);
+        std::copy(with.begin(), with.end(), first);
+        count_ = static_cast<std::int32_t>(count_ - length + inserted);
+        return true;
+    }
+
+    // Makes the table hold exactly `with`; refuses a span past the capacity.
+    bool assign(std::span<const Record> with) { return replace(0, count_, with); }
+
     friend bool operator==(const RecordTable& a, const RecordTable& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }

@@ -1,0 +1,134 @@
+#include "ChannelOperations.h"
+
+#include "TableRebuild.h"
+#include "TableRoom.h"
+
+#include <algorithm>
+#include <string>
+
+namespace kavrelix {
+namespace {
+
+// The selection checked against the list; `selection` itself is not touched.
+Status NormalizedCopy(const ChannelRecordTable& table, const ListSelection& selection,
+                      ListSelection& normalized) {
+    normalized = selection;
+    return NormalizeSelection(normalized, table.count());
+}
+
+} // namespace
+
+std::string_view ChannelsName(ChannelList list) {
+    return list == ChannelList::Tv ? "TV channels" : "radio channels";
+}
+
+ChannelRecordTable& ChannelTableOf(ChannelDatabase& db, ChannelList list) {
+    return list == ChannelList::Tv ? db.TvTable : db.RadioTable;
+}
+
+const ChannelRecordTable& ChannelTableOf(const ChannelDatabase& db, ChannelList list) {
+    return list == ChannelList::Tv ? db.TvTable : db.RadioTable;
+}
+
+Status AddChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection) {
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    ListSelection selected;
+    if (Status status = NormalizedCopy(table, selection, selected); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    const int added = static_cast<int>(selected.size());
+    if (Status room = CheckRoom(table.room(), added, ChannelsName(list), table.kCapacity); !room)
+        return room;
+
+    const int count = table.count();
+    ChannelRecord blank;
+    blank.Nazwa.assign(kNewChannelName);
+    for (int i = 0; i < added; ++i)
+        table.append(blank);
+    RebuildInOrder(table, OrderInsertingAt(count, added, selected.front()));
+    for (int& item : selected)
+        item += added;
+    selection = std::move(selected);
+    db.ListChanged = true;
+    return Status::Ok();
+}
+
+Status DeleteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection) {
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    ListSelection selected;
+    if (Status status = NormalizedCopy(table, selection, selected); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    RebuildInOrder(table, OrderWithout(selected, table.count()));
+    selection.clear();
+    db.ListChanged = true;
+    return Status::Ok();
+}
+
+Status MoveSelectedBefore(ChannelDatabase& db, ChannelList list, ListSelection& selection,
+                          int number) {
+    if (number < 1)
+        return Status::Failure("Channel numbers start at 1; there is no channel " +
+                               std::to_string(number) + " to move before.");
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    ListSelection selected;
+    if (Status status = NormalizedCopy(table, selection, selected); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    // A selected target moves with the block, so the block lands before the
+    // first unselected channel from there on.
+    int target = std::min(number - 1, table.count());
+    for (auto it = std::lower_bound(selected.begin(), selected.end(), target);
+         it != selected.end() && *it == target; ++it)
+        ++target;
+    RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
+    selection.clear();
+    db.ListChanged = true;
+    return Status::Ok();
+}
+
+Status DragReorder(ChannelDatabase& db, ChannelList list, ListSelection& selection, int target) {
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    ListSelection selected;
+    if (Status status = NormalizedCopy(table, selection, selected); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    if (Status drop = CheckDropTarget(selected, table.count(), target); !drop)
+        return drop;
+    RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
+    selection = {IndexAfterMovingBefore(selected, target, target)};
+    db.ListChanged = true;
+    return Status::Ok();
+}
+
+Status SetFlagsFromPanel(ChannelDatabase& db, ChannelList list, const ListSelection& selection,
+                         const PanelFlags& panel) {
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    ListSelection selected;
+    if (Status status = NormalizedCopy(table, selection, selected); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    ChannelRecord& channel = table[selected.front()];
+    const ChannelRecord before = channel;
+    for (std::size_t i = 0; i < kPanelFlagMembers.size(); ++i)
+        channel.*kPanelFlagMembers[i] = panel[i] ? 1 : 0;
+    if (channel.toBytes() != before.toBytes())
+        db.ListChanged = true;
+    return Status::Ok();
+}
+
+Status ToggleFav(ChannelDatabase& db, ChannelList list, int item) {
+    ChannelRecordTable& table = ChannelTableOf(db, list);
+    if (item < 0 || item >= table.count())
+        return Status::Failure("There is no channel " + std::to_string(item + 1) + " in the list.");
+    table[item].FAV = table[item].FAV ? 0 : 1;
+    db.ListChanged = true;
+    return Status::Ok();
+}
+
+} // namespace kavrelix

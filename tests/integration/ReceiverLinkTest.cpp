@@ -117,6 +117,19 @@ private slots:
         QVERIFY(RunCli({"key", "--port", sim.device(), "NOPE"}).exitCode != 0);
     }
 
+    void portThatCannotBeOpenedGivesOneMessage() {
+        QTemporaryDir dir;
+        for (const QString command : {"read", "firmware-read"}) {
+            const Run run = RunCli({command, "--port", "/dev/kavrelix-no-such-port",
+                                    "--receiver-type", "0", dir.filePath("out.bin")});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("/dev/kavrelix-no-such-port does not exist"),
+                     qPrintable(run.err));
+            QCOMPARE(run.err.count('\n'), 1);
+            QVERIFY(!QFile::exists(dir.filePath("out.bin")));
+        }
+    }
+
     void faultsEndWithTheirMessage_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QString>("command");

@@ -1,0 +1,91 @@
+#include "QtUserPrompts.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace kavrelix {
+namespace {
+
+template <class T> std::optional<T> TakeNext(std::deque<T>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QtUserPrompts::QtUserPrompts(QWidget* parent) : parent_(parent) {}
+
+QString QtUserPrompts::QtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        filters << (description.contains(pattern) ? description
+                                                  : description + " (" + pattern + ")");
+    }
+    return filters.join(";;");
+}
+
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(const std::string& text,
+                                                  const std::string& caption) {
+    questions.push_back(text_.decode(text));
+    if (auto next = TakeNext(nextYesNoCancel))
+        return *next;
+    const auto button = QMessageBox::question(
+        parent_, text_.decode(caption), text_.decode(text),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption) {
+    questions.push_back(text_.decode(text));
+    if (auto next = TakeNext(nextYesNo))
+        return *next;
+    return QMessageBox::question(parent_, text_.decode(caption), text_.decode(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
+    if (auto next = TakeNext(nextOpenFile))
+        return *next;
+    const QString path = QFileDialog::getOpenFileName(parent_, text_.decode(choice.title), {},
+                                                      QtFilter(text_.decode(choice.filter)));
+    if (path.isEmpty())
+        return std::nullopt;
+    return NativePath(path);
+}
+
+std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
+    if (auto next = TakeNext(nextSaveFile))
+        return *next;
+    QFileDialog dialog(parent_, text_.decode(choice.title), {},
+                       QtFilter(text_.decode(choice.filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return NativePath(dialog.selectedFiles().first());
+}
+
+void QtUserPrompts::showError(const std::string& message) {
+    // Messages of the model name files by their native bytes; those decode
+    // as the system's own text, not in the list's code page.
+    const QString text = QString::fromLocal8Bit(message.data(), qsizetype(message.size()));
+    errors.push_back(text);
+    if (!recordErrorsOnly)
+        QMessageBox::critical(parent_, QString(), text);
+}
+
+} // namespace kavrelix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SingleByteText.h"
+#include "core/UserPrompts.h"
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kavrelix {
+
+// Message boxes and file pickers for the model's questions. A test queues the
+// next answers instead; a queued answer is taken without showing anything,
+// and what was asked is recorded.
+class QtUserPrompts : public UserPrompts {
+public:
+    explicit QtUserPrompts(QWidget* parent = nullptr);
+
+    // The code page the model's texts are decoded with.
+    void setText(const SingleByteText& text) { text_ = text; }
+
+    Answer askYesNoCancel(const std::string& text, const std::string& caption) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
+    void showError(const std::string& message) override;
+
+    // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
+    static QString QtFilter(const QString& filter);
+
+    // Next-answer hooks.
+    std::deque<Answer> nextYesNoCancel;
+    std::deque<bool> nextYesNo;
+    std::deque<std::optional<std::string>> nextOpenFile;
+    std::deque<std::optional<std::string>> nextSaveFile;
+    // When set, errors are recorded and not shown.
+    bool recordErrorsOnly = false;
+
+    std::vector<QString> questions;
+    std::vector<QString> errors;
+
+private:
+    QWidget* parent_;
+    SingleByteText text_;
+};
+
+} // namespace kavrelix

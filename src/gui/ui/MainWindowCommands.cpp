@@ -1,0 +1,125 @@
+// Command enabling of the main window's three edit groups.
+#include "MainWindow.h"
+#include "ListSelection.h"
+#include "ui/CommandEnabling.h"
+#include "ui/RowTexts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace kavrelix {
+namespace {
+
+
+void RebuildChoices(QMenu* menu, const std::vector<QString>& rows, int visibleRows) {
+    menu->clear();
+    QFont font("Courier");
+    font.setStyleHint(QFont::TypeWriter);
+    menu->setFont(font);
+    menu->setStyleSheet(QString("QMenu { menu-scrollable: 1; }"));
+    for (const QString& row : rows)
+        menu->addAction(row);
+    menu->setMaximumHeight(visibleRows * (QFontMetrics(font).height() + 6));
+}
+
+} // namespace
+
+void MainWindow::PopupMenu1Popup() {
+    QListView* list = activeChannelList();
+    const int count = (tvTabActive() ? db_->TvTable : db_->RadioTable).count();
+    auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
+    przedKan->setRange(count > 0 ? 1 : 0, std::max(count, 1));
+    przedKan->setValue(0);
+    // Paste waits for the clipboard formats of the channel operations.
+    const char* format = tvTabActive() ? "application/x-kavrelix-KVE_Ch_TV"
+                                       : "application/x-kavrelix-KVE_Ch_R";
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const ChannelCommands enabled =
+        EnabledChannelCommands(SelectedCount(list), clipboard && clipboard->hasFormat(format));
+    namedAction("PopEdytuj")->setEnabled(enabled.PopEdytuj);
+    namedAction("PopDodaj")->setEnabled(enabled.PopDodaj);
+    namedAction("PopUsun")->setEnabled(enabled.PopUsun);
+    namedAction("PopZaznBSat")->setEnabled(enabled.PopZaznBSat);
+    namedAction("PopZaznBTransp")->setEnabled(enabled.PopZaznBTransp);
+    for (const char* name : {"ZmianaList", "PopKopiuj", "PopWytnij"})
+        namedAction(name)->setEnabled(enabled.PopPrzenies);
+    findChild<QMenu*>("PopPrzenies")->menuAction()->setEnabled(enabled.PopPrzenies);
+    przedKan->setEnabled(enabled.PopPrzenies);
+    namedAction("PopWklej")->setEnabled(enabled.PopWklej);
+    for (const char* name : {"PopZaznacz", "PopWyszukaj"}) {
+        QMenu* menu = findChild<QMenu*>(name);
+        menu->menuAction()->setEnabled(true);
+        for (QAction* item : menu->actions())
+            if (!item->menu() && item->objectName() != "PopZaznBSat" &&
+                item->objectName() != "PopZaznBTransp")
+                item->setEnabled(true);
+    }
+    for (const char* name : {"PopZaznSat", "PopZaznTransp", "PopWgListy", "PopWgStatusu"}) {
+        QMenu* menu = findChild<QMenu*>(name);
+        menu->menuAction()->setEnabled(true);
+        for (QAction* item : menu->actions())
+            item->setEnabled(true);
+    }
+    rebuildChoiceLists();
+}
+
+void MainWindow::PopupMenu2Popup() {
+    const TransponderCommands enabled = EnabledTransponderCommands(SelectedCount(TranspList));
+    namedAction("PopTrEdytuj")->setEnabled(enabled.PopTrEdytuj);
+    namedAction("PopTrDodaj")->setEnabled(enabled.PopTrDodaj);
+    namedAction("PopTrUsun")->setEnabled(enabled.PopTrUsun);
+    namedAction("ZazTrZBSat")->setEnabled(enabled.ZazTrZBSat);
+    QMenu* zaznacz = findChild<QMenu*>("PopTrZaznacz");
+    zaznacz->menuAction()->setEnabled(true);
+    namedAction("ZazTrWszystkie")->setEnabled(true);
+    namedAction("PopTrInwZazn")->setEnabled(true);
+    findChild<QMenu*>("PopTrZSat")->menuAction()->setEnabled(true);
+    rebuildChoiceLists();
+}
+
+void MainWindow::PopupMenu3Popup() {
+    const SatelliteCommands enabled = EnabledSatelliteCommands(SelectedCount(SatList));
+    namedAction("PopSatEdytuj")->setEnabled(enabled.PopSatEdytuj);
+    namedAction("PopSatDodaj")->setEnabled(enabled.PopSatDodaj);
+    namedAction("PopSatUsun")->setEnabled(enabled.PopSatUsun);
+}
+
+QMenu* MainWindow::activeEditGroup() const {
+    QMenu* groups[] = {PopupMenu1, PopupMenu2, PopupMenu3};
+    return groups[PageControl2->currentIndex()];
+}
+
+void MainWindow::EditMenuPopup() {
+    // The "Edycja" menu shows the group of the active tab.
+    EditMenu->clear();
+    QMenu* group = activeEditGroup();
+    EditMenu->addActions(group->actions());
+    if (!listLoaded_)
+        return;
+    if (group == PopupMenu1)
+        PopupMenu1Popup();
+    else if (group == PopupMenu2)
+        PopupMenu2Popup();
+    else
+        PopupMenu3Popup();
+}
+
+void MainWindow::rebuildChoiceLists() {
+    std::vector<QString> satellites;
+    for (int i = 0; i < db_->SatelliteTable.count(); ++i)
+        satellites.push_back(dataText_.decode(SatelliteChoiceText(i + 1, db_->SatelliteTable[i])));
+    std::vector<QString> transponders;
+    for (int i = 0; i < db_->TransponderTable.count(); ++i)
+        transponders.push_back(dataText_.decode(
+            TransponderChoiceText(i + 1, db_->TransponderTable[i], db_->SatelliteTable)));
+    RebuildChoices(findChild<QMenu*>("PopZaznSat"), satellites, 16);
+    RebuildChoices(findChild<QMenu*>("PopTrZSat"), satellites, 16);
+    RebuildChoices(findChild<QMenu*>("PopZaznTransp"), transponders, 32);
+}
+
+} // namespace kavrelix

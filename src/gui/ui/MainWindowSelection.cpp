@@ -1,0 +1,248 @@
+// The side panel and the selection handlers of the main window.
+#include "ListModels.h"
+#include "MainWindow.h"
+#include "ListSelection.h"
+#include "SidePanel.h"
+#include "ui/RowTexts.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+namespace kavrelix {
+namespace {
+
+
+// The row picture of a channel starts with its check box.
+bool OnCheckBox(const QListView* list, const QModelIndex& index, const QPoint& at) {
+    const QRect row = list->visualRect(index);
+    return at.x() >= row.left() && at.x() < row.left() + 20;
+}
+
+} // namespace
+
+QListView* MainWindow::activeChannelList() const {
+    return tvTabActive() ? TVList : RList;
+}
+
+bool MainWindow::tvTabActive() const {
+    return PageControl1->currentIndex() == 0;
+}
+
+void MainWindow::showSelectionCount(QListView* list, int count) {
+    statusPanels_[2]->setText(QString("%1/%2").arg(SelectedCount(list)).arg(count));
+}
+
+void MainWindow::selectOnly(QListView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(index);
+}
+
+void MainWindow::ShowSatelliteDetails(int number) {
+    if (number < 1 || number > db_->SatelliteTable.count())
+        return;
+    const SatelliteDetails details = SatelliteDetailsOf(db_->SatelliteTable[number - 1]);
+    sidePanel_->ShowSatelliteDetails(dataText_.decode(details.Satel), details);
+}
+
+void MainWindow::ShowTransponderDetails(int number) {
+    if (number < 1 || number > db_->TransponderTable.count())
+        return;
+    const TransponderDetails details = TransponderDetailsOf(db_->TransponderTable[number - 1]);
+    sidePanel_->ShowTransponderDetails(details, message(details.terrestrial ? 44 : 51),
+                                       message(details.terrestrial ? 90 : 89));
+}
+
+void MainWindow::ShowChannelDetails(bool tv, int number) {
+    const ChannelRecordTable& table = tv ? db_->TvTable : db_->RadioTable;
+    if (number < 1 || number > table.count())
+        return;
+    PanelUpdating = true;
+    sidePanel_->ShowChannelDetails(ChannelDetailsOf(table[number - 1]), table[number - 1]);
+    PanelUpdating = false;
+}
+
+void MainWindow::ListSelectItem(QListView* list) {
+    const bool tv = list == TVList;
+    const ChannelRecordTable& table = tv ? db_->TvTable : db_->RadioTable;
+    if (list->model()->rowCount() == 0)
+        return;
+    showSelectionCount(list, (tvTabActive() ? db_->TvTable : db_->RadioTable).count());
+    const int selected = SelectedCount(list);
+    const int first = FirstSelectedRow(list);
+    if (first >= 0 && first < table.count()) {
+        (tv ? LastTvRow : LastRadioRow) = first;
+        currentTransponder_ = table[first].TransponderIndex;
+        if (currentTransponder_ >= 0 && currentTransponder_ < db_->TransponderTable.count())
+            currentSatellite_ = db_->TransponderTable[currentTransponder_].SatelliteIndex;
+    }
+    if (selected == 1 && first < table.count()) {
+        ShowChannelDetails(tv, first + 1);
+        ShowTransponderDetails(table[first].TransponderIndex + 1);
+        ShowSatelliteDetails(currentSatellite_ + 1);
+        return;
+    }
+    PanelUpdating = true;
+    sidePanel_->clear();
+    PanelUpdating = false;
+}
+
+void MainWindow::fillSideChannels(int transponder, bool clearFirst) {
+    const std::pair<QListWidget*, const ChannelRecordTable*> boxes[] = {
+        {sidePanel_->KanalyTV, &db_->TvTable}, {sidePanel_->KanalyR, &db_->RadioTable}};
+    for (const auto& [box, table] : boxes) {
+        if (clearFirst)
+            box->clear();
+        box->setUpdatesEnabled(false);
+        for (int i = 0; i < table->count(); ++i)
+            if ((*table)[i].TransponderIndex == transponder)
+                box->addItem(dataText_.decode(SideChannelRowText(i + 1, (*table)[i])));
+        box->setUpdatesEnabled(true);
+    }
+}
+
+void MainWindow::TranspListSelectItem(int rowConcerned) {
+    const TransponderRecordTable& table = db_->TransponderTable;
+    if (TranspList->model()->rowCount() == 0 || rowConcerned >= table.count())
+        return;
+    const int selected = SelectedCount(TranspList);
+    if (selected > 0) {
+        currentTransponder_ = FirstSelectedRow(TranspList);
+        currentSatellite_ = table[currentTransponder_].SatelliteIndex;
+    }
+    showSelectionCount(TranspList, table.count());
+    if (selected < 2) {
+        const int row = selected == 1 ? FirstSelectedRow(TranspList) : rowConcerned;
+        ShowTransponderDetails(row + 1);
+        ShowSatelliteDetails(table[row].SatelliteIndex + 1);
+        fillSideChannels(row, true);
+    } else {
+        sidePanel_->KanalyTV->clear();
+        sidePanel_->KanalyR->clear();
+    }
+}
+
+void MainWindow::SatListSelectItem(int rowConcerned) {
+    if (SatList->model()->rowCount() == 0 || rowConcerned >= db_->SatelliteTable.count())
+        return;
+    const int selected = SelectedCount(SatList);
+    if (selected > 0)
+        currentSatellite_ = FirstSelectedRow(SatList);
+    showSelectionCount(SatList, db_->SatelliteTable.count());
+    sidePanel_->KanalyTV->clear();
+    sidePanel_->KanalyR->clear();
+    sidePanel_->ListBox2->clear();
+    if (selected != 1) {
+        sidePanel_->clearSatellite();
+        return;
+    }
+    const int satellite = FirstSelectedRow(SatList);
+    ShowSatelliteDetails(satellite + 1);
+    const SatelliteRecord& record = db_->SatelliteTable[satellite];
+    const TransponderRecordTable& transponders = db_->TransponderTable;
+    QListWidget* box2 = sidePanel_->ListBox2;
+    box2->setUpdatesEnabled(false);
+    for (int t = 0; t < transponders.count(); ++t)
+        if (transponders[t].SatelliteIndex == satellite)
+            box2->addItem(dataText_.decode(SideTransponderRowText(t + 1, transponders[t], record)));
+    box2->setUpdatesEnabled(true);
+    for (int t = 0; t < transponders.count(); ++t)
+        if (transponders[t].SatelliteIndex == satellite)
+            fillSideChannels(t, false);
+}
+
+void MainWindow::PageControl1Change() {
+    if (!listLoaded_)
+        return;
+    QListView* list = activeChannelList();
+    if (list->model()->rowCount() == 0)
+        return;
+    const int row = std::min(tvTabActive() ? LastTvRow : LastRadioRow,
+                             list->model()->rowCount() - 1);
+    if (SelectedCount(list) == 0)
+        selectOnly(list, row);
+    else
+        ListSelectItem(list);
+}
+
+void MainWindow::showTabCaptions() {
+    const int tab = PageControl2->currentIndex();
+    const int channelCaption[] = {31, 34, 33};
+    const int transponderCaption[] = {97, 97, 99};
+    const SidePanel::Covered covered[] = {SidePanel::Covered::Nothing, SidePanel::Covered::Channel,
+                                          SidePanel::Covered::ChannelAndTransponder};
+    const char* panelLetters[] = {"K", "T", "S"};
+    sidePanel_->setCovered(covered[tab]);
+    sidePanel_->GroupBox3->setTitle(message(channelCaption[tab]));
+    sidePanel_->GroupBox4->setTitle(message(transponderCaption[tab]));
+    statusPanels_[1]->setText(panelLetters[tab]);
+}
+
+void MainWindow::PageControl2Change() {
+    showTabCaptions();
+    const int tab = PageControl2->currentIndex();
+    if (tab == 0) {
+        PageControl1Change();
+        return;
+    }
+    QListView* list = tab == 1 ? TranspList : SatList;
+    const int count = list->model()->rowCount();
+    if (count == 0)
+        return;
+    const int current = tab == 1 ? currentTransponder_ : currentSatellite_;
+    list->setFocus();
+    selectOnly(list, current >= 0 && current < count ? current : 0);
+    if (tab == 1)
+        TranspListSelectItem(list->currentIndex().row());
+    else
+        SatListSelectItem(list->currentIndex().row());
+}
+
+void MainWindow::flipFavourite(QListView* list, int row) {
+    ChannelRecordTable& table = list == TVList ? db_->TvTable : db_->RadioTable;
+    if (row < 0 || row >= table.count())
+        return;
+    table[row].FAV = table[row].FAV == 1 ? 0 : 1;
+    db_->ListChanged = true;
+    const QModelIndex index = list->model()->index(row, 0);
+    emit list->model()->dataChanged(index, index);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (QListView* list : {TVList, RList}) {
+        if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QModelIndex index = list->indexAt(mouse->position().toPoint());
+            if (mouse->button() != Qt::LeftButton || !index.isValid() ||
+                !OnCheckBox(list, index, mouse->position().toPoint()))
+                return false;
+            flipFavourite(list, index.row());
+            const int first = FirstSelectedRow(list);
+            if (first >= 0)
+                list->selectionModel()->select(list->model()->index(first, 0),
+                                               QItemSelectionModel::Deselect);
+            list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+            return true;
+        }
+        if (watched == list && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            const int first = FirstSelectedRow(list);
+            if (first < 0)
+                return false;
+            flipFavourite(list, first);
+            const ChannelRecordTable& table = list == TVList ? db_->TvTable : db_->RadioTable;
+            PanelUpdating = true;
+            sidePanel_->setFavouriteBox(table[first].FAV == 1);
+            PanelUpdating = false;
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace kavrelix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace kavrelix {
+
+// TForm3: the splash picture with the version, shown while the windows are
+// created, and again as the about window.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Role { Splash, About };
+
+    explicit SplashWindow(Role role, QWidget* parent = nullptr);
+
+    // After every window exists: the splash closes a few ticks later and
+    // enables `mainWindow`.
+    void startExpire(QWidget* mainWindow);
+
+    static QPixmap Picture();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ExpireTimer();
+    void closeCheck();
+
+    QTimer* Expire;
+    QTimer* Closer;
+    QWidget* mainWindow_ = nullptr;
+};
+
+} // namespace kavrelix

@@ -1,16 +1,385 @@
 #include "ui/MainWindow.h"
 
+#include "ListModels.h"
+#include "listfile/ListFileCodec.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
+#include <fstream>
+
+using namespace kavrelix;
+
+namespace {
+
+ChannelRecord Channel(const char* name, int transponder, std::int32_t vpid, std::int32_t apid,
+                      std::int32_t chid) {
+    ChannelRecord channel;
+    channel.Nazwa.assign(name);
+    channel.TransponderIndex = transponder;
+    channel.VPID = vpid;
+    channel.APID = apid;
+    channel.ChID = chid;
+    return channel;
+}
+
+// A KR 411 ST list: the terrestrial entry with one transponder, Astra with
+// two, three TV channels (terrestrial; FAV, locked, scrambled, struck out;
+// without PIDs and underlined) and one radio channel.
+void FillSmallList(ChannelDatabase& db) {
+    db.ListReceiverType = 1;
+    SatelliteRecord terrestrial;
+    terrestrial.Name.assign("DVB-T");
+    SatelliteRecord astra;
+    astra.Name.assign("Astra");
+    astra.Position.assign("019.2");
+    astra.LNB1 = 9750;
+    astra.LNB2 = 10600;
+    db.SatelliteTable.append(terrestrial);
+    db.SatelliteTable.append(astra);
+    TransponderRecord t0;
+    t0.Freq = 45;
+    t0.SR = 2;
+    TransponderRecord t1;
+    t1.SatelliteIndex = 1;
+    t1.Freq = 11778;
+    t1.SR = 27500;
+    t1.Polarity = 1;
+    t1.FEC = 3;
+    TransponderRecord t2;
+    t2.SatelliteIndex = 1;
+    t2.SR = 22000;
+    for (const auto& t : {t0, t1, t2})
+        db.TransponderTable.append(t);
+    ChannelRecord fav = Channel("Eurosport", 1, 512, 650, 7);
+    fav.FAV = 1;
+    fav.Locked = 1;
+    fav.Scrambled = 1;
+    ChannelRecord silent = Channel("NoPids", 1, 0, 0, 0);
+    db.TvTable.append(Channel("TVP 1", 0, 101, 102, 1));
+    db.TvTable.append(fav);
+    db.TvTable.append(silent);
+    db.RadioTable.append(Channel("RMF", 1, 512, 100, 3));
+}
+
+class Fixture {
+public:
+    Fixture() {
+        folders_ = {dir_.path().toStdString(), dir_.path().toStdString(), KAVRELIX_DATA_DIR};
+        window = std::make_unique<MainWindow>(folders_);
+        window->prompts().recordErrorsOnly = true;
+        auto db = std::make_unique<ChannelDatabase>();
+        FillSmallList(*db);
+        EncodeListFile(*db);
+        listPath = dir_.filePath("small.cch").toStdString();
+        std::ofstream(listPath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
+                   db->Buffer.BufferPos - 1);
+    }
+    ~Fixture() {
+        // Leave without the save prompt.
+        window->database().ListChanged = false;
+    }
+
+    void open(const std::string& path) {
+        window->prompts().nextOpenFile.push_back(path);
+        action("Otwrz")->trigger();
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+    template <class T = QWidget> T* find(const char* name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QListView* list(const char* name) const { return find<QListView>(name); }
+    QVariant data(const char* view, int row, int role) const {
+        QAbstractItemModel* model = list(view)->model();
+        return model->data(model->index(row, 0), role);
+    }
+    void select(const char* view, std::initializer_list<int> rows) const {
+        QItemSelectionModel* selection = list(view)->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(list(view)->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+    QString fileText() const { return QString::fromStdString(listPath); }
+
+    QTemporaryDir dir_;
+    AppFolders folders_;
+    std::unique_ptr<MainWindow> window;
+    std::string listPath;
+};
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void captionEndsWithTheVersion() {
-        kavrelix::MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.objectName(), QString("TForm1"));
-        QVERIFY(window.windowTitle().endsWith(" ver. 1.23"));
+    void startsInPolishWithListCommandsDisabled() {
+        Fixture f;
+        QCOMPARE(f.window->objectName(), QString("TForm1"));
+        QVERIFY(f.window->windowTitle().endsWith(" ver. 1.23"));
+        QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("Plik"));
+        QCOMPARE(f.action("Otwrz")->text(), QString("Otwórz"));
+        QCOMPARE(f.label("Label1"),
+                 QString("Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1"));
+        for (const char* name : {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3",
+                                 "ZapisListy1", "ToolButton7", "PopEdytuj", "PopTrDodaj"})
+            QVERIFY2(!f.action(name)->isEnabled(), name);
+        for (const char* name : {"Otwrz", "tbsButton", "Odczytlisty1", "About1"})
+            QVERIFY2(f.action(name)->isEnabled(), name);
+        QCOMPARE(f.list("TVList")->contextMenuPolicy(), Qt::NoContextMenu);
+        // The settings file is written at start.
+        QVERIFY(QFile::exists(f.dir_.filePath("Kavrelix.ini")));
+    }
+
+    void loadShowsRowsTextsColoursAndImages() {
+        Fixture f;
+        f.open(f.listPath);
+        QVERIFY(f.window->prompts().errors.empty());
+        QCOMPARE(f.list("TVList")->model()->rowCount(), 3);
+        QCOMPARE(f.data("TVList", 1, Qt::DisplayRole).toString(), QString("   2 Eurosport"));
+        QCOMPARE(f.data("TranspList", 0, Qt::DisplayRole).toString(),
+                 QString("   1     45 ( 8MHz)"));
+        QCOMPARE(f.data("TranspList", 1, Qt::DisplayRole).toString(),
+                 QString("   2  11778 (27500)"));
+        // The list file stores the degree sign; the row shows it once.
+        QCOMPARE(f.data("SatList", 1, Qt::DisplayRole).toString(),
+                 QString("  2 Astra        ( 19.2°E)"));
+
+        const auto colour = [&](const char* view, int row) {
+            return f.data(view, row, Qt::ForegroundRole).value<QBrush>().color();
+        };
+        QCOMPARE(colour("TVList", 0), QColor(0, 128, 0));
+        QCOMPARE(colour("TVList", 2), QColor(255, 0, 0));
+        QVERIFY(!f.data("RList", 0, Qt::ForegroundRole).isValid());
+        QCOMPARE(colour("TranspList", 0), QColor(0, 128, 0));
+        QCOMPARE(colour("TranspList", 1), QColor(0, 0, 255));
+        QCOMPARE(colour("TranspList", 2), QColor(255, 0, 0));
+        QVERIFY(f.data("TVList", 1, Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!f.data("TVList", 0, Qt::FontRole).value<QFont>().bold());
+
+        const int state = TableListModel::StateImageRole, main = TableListModel::MainImageRole;
+        QCOMPARE(f.data("TVList", 1, state).toInt(), 9);
+        QCOMPARE(f.data("TVList", 1, main).toInt(), 3);
+        QCOMPARE(f.data("TVList", 0, state).toInt(), 8);
+        QCOMPARE(f.data("TranspList", 0, state).toInt(), 4);
+        QCOMPARE(f.data("TranspList", 1, state).toInt(), 7);
+        QCOMPARE(f.data("TranspList", 2, state).toInt(), 6);
+        QCOMPARE(f.data("SatList", 0, state).toInt(), 4);
+        QCOMPARE(f.data("SatList", 1, state).toInt(), 5);
+
+        QCOMPARE(f.label("StatusPanel0"), QString("KR 411 ST"));
+        QCOMPARE(f.label("StatusPanel1"), QString("K"));
+        QCOMPARE(f.label("StatusPanel2"), QString("1/3"));
+        QCOMPARE(f.label("StatusPanel3"), f.fileText());
+        QVERIFY(f.action("Zapisz")->isEnabled());
+        QCOMPARE(f.list("TVList")->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    void marksStrikeUnderlineAndClearWithoutChangingTheList() {
+        Fixture f;
+        f.open(f.listPath);
+        ChannelDatabase& db = f.window->database();
+        db.TvTable[1].Mark = 1;
+        db.TvTable[2].Mark = 2;
+        db.TvTable[0].Mark = 2;
+        f.window->FillChannelList(true, true);
+        QVERIFY(f.data("TVList", 1, Qt::FontRole).value<QFont>().strikeOut());
+        QVERIFY(f.data("TVList", 0, Qt::FontRole).value<QFont>().underline());
+        // Red rows are never underlined.
+        QVERIFY(!f.data("TVList", 2, Qt::FontRole).value<QFont>().underline());
+        f.find<QToolButton>("Button1")->click();
+        for (int row = 0; row < 3; ++row) {
+            const QFont font = f.data("TVList", row, Qt::FontRole).value<QFont>();
+            QVERIFY(!font.strikeOut() && !font.underline());
+        }
+        QVERIFY(!db.ListChanged);
+    }
+
+    void channelSelectionFillsOrClearsTheSidePanel() {
+        Fixture f;
+        f.open(f.listPath);
+        // Row 0 is selected by the load: a terrestrial transponder.
+        QCOMPARE(f.label("NrTr"), QString("1"));
+        QCOMPARE(f.label("NrSat"), QString("DVB-T"));
+        QCOMPARE(f.label("SR"), QString("8MHz"));
+        QCOMPARE(f.label("Label14"), QString("Naziemna"));
+        QCOMPARE(f.label("Label18"), QString("Szerokość"));
+        QVERIFY(f.find<QLabel>("FEC")->isHidden());
+
+        f.select("TVList", {0, 1});
+        for (const char* name : {"NrTr", "ChID", "NrSat", "SR", "Satel", "LNB1"})
+            QVERIFY2(f.label(name).isEmpty(), name);
+        QVERIFY(!f.find<QCheckBox>("FAV")->isEnabled());
+        QCOMPARE(f.label("StatusPanel2"), QString("2/3"));
+
+        f.select("TVList", {1});
+        QCOMPARE(f.label("ChID"), QString("7"));
+        QCOMPARE(f.label("FEC"), QString("3/4"));
+        QCOMPARE(f.label("Polarity"), QString("HOR"));
+        QCOMPARE(f.label("Label14"), QString("Nr satelity"));
+        QVERIFY(!f.find<QLabel>("FEC")->isHidden());
+        QCOMPARE(f.label("Satel"), QString("Astra  (19.2°E)"));
+        QVERIFY(f.find<QCheckBox>("FAV")->isChecked());
+        QVERIFY(f.find<QCheckBox>("Locked")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("News")->isChecked());
+        QCOMPARE(f.window->CurrentTransponder(), 1);
+        QCOMPARE(f.window->CurrentSatellite(), 1);
+    }
+
+    void tabsFollowTheCurrentTransponderAndSatellite() {
+        Fixture f;
+        f.open(f.listPath);
+        f.select("TVList", {1});
+        auto* tabs = f.find<QTabWidget>("PageControl2");
+        tabs->setCurrentIndex(1);
+        QCOMPARE(f.list("TranspList")->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(f.list("TranspList")->currentIndex().row(), 1);
+        QCOMPARE(f.label("StatusPanel1"), QString("T"));
+        QCOMPARE(f.find<QGroupBox>("GroupBox3")->title(), QString("Kanały na transponderze"));
+        QListWidget* tv = f.find<QListWidget>("KanalyTV");
+        QCOMPARE(tv->count(), 2);
+        QCOMPARE(tv->item(0)->text(), QString("   2| Eurosport"));
+        QCOMPARE(f.find<QListWidget>("KanalyR")->count(), 1);
+
+        tabs->setCurrentIndex(2);
+        QCOMPARE(f.list("SatList")->currentIndex().row(), 1);
+        QListWidget* transponders = f.find<QListWidget>("ListBox2");
+        QCOMPARE(transponders->count(), 2);
+        QCOMPARE(transponders->item(0)->text(), QString("   2| 11778(27500)"));
+        QCOMPARE(transponders->item(1)->text(), QString("   3|     0(22000)"));
+        QCOMPARE(tv->count(), 2);
+        QCOMPARE(f.find<QGroupBox>("GroupBox4")->title(), QString("Transpondery na satelicie"));
+        QCOMPARE(f.label("StatusPanel2"), QString("1/2"));
+    }
+
+    void popupEnablingFollowsTheSelection() {
+        Fixture f;
+        f.open(f.listPath);
+        struct Case {
+            std::initializer_list<int> rows;
+            bool edit, add, bySatellite, move;
+        };
+        for (const Case& c :
+             {Case{{}, false, false, false, false}, Case{{1}, true, true, true, true},
+              Case{{0, 2}, false, true, false, true}}) {
+            f.select("TVList", c.rows);
+            emit f.find<QMenu>("PopupMenu1")->aboutToShow();
+            QCOMPARE(f.action("PopEdytuj")->isEnabled(), c.edit);
+            QCOMPARE(f.action("PopDodaj")->isEnabled(), c.add);
+            QCOMPARE(f.action("PopZaznBSat")->isEnabled(), c.bySatellite);
+            QCOMPARE(f.action("PopKopiuj")->isEnabled(), c.move);
+            QCOMPARE(f.find<QMenu>("PopPrzenies")->menuAction()->isEnabled(), c.move);
+            QVERIFY(f.find<QMenu>("PopZaznacz")->menuAction()->isEnabled());
+            QVERIFY(f.find<QMenu>("PopWyszukaj")->menuAction()->isEnabled());
+        }
+        // The transponder choice list omits the letter from 12751 MHz up.
+        QCOMPARE(f.find<QMenu>("PopZaznTransp")->actions().at(1)->text(),
+                 QString("   2)  11778 H (Astra)"));
+        f.select("TranspList", {0, 1});
+        emit f.find<QMenu>("PopupMenu2")->aboutToShow();
+        QVERIFY(!f.action("PopTrEdytuj")->isEnabled());
+        QVERIFY(f.action("PopTrUsun")->isEnabled());
+        QVERIFY(!f.action("ZazTrZBSat")->isEnabled());
+    }
+
+    void spaceAndCheckBoxClickFlipOnlyFavourite() {
+        Fixture f;
+        f.open(f.listPath);
+        ChannelDatabase& db = f.window->database();
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QListView* radio = f.list("RList");
+        f.select("RList", {0});
+        const ChannelRecord before = db.RadioTable[0];
+        QTest::keyClick(radio, Qt::Key_Space);
+        QCOMPARE(db.RadioTable[0].FAV, 1);
+        QVERIFY(f.find<QCheckBox>("FAV")->isChecked());
+        QVERIFY(db.ListChanged);
+        ChannelRecord flippedBack = db.RadioTable[0];
+        flippedBack.FAV = before.FAV;
+        QCOMPARE(flippedBack, before);
+
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+        QListView* tv = f.list("TVList");
+        tv->resize(400, 300);
+        f.select("TVList", {0});
+        const QRect row2 = tv->visualRect(tv->model()->index(2, 0));
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, row2.topLeft() + QPoint(4, 4));
+        QCOMPARE(db.TvTable[2].FAV, 1);
+        QCOMPARE(f.data("TVList", 2, TableListModel::StateImageRole).toInt(), 9);
+        QCOMPARE(tv->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(tv->selectionModel()->selectedIndexes().first().row(), 2);
+    }
+
+    void damagedFileShowsAMessageAndKeepsTheList() {
+        Fixture f;
+        f.open(f.listPath);
+        const std::string damaged = f.dir_.filePath("damaged.cch").toStdString();
+        {
+            std::ifstream in(f.listPath, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        }
+        f.open(damaged);
+        QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
+        QCOMPARE(f.list("TVList")->model()->rowCount(), 3);
+        QCOMPARE(f.window->database().TvTable.count(), 3);
+        QCOMPARE(f.label("StatusPanel3"), f.fileText());
+        QCOMPARE(f.window->database().ListFileName, f.listPath);
+    }
+
+    void closingWithChangesAsksAndCancelKeepsRunning() {
+        Fixture f;
+        f.window->show();
+        f.open(f.listPath);
+        f.window->database().ListChanged = true;
+        f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::Cancel);
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.window->prompts().questions.size(), std::size_t(1));
+        QCOMPARE(f.window->prompts().questions[0],
+                 QString("Lista została zmieniona. Zapisać zmiany?"));
+        // Selecting still updates the panel.
+        f.select("TVList", {1});
+        QCOMPARE(f.label("ChID"), QString("7"));
+
+        const std::string saved = f.dir_.filePath("saved.cch").toStdString();
+        f.window->database().ListFileName.clear();
+        f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::Yes);
+        f.window->prompts().nextSaveFile.push_back(saved);
+        QVERIFY(f.window->close());
+        QVERIFY(QFile::exists(QString::fromStdString(saved)));
+        QVERIFY(!f.window->database().ListChanged);
+        QCOMPARE(f.label("StatusPanel3"), QString::fromStdString(saved));
+    }
+
+    void englishFromTheLanguagesMenu() {
+        Fixture f;
+        QAction* english = f.action("English");
+        QVERIFY(english);
+        english->trigger();
+        QCOMPARE(f.action("Zapisz")->text(), QString("Save"));
+        QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("File"));
+        QVERIFY(english->isChecked());
+        QVERIFY(!f.action("Polski")->isChecked());
+        QSettings ini(f.dir_.filePath("Kavrelix.ini"), QSettings::IniFormat);
+        QCOMPARE(ini.value("Settings/Language").toString(), QString("English"));
+        // Activation applies the current language again, not the default.
+        f.window->FormActivate();
+        QCOMPARE(f.action("Zapisz")->text(), QString("Save"));
+        f.action("Polski")->trigger();
+        QCOMPARE(f.action("Zapisz")->text(), QString("Zapisz"));
     }
 };
 

@@ -97,8 +97,8 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-ChannelListModel::ChannelListModel(const ChannelDatabase& db, bool tv,
-                                   const SingleByteText& text, QObject* parent)
+ChannelListModel::ChannelListModel(const ChannelDatabase& db, bool tv, const SingleByteText& text,
+                                   QObject* parent)
     : TableListModel(db, text, parent), tv_(tv) {}
 
 int ChannelListModel::recordCount() const {

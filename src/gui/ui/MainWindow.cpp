@@ -1,7 +1,7 @@
 #include "MainWindow.h"
-#include "ListSelection.h"
 
 #include "ListModels.h"
+#include "ListSelection.h"
 #include "SidePanel.h"
 #include "SplashWindow.h"
 #include "core/Version.h"
@@ -9,20 +9,20 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QWidgetAction>
 
 namespace kavrelix {
@@ -76,7 +76,6 @@ QString TabStyle(const char* colour) {
                    "QTabBar::tab:!selected { color: black; }")
         .arg(colour);
 }
-
 
 } // namespace
 
@@ -151,8 +150,8 @@ void MainWindow::buildActions() {
     namedAction("Odczytlisty1")->setShortcut(Qt::Key_F5);
     namedAction("ZapisListy1")->setShortcut(Qt::Key_F6);
     namedAction("Transferoprogramowania1")->setShortcut(Qt::Key_F7);
-    for (const char* name : {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3", "ZapisListy1",
-                             "ToolButton7"})
+    for (const char* name :
+         {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3", "ZapisListy1", "ToolButton7"})
         namedAction(name)->setEnabled(false);
     for (const char* name : {"ToolButton12", "ToolButton13", "Program3Button"})
         action(name, this)->setVisible(false);
@@ -174,8 +173,8 @@ void MainWindow::buildMenus() {
 
     auto* widok = menuBar()->addMenu("Widok");
     widok->setObjectName("Widok1");
-    for (const char* name : {"ViewStandard", "ViewSettings", "ViewPrograms", "ViewInfo",
-                             "ViewStatus"}) {
+    for (const char* name :
+         {"ViewStandard", "ViewSettings", "ViewPrograms", "ViewInfo", "ViewStatus"}) {
         QAction* toggle = action(name, this);
         toggle->setCheckable(true);
         toggle->setChecked(true);
@@ -212,8 +211,8 @@ void MainWindow::buildMenus() {
     }
     auto* wgListy = zaznacz->addMenu("PopWgListy");
     wgListy->setObjectName("PopWgListy");
-    for (const char* name : {"PopFAV", "PopNews", "PopScience", "PopSport", "PopMovies",
-                             "PopKids", "PopMusic", "PopFashion"})
+    for (const char* name : {"PopFAV", "PopNews", "PopScience", "PopSport", "PopMovies", "PopKids",
+                             "PopMusic", "PopFashion"})
         wgListy->addAction(action(name, this));
     auto* wgStatusu = zaznacz->addMenu("PopWgStatusu");
     wgStatusu->setObjectName("PopWgStatusu");
@@ -287,11 +286,15 @@ void MainWindow::buildToolBars() {
         const char* toggle;
         std::vector<const char*> buttons;
     } bars[] = {
-        {&StandardBar, "StandardBar", "ViewStandard",
+        {&StandardBar,
+         "StandardBar",
+         "ViewStandard",
          {"tbsButton", "ToolButton2", "ToolButton3", "ImportSatcoDX", "ToolButton6", "ToolButton7",
           "ToolButton10", "ToolButton4"}},
         {&SettingsBar, "SettingsBar", "ViewSettings", {"ToolButton8"}},
-        {&ProgramsBar, "ProgramsBar", "ViewPrograms",
+        {&ProgramsBar,
+         "ProgramsBar",
+         "ViewPrograms",
          {"ToolButton12", "ToolButton13", "Program3Button", "RemoteButton"}},
     };
     for (const auto& b : bars) {
@@ -383,11 +386,10 @@ void MainWindow::buildCentre() {
     connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
     connect(PageControl2, &QTabWidget::currentChanged, this, &MainWindow::PageControl2Change);
     for (QListView* list : {TVList, RList}) {
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, list] {
-                    if (channelSelectionAttached_)
-                        ListSelectItem(list);
-                });
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+            if (channelSelectionAttached_)
+                ListSelectItem(list);
+        });
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
@@ -453,8 +455,8 @@ void MainWindow::FillChannelList(bool tv, bool captionsOnly) {
 }
 
 void MainWindow::enableListCommands() {
-    for (const char* name : {"ToolButton2", "ToolButton3", "ToolButton7", "Zapisz", "Zapiszjako1",
-                             "ZapisListy1"})
+    for (const char* name :
+         {"ToolButton2", "ToolButton3", "ToolButton7", "Zapisz", "Zapiszjako1", "ZapisListy1"})
         namedAction(name)->setEnabled(true);
     for (QListView* list : {TVList, RList, TranspList, SatList})
         list->setContextMenuPolicy(Qt::CustomContextMenu);

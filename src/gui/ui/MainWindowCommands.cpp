@@ -1,6 +1,6 @@
 // Command enabling of the main window's three edit groups.
-#include "MainWindow.h"
 #include "ListSelection.h"
+#include "MainWindow.h"
 #include "ui/CommandEnabling.h"
 #include "ui/RowTexts.h"
 
@@ -14,7 +14,6 @@
 
 namespace kavrelix {
 namespace {
-
 
 void RebuildChoices(QMenu* menu, const std::vector<QString>& rows, int visibleRows) {
     menu->clear();
@@ -36,8 +35,8 @@ void MainWindow::PopupMenu1Popup() {
     przedKan->setRange(count > 0 ? 1 : 0, std::max(count, 1));
     przedKan->setValue(0);
     // Paste waits for the clipboard formats of the channel operations.
-    const char* format = tvTabActive() ? "application/x-kavrelix-KVE_Ch_TV"
-                                       : "application/x-kavrelix-KVE_Ch_R";
+    const char* format =
+        tvTabActive() ? "application/x-kavrelix-KVE_Ch_TV" : "application/x-kavrelix-KVE_Ch_R";
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const ChannelCommands enabled =
         EnabledChannelCommands(SelectedCount(list), clipboard && clipboard->hasFormat(format));

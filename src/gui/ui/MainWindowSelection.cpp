@@ -1,7 +1,7 @@
 // The side panel and the selection handlers of the main window.
 #include "ListModels.h"
-#include "MainWindow.h"
 #include "ListSelection.h"
+#include "MainWindow.h"
 #include "SidePanel.h"
 #include "ui/RowTexts.h"
 
@@ -15,7 +15,6 @@
 
 namespace kavrelix {
 namespace {
-
 
 // The row picture of a channel starts with its check box.
 bool OnCheckBox(const QListView* list, const QModelIndex& index, const QPoint& at) {
@@ -162,8 +161,8 @@ void MainWindow::PageControl1Change() {
     QListView* list = activeChannelList();
     if (list->model()->rowCount() == 0)
         return;
-    const int row = std::min(tvTabActive() ? LastTvRow : LastRadioRow,
-                             list->model()->rowCount() - 1);
+    const int row =
+        std::min(tvTabActive() ? LastTvRow : LastRadioRow, list->model()->rowCount() - 1);
     if (SelectedCount(list) == 0)
         selectOnly(list, row);
     else

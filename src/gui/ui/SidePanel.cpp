@@ -13,18 +13,18 @@ namespace {
 
 constexpr int kPanelWidth = 185;
 
-const char* const kSatelliteValues[] = {"LNB1",     "LNB2",   "LNBType",  "kHz22Tone",
-                                        "DiSEqC",   "C_Ku_Band", "Volt_0_12"};
+const char* const kSatelliteValues[] = {"LNB1",   "LNB2",      "LNBType",  "kHz22Tone",
+                                        "DiSEqC", "C_Ku_Band", "Volt_0_12"};
 const char* const kSatelliteCaptions[] = {"Label4",  "Label5",  "Label6", "Label26",
                                           "Label27", "Label28", "Label25"};
 const char* const kTransponderValues[] = {"NrSat", "Freq", "FEC", "Polarity", "SR"};
 const char* const kTransponderCaptions[] = {"Label14", "Label16", "Label15", "Label17", "Label18"};
 const char* const kChannelValues[] = {"NrTr", "ChID", "VPID", "APID", "PRC", "TXT"};
-const char* const kChannelCaptions[] = {"Label8", "Label9", "Label10", "Label11", "Label12",
-                                        "Label13"};
+const char* const kChannelCaptions[] = {"Label8",  "Label9",  "Label10",
+                                        "Label11", "Label12", "Label13"};
 // Object names of the flag boxes in record order.
-const char* const kFlagBoxes[] = {"Fashion", "FAV",     "Kids",      "Locked", "Movies",
-                                  "Music",   "News",    "Science",   "Scrambled", "Sports"};
+const char* const kFlagBoxes[] = {"Fashion", "FAV",  "Kids",    "Locked",    "Movies",
+                                  "Music",   "News", "Science", "Scrambled", "Sports"};
 
 QLabel* NamedLabel(const char* name, QWidget* parent, bool bold) {
     auto* label = new QLabel(name, parent);
@@ -143,7 +143,7 @@ QLabel* SidePanel::value(const char* name) const {
 
 void SidePanel::ShowSatelliteDetails(const QString& satel, const SatelliteDetails& details) {
     value("Satel")->setText(satel);
-    const std::string* texts[] = {&details.LNB1,   &details.LNB2,      &details.LNBType,
+    const std::string* texts[] = {&details.LNB1,      &details.LNB2,   &details.LNBType,
                                   &details.kHz22Tone, &details.DiSEqC, &details.C_Ku_Band,
                                   &details.Volt_0_12};
     for (std::size_t i = 0; i < std::size(kSatelliteValues); ++i)

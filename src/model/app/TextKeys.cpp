@@ -242,6 +242,9 @@ constexpr std::array<std::string_view, kTextKeyCount> kDefaultTexts = {
     "Kopiuj",       // S148
     "Wytnij",       // S149
     "Wklej",        // S150
+    "Cofnij",       // S151
+    "Pon\xF3"
+    "w", // S152 Ponów
 };
 
 } // namespace

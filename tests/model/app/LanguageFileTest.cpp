@@ -49,6 +49,8 @@ TEST(LanguageFileTest, TheBuiltInTextsKeepTheirExactBytes) {
         {126, TextPlace::First, "Zapisz jako \x85"},
         {126, TextPlace::Second, "Zapisz jako \x85"},
         {150, TextPlace::First, "Wklej"},
+        {151, TextPlace::First, "Cofnij"},
+        {152, TextPlace::First, "Pon\xF3w"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultText(c.key, c.place), c.expected) << c.key;

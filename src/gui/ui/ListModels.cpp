@@ -4,6 +4,7 @@
 #include "ui/RowTexts.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace kavrelix {
@@ -87,6 +88,13 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
         font.setStrikeOut(style.strikeOut);
         font.setUnderline(style.underline);
         return font;
+    }
+    case Qt::SizeHintRole: {
+        QFont bold = baseFont_;
+        bold.setBold(true);
+        const int icons = mainImage(row) >= 0 ? 32 : 16;
+        return QSize(QFontMetrics(bold).horizontalAdvance(QString(rowChars(), 'W')) + icons + 12,
+                     std::max(QFontMetrics(bold).height(), 16) + 2);
     }
     case StateImageRole:
         return stateImage(row);

@@ -35,6 +35,8 @@ protected:
     virtual int stateImage(int row) const = 0;
     virtual int mainImage(int /*row*/) const { return -1; }
     virtual RowStyle rowStyle(int /*row*/) const { return {}; }
+    // The widest row in characters, which sizes every row alike.
+    virtual int rowChars() const = 0;
 
     const ChannelDatabase& db_;
 
@@ -57,6 +59,7 @@ protected:
     int stateImage(int row) const override;
     int mainImage(int row) const override;
     RowStyle rowStyle(int row) const override;
+    int rowChars() const override { return 17; }
 
 private:
     const ChannelRecordTable& table() const { return tv_ ? db_.TvTable : db_.RadioTable; }
@@ -70,6 +73,7 @@ public:
 
 protected:
     int recordCount() const override { return db_.TransponderTable.count(); }
+    int rowChars() const override { return 20; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
     RowStyle rowStyle(int row) const override;
@@ -82,6 +86,7 @@ public:
 
 protected:
     int recordCount() const override { return db_.SatelliteTable.count(); }
+    int rowChars() const override { return 26; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
 };

@@ -132,9 +132,11 @@ constexpr KeyPlace kMainWindowTexts[] = {
 
 void PutText(QObject* target, Place place, const QString& text) {
     if (auto* item = qobject_cast<QAction*>(target)) {
+        // A tool-bar button without a picture shows its hint as its text.
         if (place == Place::Hint)
-            item->setToolTip(text);
-        else
+            item->setIconText(text);
+        item->setToolTip(text);
+        if (place == Place::Text)
             item->setText(text);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
         menu->setTitle(text);

@@ -1,0 +1,67 @@
+// Renders the main window offscreen with the sample list, one picture per tab
+// in Polish and in English, and the about window.
+#include "ui/MainWindow.h"
+#include "ui/SplashWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace kavrelix;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kavrelix-screenshots SAMPLE.cch OUTDIR\n");
+        return 2;
+    }
+    const QString sample = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    if (!QFileInfo(sample).isFile() || !out.exists()) {
+        std::fprintf(stderr, "kavrelix-screenshots: no such sample list or output folder\n");
+        return 1;
+    }
+    // Settings of their own, so that the pictures never depend on a user's.
+    QTemporaryDir settings;
+    MainWindow window(
+        {settings.path().toStdString(), settings.path().toStdString(), KAVRELIX_DATA_DIR});
+    window.prompts().recordErrorsOnly = true;
+    window.resize(1100, 720);
+    window.show();
+    window.prompts().nextOpenFile.push_back(QFile::encodeName(sample).toStdString());
+    window.findChild<QAction*>("Otwrz")->trigger();
+    if (!window.prompts().errors.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(window.prompts().errors.front()));
+        return 1;
+    }
+    auto* outer = window.findChild<QTabWidget*>("PageControl2");
+    auto* inner = window.findChild<QTabWidget*>("PageControl1");
+    const struct {
+        const char* name;
+        int outerTab, innerTab;
+    } shots[] = {{"channels-tv", 0, 0},
+                 {"channels-radio", 0, 1},
+                 {"transponders", 1, 0},
+                 {"satellites", 2, 0}};
+    for (const char* language : {"Polski", "English"}) {
+        window.LangOnClick(language);
+        for (const auto& shot : shots) {
+            outer->setCurrentIndex(shot.outerTab);
+            inner->setCurrentIndex(shot.innerTab);
+            QApplication::processEvents();
+            const QString file =
+                out.filePath(QString("%1-%2.png").arg(shot.name, QString(language).toLower()));
+            if (!window.grab().save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+        }
+    }
+    SplashWindow about(SplashWindow::Role::About);
+    about.grab().save(out.filePath("about.png"));
+    window.database().ListChanged = false;
+    return 0;
+}

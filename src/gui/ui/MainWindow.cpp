@@ -4,6 +4,7 @@
 #include "ListSelection.h"
 #include "SidePanel.h"
 #include "SplashWindow.h"
+#include "core/UndoHistory.h"
 #include "core/Version.h"
 
 #include <QActionGroup>
@@ -95,6 +96,7 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     buildMenus();
     buildToolBars();
     buildCentre();
+    buildOperations();
     buildStatusBar();
     buildLanguageMenu();
     ApplyLanguage();
@@ -469,6 +471,8 @@ void MainWindow::setChannelSelectionAttached(bool attached) {
 
 void MainWindow::ShowLoadedList() {
     enableListCommands();
+    history_->reset(*db_);
+    updateUndoCommands();
     setChannelSelectionAttached(false);
     showListReceiverType(db_->ListReceiverType);
     showFileName(db_->ListFileName);
@@ -495,6 +499,7 @@ void MainWindow::ShowLoadedList() {
     PageControl2Change();
     if (SelectedCount(TVList) > 0)
         ListSelectItem(TVList);
+    enableEditCommands();
 }
 
 void MainWindow::OtwrzClick() {
@@ -502,11 +507,13 @@ void MainWindow::OtwrzClick() {
 }
 
 void MainWindow::ZapiszClick() {
-    flows_.SaveListFile();
+    if (flows_.SaveListFile() == ListFileFlows::SaveResult::Saved)
+        history_->markSaved(*db_);
 }
 
 void MainWindow::Zapiszjako1Click() {
-    flows_.SaveListFileAs();
+    if (flows_.SaveListFileAs() == ListFileFlows::SaveResult::Saved)
+        history_->markSaved(*db_);
 }
 
 void MainWindow::About1Click() {

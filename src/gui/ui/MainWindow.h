@@ -5,11 +5,13 @@
 #include "app/LanguageMenu.h"
 #include "app/Settings.h"
 #include "core/ChannelDatabase.h"
+#include "core/ChannelOperations.h"
 #include "listfile/ListFileFlows.h"
 #include "platform/QtUserPrompts.h"
 #include "platform/SingleByteText.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,7 @@ class SidePanel;
 class SplashWindow;
 class TableListModel;
 class TransponderListModel;
+class UndoHistory;
 
 // TForm1: the list in memory in four list views, the side panel, the menus,
 // tool bars and status bar.
@@ -111,6 +114,41 @@ private:
     void rebuildChoiceLists();
     QMenu* activeEditGroup() const;
 
+    // Operations on the tables, undo and redo (MainWindowOperations.cpp).
+    enum Refill { RefillSatellites = 1, RefillTransponders = 2, RefillTv = 4, RefillRadio = 8 };
+    void buildOperations();
+    void buildDragAndDrop();
+    std::vector<int> selectionOf(const QListView* list) const;
+    void showSelection(QListView* list, const std::vector<int>& selection);
+    // Refills the lists named in `refill`, keeping what stays of their selections.
+    void refillLists(int refill);
+    void runOperation(QListView* list, int refill,
+                      const std::function<Status(std::vector<int>&)>& operation);
+    void recordChange();
+    void updateUndoCommands();
+    bool confirm(int questionKey);
+    void showMessage(int key);
+    ChannelList activeChannelKind() const;
+    int refillOfActiveChannels() const;
+    void closeEditMenus();
+    void enableEditCommands();
+    void enableChannelCommands();
+    void enableTransponderCommands();
+    void PopDodajClick();
+    void PopUsunClick();
+    void PopKopiujClick();
+    void PopWytnijClick();
+    void PopWklejClick();
+    void PopPrzedKanAccept();
+    void PopSzukajAccept();
+    void PopTrDodajClick();
+    void PopTrUsunClick();
+    void PopSatDodajClick();
+    void PopSatUsunClick();
+    void FlagBoxClick();
+    void CofnijClick();
+    void PonowClick();
+
     void OtwrzClick();
     void ZapiszClick();
     void Zapiszjako1Click();
@@ -156,6 +194,7 @@ private:
     SidePanel* sidePanel_ = nullptr;
     QLabel* statusPanels_[4] = {};
     SplashWindow* about_ = nullptr;
+    std::unique_ptr<UndoHistory> history_;
 
     bool listLoaded_ = false;
     bool channelSelectionAttached_ = true;

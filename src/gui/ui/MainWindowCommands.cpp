@@ -1,4 +1,5 @@
 // Command enabling of the main window's three edit groups.
+#include "ChannelClipboardMime.h"
 #include "ListSelection.h"
 #include "MainWindow.h"
 #include "ui/CommandEnabling.h"
@@ -29,17 +30,27 @@ void RebuildChoices(QMenu* menu, const std::vector<QString>& rows, int visibleRo
 } // namespace
 
 void MainWindow::PopupMenu1Popup() {
-    QListView* list = activeChannelList();
     const int count = (tvTabActive() ? db_->TvTable : db_->RadioTable).count();
     auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
     przedKan->setRange(count > 0 ? 1 : 0, std::max(count, 1));
     przedKan->setValue(0);
-    // Paste waits for the clipboard formats of the channel operations.
-    const char* format =
-        tvTabActive() ? "application/x-kavrelix-KVE_Ch_TV" : "application/x-kavrelix-KVE_Ch_R";
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    enableChannelCommands();
+    rebuildChoiceLists();
+}
+
+void MainWindow::enableEditCommands() {
+    if (!listLoaded_)
+        return;
+    enableChannelCommands();
+    enableTransponderCommands();
+    PopupMenu3Popup();
+}
+
+void MainWindow::enableChannelCommands() {
+    QListView* list = activeChannelList();
+    auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
     const ChannelCommands enabled =
-        EnabledChannelCommands(SelectedCount(list), clipboard && clipboard->hasFormat(format));
+        EnabledChannelCommands(SelectedCount(list), ClipboardHoldsChannels(activeChannelKind()));
     namedAction("PopEdytuj")->setEnabled(enabled.PopEdytuj);
     namedAction("PopDodaj")->setEnabled(enabled.PopDodaj);
     namedAction("PopUsun")->setEnabled(enabled.PopUsun);
@@ -64,10 +75,14 @@ void MainWindow::PopupMenu1Popup() {
         for (QAction* item : menu->actions())
             item->setEnabled(true);
     }
-    rebuildChoiceLists();
 }
 
 void MainWindow::PopupMenu2Popup() {
+    enableTransponderCommands();
+    rebuildChoiceLists();
+}
+
+void MainWindow::enableTransponderCommands() {
     const TransponderCommands enabled = EnabledTransponderCommands(SelectedCount(TranspList));
     namedAction("PopTrEdytuj")->setEnabled(enabled.PopTrEdytuj);
     namedAction("PopTrDodaj")->setEnabled(enabled.PopTrDodaj);
@@ -78,7 +93,6 @@ void MainWindow::PopupMenu2Popup() {
     namedAction("ZazTrWszystkie")->setEnabled(true);
     namedAction("PopTrInwZazn")->setEnabled(true);
     findChild<QMenu*>("PopTrZSat")->menuAction()->setEnabled(true);
-    rebuildChoiceLists();
 }
 
 void MainWindow::PopupMenu3Popup() {
@@ -98,6 +112,8 @@ void MainWindow::EditMenuPopup() {
     EditMenu->clear();
     QMenu* group = activeEditGroup();
     EditMenu->addActions(group->actions());
+    EditMenu->addSeparator();
+    EditMenu->addActions({namedAction("Cofnij"), namedAction("Ponow")});
     if (!listLoaded_)
         return;
     if (group == PopupMenu1)

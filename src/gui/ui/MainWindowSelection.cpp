@@ -203,11 +203,9 @@ void MainWindow::PageControl2Change() {
 }
 
 void MainWindow::flipFavourite(QListView* list, int row) {
-    ChannelRecordTable& table = list == TVList ? db_->TvTable : db_->RadioTable;
-    if (row < 0 || row >= table.count())
+    if (!ToggleFav(*db_, list == TVList ? ChannelList::Tv : ChannelList::Radio, row))
         return;
-    table[row].FAV = table[row].FAV == 1 ? 0 : 1;
-    db_->ListChanged = true;
+    recordChange();
     const QModelIndex index = list->model()->index(row, 0);
     emit list->model()->dataChanged(index, index);
 }

@@ -128,6 +128,8 @@ constexpr KeyPlace kMainWindowTexts[] = {
     {25, "PopSatEdytuj"},
     {19, "PopSatDodaj"},
     {107, "PopSatUsun"},
+    {151, "Cofnij"},
+    {152, "Ponow"},
 };
 
 void PutText(QObject* target, Place place, const QString& text) {

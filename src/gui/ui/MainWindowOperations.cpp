@@ -1,0 +1,462 @@
+// The channel, transponder and satellite operations of the main window, the
+// selection commands, the search, and undo and redo.
+#include "ChannelClipboardMime.h"
+#include "ListDragReorder.h"
+#include "ListModels.h"
+#include "ListSelection.h"
+#include "MainWindow.h"
+#include "SidePanel.h"
+#include "core/ChannelClipboard.h"
+#include "core/ChannelSelection.h"
+#include "core/NameSearch.h"
+#include "core/SatelliteOperations.h"
+#include "core/TransponderOperations.h"
+#include "core/UndoHistory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace kavrelix {
+namespace {
+
+// Runs `accept` when Return or Enter is pressed in the watched field.
+class ReturnKeyFilter : public QObject {
+public:
+    ReturnKeyFilter(QObject* parent, std::function<void()> accept)
+        : QObject(parent), accept_(std::move(accept)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        accept_();
+        return true;
+    }
+
+private:
+    std::function<void()> accept_;
+};
+
+// The wait cursor while an operation works.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The item of `menu` picked, counted from 0: the 0-based record index.
+int PickedLine(const QMenu* menu, QAction* picked) {
+    return static_cast<int>(menu->actions().indexOf(picked));
+}
+
+} // namespace
+
+void MainWindow::buildOperations() {
+    history_ = std::make_unique<UndoHistory>();
+
+    // Each edit group's shortcuts act on the list that has the focus, so
+    // Insert and Delete of the three lists never clash.
+    const auto attach = [](std::initializer_list<QAction*> items,
+                           std::initializer_list<QListView*> lists) {
+        for (QAction* item : items) {
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            for (QListView* list : lists)
+                list->addAction(item);
+        }
+    };
+    for (QAction* item : PopupMenu1->actions())
+        if (!item->menu())
+            attach({item}, {TVList, RList});
+    attach({namedAction("ZaznWszystkie")}, {TVList, RList});
+    for (QAction* item : PopupMenu2->actions())
+        if (!item->menu())
+            attach({item}, {TranspList});
+    attach({namedAction("ZazTrWszystkie")}, {TranspList});
+    for (QAction* item : PopupMenu3->actions())
+        attach({item}, {SatList});
+
+    const std::pair<const char*, void (MainWindow::*)()> handlers[] = {
+        {"PopDodaj", &MainWindow::PopDodajClick},
+        {"PopUsun", &MainWindow::PopUsunClick},
+        {"PopKopiuj", &MainWindow::PopKopiujClick},
+        {"PopWytnij", &MainWindow::PopWytnijClick},
+        {"PopWklej", &MainWindow::PopWklejClick},
+        {"PopTrDodaj", &MainWindow::PopTrDodajClick},
+        {"PopTrUsun", &MainWindow::PopTrUsunClick},
+        {"PopSatDodaj", &MainWindow::PopSatDodajClick},
+        {"PopSatUsun", &MainWindow::PopSatUsunClick},
+    };
+    for (const auto& [name, handler] : handlers)
+        connect(namedAction(name), &QAction::triggered, this, handler);
+
+    // Selection commands of the channel list.
+    const auto selectChannels = [this](const char* name, auto select) {
+        connect(namedAction(name), &QAction::triggered, this, [this, select] {
+            QListView* list = activeChannelList();
+            showSelection(list, select(activeChannelKind(), selectionOf(list)));
+        });
+    };
+    selectChannels("ZaznWszystkie", [this](ChannelList kind, const ListSelection&) {
+        return SelectAllItems(ChannelTableOf(*db_, kind).count());
+    });
+    selectChannels("PopZaznBSat", [this](ChannelList kind, const ListSelection& current) {
+        return SelectChannelsOfCurrentSatellite(*db_, kind, current);
+    });
+    selectChannels("PopZaznBTransp", [this](ChannelList kind, const ListSelection& current) {
+        return SelectChannelsOfCurrentTransponder(*db_, kind, current);
+    });
+    selectChannels("PopInwZazn", [this](ChannelList kind, const ListSelection& current) {
+        return InvertSelection(current, ChannelTableOf(*db_, kind).count());
+    });
+    const std::pair<const char*, std::uint8_t ChannelRecord::*> flagCommands[] = {
+        {"PopFAV", &ChannelRecord::FAV},
+        {"PopNews", &ChannelRecord::News},
+        {"PopScience", &ChannelRecord::Science},
+        {"PopSport", &ChannelRecord::Sports},
+        {"PopMovies", &ChannelRecord::Movies},
+        {"PopKids", &ChannelRecord::Kids},
+        {"PopMusic", &ChannelRecord::Music},
+        {"PopFashion", &ChannelRecord::Fashion},
+        {"PopScrambled", &ChannelRecord::Scrambled},
+        {"PopLocked", &ChannelRecord::Locked},
+    };
+    for (const auto& [name, flag] : flagCommands)
+        selectChannels(name, [this, flag](ChannelList kind, const ListSelection&) {
+            return SelectChannelsWithFlag(*db_, kind, flag);
+        });
+    auto* bySatellite = findChild<QMenu*>("PopZaznSat");
+    connect(bySatellite, &QMenu::triggered, this, [this, bySatellite](QAction* picked) {
+        showSelection(
+            activeChannelList(),
+            SelectChannelsOfSatellite(*db_, activeChannelKind(), PickedLine(bySatellite, picked)));
+    });
+    auto* byTransponder = findChild<QMenu*>("PopZaznTransp");
+    connect(byTransponder, &QMenu::triggered, this, [this, byTransponder](QAction* picked) {
+        showSelection(activeChannelList(),
+                      SelectChannelsOfTransponder(*db_, activeChannelKind(),
+                                                  PickedLine(byTransponder, picked)));
+    });
+
+    // Selection commands of the transponder list.
+    connect(namedAction("ZazTrWszystkie"), &QAction::triggered, this,
+            [this] { showSelection(TranspList, AddAllTransponders(*db_)); });
+    connect(namedAction("ZazTrZBSat"), &QAction::triggered, this, [this] {
+        showSelection(TranspList, AddTranspondersOfCurrentSatellite(*db_, selectionOf(TranspList)));
+    });
+    connect(namedAction("PopTrInwZazn"), &QAction::triggered, this, [this] {
+        showSelection(TranspList,
+                      InvertSelection(selectionOf(TranspList), db_->TransponderTable.count()));
+    });
+    auto* transpondersOf = findChild<QMenu*>("PopTrZSat");
+    connect(transpondersOf, &QMenu::triggered, this, [this, transpondersOf](QAction* picked) {
+        showSelection(TranspList,
+                      SelectTranspondersOfSatellite(*db_, PickedLine(transpondersOf, picked)));
+    });
+
+    auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
+    przedKan->installEventFilter(new ReturnKeyFilter(przedKan, [this] { PopPrzedKanAccept(); }));
+    connect(findChild<QLineEdit*>("PopSzukaj"), &QLineEdit::returnPressed, this,
+            &MainWindow::PopSzukajAccept);
+
+    for (QCheckBox* box : sidePanel_->flagBoxes)
+        connect(box, &QCheckBox::toggled, this, &MainWindow::FlagBoxClick);
+
+    QAction* cofnij = action("Cofnij", this);
+    cofnij->setShortcut(QKeySequence::Undo);
+    QAction* ponow = action("Ponow", this);
+    ponow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    for (QAction* item : {cofnij, ponow}) {
+        item->setEnabled(false);
+        addAction(item);
+    }
+    connect(cofnij, &QAction::triggered, this, &MainWindow::CofnijClick);
+    connect(ponow, &QAction::triggered, this, &MainWindow::PonowClick);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { enableEditCommands(); });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { enableEditCommands(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { enableEditCommands(); });
+    // Enabling follows the selection, so that the shortcuts work without
+    // the menu having been opened.
+    for (QListView* list : {TVList, RList, TranspList, SatList})
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { enableEditCommands(); });
+    buildDragAndDrop();
+}
+
+void MainWindow::buildDragAndDrop() {
+    for (QListView* list : {TVList, RList}) {
+        const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
+        new ListDragReorder(list, [this, list, kind](int target) {
+            runOperation(list, kind == ChannelList::Tv ? RefillTv : RefillRadio,
+                         [&](ListSelection& selection) {
+                             return DragReorder(*db_, kind, selection, target);
+                         });
+        });
+    }
+    new ListDragReorder(TranspList, [this](int target) {
+        runOperation(
+            TranspList, RefillTransponders | RefillTv | RefillRadio,
+            [&](ListSelection& selection) { return ReorderTransponders(*db_, selection, target); });
+    });
+    new ListDragReorder(SatList, [this](int target) {
+        runOperation(SatList, RefillSatellites | RefillTransponders, [&](ListSelection& selection) {
+            return ReorderSatellites(*db_, selection, target);
+        });
+    });
+}
+
+ListSelection MainWindow::selectionOf(const QListView* list) const {
+    ListSelection rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void MainWindow::showSelection(QListView* list, const ListSelection& selection) {
+    const QAbstractItemModel* model = list->model();
+    QItemSelection items;
+    for (std::size_t i = 0; i < selection.size();) {
+        std::size_t last = i;
+        while (last + 1 < selection.size() && selection[last + 1] == selection[last] + 1)
+            ++last;
+        items.select(model->index(selection[i], 0), model->index(selection[last], 0));
+        i = last + 1;
+    }
+    QItemSelectionModel* selectionModel = list->selectionModel();
+    selectionModel->select(items, QItemSelectionModel::ClearAndSelect);
+    if (!selection.empty()) {
+        const QModelIndex first = model->index(selection.front(), 0);
+        selectionModel->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        list->scrollTo(first);
+    }
+}
+
+void MainWindow::refillLists(int refill) {
+    const std::pair<int, QListView*> lists[] = {{RefillSatellites, SatList},
+                                                {RefillTransponders, TranspList},
+                                                {RefillTv, TVList},
+                                                {RefillRadio, RList}};
+    for (const auto& [flag, list] : lists) {
+        if (!(refill & flag))
+            continue;
+        ListSelection kept = selectionOf(list);
+        if (flag == RefillSatellites)
+            FillSatelliteList();
+        else if (flag == RefillTransponders)
+            FillTransponderList();
+        else
+            FillChannelList(flag == RefillTv, false);
+        const int rows = list->model()->rowCount();
+        std::erase_if(kept, [rows](int row) { return row >= rows; });
+        showSelection(list, kept);
+    }
+}
+
+void MainWindow::runOperation(QListView* list, int refill,
+                              const std::function<Status(ListSelection&)>& operation) {
+    ListSelection selection = selectionOf(list);
+    {
+        const WaitCursor wait;
+        if (const Status status = operation(selection); !status) {
+            prompts_.showError(status.message());
+            return;
+        }
+        refillLists(refill);
+        showSelection(list, selection);
+    }
+    recordChange();
+}
+
+void MainWindow::recordChange() {
+    history_->record(*db_);
+    updateUndoCommands();
+}
+
+void MainWindow::updateUndoCommands() {
+    namedAction("Cofnij")->setEnabled(history_->canUndo());
+    namedAction("Ponow")->setEnabled(history_->canRedo());
+}
+
+bool MainWindow::confirm(int questionKey) {
+    return prompts_.askYesNo(applied_.messages.byKey(questionKey),
+                             applied_.messages.byKey(kConfirmCaptionKey));
+}
+
+void MainWindow::showMessage(int key) {
+    prompts_.showError(message(key).toLocal8Bit().toStdString());
+}
+
+ChannelList MainWindow::activeChannelKind() const {
+    return tvTabActive() ? ChannelList::Tv : ChannelList::Radio;
+}
+
+int MainWindow::refillOfActiveChannels() const {
+    return tvTabActive() ? RefillTv : RefillRadio;
+}
+
+void MainWindow::closeEditMenus() {
+    for (QMenu* menu : {EditMenu, PopupMenu1})
+        menu->close();
+}
+
+void MainWindow::PopDodajClick() {
+    runOperation(activeChannelList(), refillOfActiveChannels(), [this](ListSelection& selection) {
+        return AddChannels(*db_, activeChannelKind(), selection);
+    });
+}
+
+void MainWindow::PopUsunClick() {
+    if (SelectedCount(activeChannelList()) == 0 || !confirm(kDeleteChannelsQuestionKey))
+        return;
+    runOperation(activeChannelList(), refillOfActiveChannels(), [this](ListSelection& selection) {
+        return DeleteChannels(*db_, activeChannelKind(), selection);
+    });
+}
+
+void MainWindow::PopKopiujClick() {
+    std::vector<std::uint8_t> block;
+    if (const Status status =
+            CopyChannels(*db_, activeChannelKind(), selectionOf(activeChannelList()), block);
+        !status) {
+        prompts_.showError(status.message());
+        return;
+    }
+    PutChannelBlock(activeChannelKind(), block);
+}
+
+void MainWindow::PopWytnijClick() {
+    std::vector<std::uint8_t> block;
+    runOperation(activeChannelList(), refillOfActiveChannels(),
+                 [this, &block](ListSelection& selection) {
+                     return CutChannels(*db_, activeChannelKind(), selection, block);
+                 });
+    if (!block.empty())
+        PutChannelBlock(activeChannelKind(), block);
+}
+
+void MainWindow::PopWklejClick() {
+    const std::optional<std::vector<std::uint8_t>> block =
+        ChannelBlockOnClipboard(activeChannelKind());
+    if (!block)
+        return;
+    runOperation(activeChannelList(),
+                 RefillSatellites | RefillTransponders | refillOfActiveChannels(),
+                 [this, &block](ListSelection& selection) {
+                     return PasteChannels(*db_, activeChannelKind(), selection, *block);
+                 });
+}
+
+void MainWindow::PopPrzedKanAccept() {
+    auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
+    przedKan->interpretText();
+    const int number = przedKan->value();
+    closeEditMenus();
+    if (number < 1) {
+        showMessage(kBadChannelNumberKey);
+        return;
+    }
+    runOperation(activeChannelList(), refillOfActiveChannels(),
+                 [this, number](ListSelection& selection) {
+                     return MoveSelectedBefore(*db_, activeChannelKind(), selection, number);
+                 });
+}
+
+void MainWindow::PopSzukajAccept() {
+    auto* szukaj = findChild<QLineEdit*>("PopSzukaj");
+    const std::optional<std::string> text = dataText_.encode(szukaj->text());
+    closeEditMenus();
+    if (!text) {
+        prompts_.showError("The search text holds characters that channel names cannot hold.");
+        return;
+    }
+    szukaj->setText(dataText_.decode(SearchPattern(*text)));
+    showSelection(activeChannelList(), SearchChannels(*db_, activeChannelKind(), *text));
+}
+
+void MainWindow::PopTrDodajClick() {
+    runOperation(TranspList, RefillTransponders | RefillTv | RefillRadio,
+                 [this](ListSelection& selection) { return AddTransponders(*db_, selection); });
+}
+
+void MainWindow::PopTrUsunClick() {
+    if (SelectedCount(TranspList) == 0 || !confirm(kDeleteTranspondersQuestionKey))
+        return;
+    runOperation(TranspList, RefillTransponders | RefillTv | RefillRadio,
+                 [this](ListSelection& selection) { return DeleteTransponders(*db_, selection); });
+}
+
+void MainWindow::PopSatDodajClick() {
+    const ListSelection selection = selectionOf(SatList);
+    if (selection.empty())
+        return;
+    if (SelectsTerrestrialEntry(*db_, selection)) {
+        QApplication::beep();
+        return;
+    }
+    runOperation(SatList, RefillSatellites | RefillTransponders,
+                 [this](ListSelection& selected) { return AddSatellites(*db_, selected); });
+}
+
+void MainWindow::PopSatUsunClick() {
+    const ListSelection selection = selectionOf(SatList);
+    if (selection.empty())
+        return;
+    if (SelectsTerrestrialEntry(*db_, selection)) {
+        QApplication::beep();
+        return;
+    }
+    if (!confirm(kDeleteSatellitesQuestionKey))
+        return;
+    runOperation(SatList, RefillSatellites | RefillTransponders | RefillTv | RefillRadio,
+                 [this](ListSelection& selected) { return DeleteSatellites(*db_, selected); });
+}
+
+void MainWindow::FlagBoxClick() {
+    if (PanelUpdating)
+        return;
+    // The boxes stand in record order, the operation takes them in panel order.
+    PanelFlags panel{};
+    for (std::size_t p = 0; p < kPanelFlagMembers.size(); ++p)
+        for (std::size_t r = 0; r < kChannelFlagMembers.size(); ++r)
+            if (kChannelFlagMembers[r] == kPanelFlagMembers[p])
+                panel[p] = sidePanel_->flagBoxes[r]->isChecked();
+    if (const Status status =
+            SetFlagsFromPanel(*db_, activeChannelKind(), selectionOf(activeChannelList()), panel);
+        !status) {
+        prompts_.showError(status.message());
+        return;
+    }
+    FillChannelList(tvTabActive(), true);
+    recordChange();
+}
+
+void MainWindow::CofnijClick() {
+    if (!history_->undo(*db_))
+        return;
+    refillLists(RefillSatellites | RefillTransponders | RefillTv | RefillRadio);
+    updateUndoCommands();
+}
+
+void MainWindow::PonowClick() {
+    if (!history_->redo(*db_))
+        return;
+    refillLists(RefillSatellites | RefillTransponders | RefillTv | RefillRadio);
+    updateUndoCommands();
+}
+
+} // namespace kavrelix

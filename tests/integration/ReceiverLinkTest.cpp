@@ -1,5 +1,6 @@
 // The serial link end to end: kavrelix-cli, with the program's exchanges and
 // the Qt serial adapter, against kavrel-sim on a pseudo-terminal.
+#include "Simulator.h"
 #include "cli/CliRunner.h"
 #include "link/FirmwareImage.h"
 
@@ -13,34 +14,6 @@
 namespace {
 
 using namespace kavrelix::testing;
-
-class Simulator {
-public:
-    Simulator(const QString& folder, const QStringList& options) {
-        process_.setProgram(KAVREL_SIM);
-        process_.setArguments(
-            QStringList{"--memory", folder + "/memory.bin", "--flash", folder + "/flash.bin"} +
-            options);
-        process_.start();
-        if (process_.waitForStarted() && process_.waitForReadyRead(10000))
-            device_ = QString::fromUtf8(process_.readLine()).trimmed();
-    }
-    ~Simulator() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    const QString& device() const { return device_; }
-    QString log() {
-        process_.waitForReadyRead(200);
-        log_ += QString::fromUtf8(process_.readAllStandardError());
-        return log_;
-    }
-
-private:
-    QProcess process_;
-    QString device_;
-    QString log_;
-};
 
 QByteArray FirmwareFile(const char* signature) {
     QByteArray file(static_cast<qsizetype>(kavrelix::kFirmwareFileSize), '\0');

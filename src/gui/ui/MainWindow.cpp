@@ -99,6 +99,7 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     buildOperations();
     buildStatusBar();
     buildLanguageMenu();
+    buildReceiverCommands();
     ApplyLanguage();
 
     // Bar positions are kept by Qt's own state storage, apart from the
@@ -133,10 +134,10 @@ void MainWindow::buildActions() {
         {"Zapiszjako1", "ToolButton3", &MainWindow::Zapiszjako1Click},
         {"ImpSatcoDX", "ImportSatcoDX", nullptr},
         {"Zamknij", "ToolButton4", nullptr},
-        {"Odczytlisty1", "ToolButton6", nullptr},
-        {"ZapisListy1", "ToolButton7", nullptr},
+        {"Odczytlisty1", "ToolButton6", &MainWindow::Odczytlisty1Click},
+        {"ZapisListy1", "ToolButton7", &MainWindow::ZapisListy1Click},
         {"Transferoprogramowania1", "ToolButton10", nullptr},
-        {"Ustawieniaportu1", "ToolButton8", nullptr},
+        {"Ustawieniaportu1", "ToolButton8", &MainWindow::Ustawieniaportu1Click},
     };
     for (const auto& f : files) {
         for (const char* name : {f.item, f.button}) {
@@ -550,6 +551,7 @@ void MainWindow::setViewChecks() {
 
 void MainWindow::FormActivate() {
     setViewChecks();
+    RefreshPrograms();
     ApplyLanguage();
 }
 

@@ -34,6 +34,7 @@ class SplashWindow;
 class TableListModel;
 class TransponderListModel;
 class UndoHistory;
+class WindowTexts;
 
 // TForm1: the list in memory in four list views, the side panel, the menus,
 // tool bars and status bar.
@@ -156,6 +157,17 @@ private:
     void Button1Click();
     void Timer1Timer();
     void setViewChecks();
+
+    // The receiver commands (MainWindowReceiver.cpp).
+    WindowTexts windowTexts() const;
+    void Odczytlisty1Click();
+    void ZapisListy1Click();
+    void showListTransfer(bool read);
+    void buildReceiverCommands();
+    void Ustawieniaportu1Click();
+    void settingsClosed();
+    void RefreshPrograms();
+    void ProgramClick(std::size_t program);
 
     AppFolders folders_;
     std::filesystem::path settingsPath_;

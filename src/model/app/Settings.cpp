@@ -48,6 +48,13 @@ Status SetDialogKeys(ProfileFile& file, const Settings& settings) {
     return status;
 }
 
+Status SetPortKeys(ProfileFile& file, const Settings& settings) {
+    Status status = Status::Ok();
+    for (std::size_t i = 0; status && i < kComPortCount; ++i)
+        status = file.setValue(kPortsSection, PortKey(i), settings.PortDevices[i]);
+    return status;
+}
+
 } // namespace
 
 Settings ReadSettings(const ProfileFile& file) {
@@ -74,14 +81,18 @@ Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settin
         Status status = SetDialogKeys(current, settings);
         if (status)
             status = current.setValue(kSettingsSection, "Language", settings.CurrentLanguage);
-        for (std::size_t i = 0; status && i < kComPortCount; ++i)
-            status = current.setValue(kPortsSection, PortKey(i), settings.PortDevices[i]);
+        if (status)
+            status = SetPortKeys(current, settings);
         return status;
     });
 }
 
 Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings) {
     return Update(path, [&](ProfileFile& file) { return SetDialogKeys(file, settings); });
+}
+
+Status WritePortDevices(const std::filesystem::path& path, const Settings& settings) {
+    return Update(path, [&](ProfileFile& file) { return SetPortKeys(file, settings); });
 }
 
 Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language) {

@@ -39,6 +39,8 @@ Settings ReadSettings(const ProfileFile& file);
 Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings);
 // After the settings dialog: ReceiverType, COMPort and Prog1 to Prog3.
 Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings);
+// After the settings dialog too: the device of each port, section [Ports].
+Status WritePortDevices(const std::filesystem::path& path, const Settings& settings);
 // Whenever a language is applied: the key "Language".
 Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language);
 

@@ -131,6 +131,19 @@ TEST(SettingsTest, TheDialogWritesItsFiveKeysAndLeavesTheLanguage) {
     EXPECT_EQ(ReadSettings(ProfileFile(ReadBytes(path))).CurrentLanguage, "Polski");
 }
 
+TEST(SettingsTest, ThePortDevicesAreWrittenAndReadBack) {
+    testing::TempDir dir;
+    const auto path = dir.path() / kSettingsFileName;
+    WriteBytes(path, "[Settings]\r\nCOMPort=2\r\n[Ports]\r\nCOM2=/dev/old\r\n");
+    Settings settings;
+    settings.PortDevices = {"/dev/ttyUSB0", "/dev/pts/7", "", "/dev/ttyS3"};
+    ASSERT_TRUE(WritePortDevices(path, settings));
+    const Settings back = ReadSettings(ProfileFile(ReadBytes(path)));
+    EXPECT_EQ(back.COMPort, 2);
+    EXPECT_EQ(back.PortDevices, settings.PortDevices);
+    EXPECT_EQ(PortDevice(back), "/dev/pts/7");
+}
+
 TEST(SettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsLeftAlone) {
     testing::TempDir dir;
     const auto path = dir.path() / kSettingsFileName;

@@ -1,0 +1,127 @@
+#include "SettingsDialog.h"
+
+#include "core/ReceiverName.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPortInfo>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kavrelix {
+
+std::string SettingsDialog::ProgramFilter(const std::string& languageFilter) {
+    return languageFilter + "|All programs (*)|*";
+}
+
+SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtUserPrompts& prompts,
+                               QWidget* parent)
+    : QDialog(parent), settings_(settings), prompts_(prompts) {
+    setObjectName("TForm4");
+    setWindowTitle(texts.text(104));
+    setModal(true);
+
+    GroupBox1 = new QGroupBox(texts.text(103), this);
+    GroupBox1->setObjectName("GroupBox1");
+    RadioButton1 = new QRadioButton(QString::fromLatin1(ReceiverName(0).data()), GroupBox1);
+    RadioButton1->setObjectName("RadioButton1");
+    RadioButton2 = new QRadioButton(QString::fromLatin1(ReceiverName(1).data()), GroupBox1);
+    RadioButton2->setObjectName("RadioButton2");
+    // Neither is checked for a type other than 0 and 1.
+    RadioButton1->setAutoExclusive(false);
+    RadioButton2->setAutoExclusive(false);
+    RadioButton1->setChecked(settings_.ReceiverType == 0);
+    RadioButton2->setChecked(settings_.ReceiverType == 1);
+    auto* types = new QVBoxLayout(GroupBox1);
+    types->addWidget(RadioButton1);
+    types->addWidget(RadioButton2);
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] {
+        settings_.ReceiverType = 0;
+        RadioButton1->setChecked(true);
+        RadioButton2->setChecked(false);
+    });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] {
+        settings_.ReceiverType = 1;
+        RadioButton1->setChecked(false);
+        RadioButton2->setChecked(true);
+    });
+
+    auto* form = new QFormLayout;
+    Label1 = new QLabel(texts.text(73), this);
+    Label1->setObjectName("Label1");
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    for (std::size_t i = 1; i <= kComPortCount; ++i)
+        ComboBox1->addItem(QStringLiteral("COM%1").arg(i));
+    ComboBox1->setCurrentIndex(
+        settings_.COMPort >= 1 && settings_.COMPort <= kComPortCount ? settings_.COMPort - 1 : -1);
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this](int index) { settings_.COMPort = static_cast<std::uint8_t>(index + 1); });
+    form->addRow(Label1, ComboBox1);
+
+    // Where each COM port is on this system. Qt lists the serial devices it
+    // finds; others (a pseudo-terminal) can be typed.
+    QStringList devices;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        devices << port.systemLocation();
+    for (std::size_t i = 0; i < kComPortCount; ++i) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("DeviceBox%1").arg(i + 1));
+        box->setEditable(true);
+        box->addItems(devices);
+        box->setCurrentText(QString::fromLocal8Bit(settings_.PortDevices[i].c_str()));
+        connect(box, &QComboBox::currentTextChanged, this, [this, i](const QString& text) {
+            settings_.PortDevices[i] = text.toLocal8Bit().toStdString();
+        });
+        DeviceBox[i] = box;
+        form->addRow(QStringLiteral("COM%1 device:").arg(i + 1), box);
+    }
+
+    for (std::size_t i = 0; i < Edit.size(); ++i) {
+        auto* label = new QLabel(texts.text(131 + static_cast<int>(i)), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
+        Edit[i] = new QLineEdit(QString::fromLocal8Bit(settings_.Prog[i].c_str()), this);
+        Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        // Typed text is not taken: a path changes only through its picker.
+        Edit[i]->setReadOnly(true);
+        auto* picker = new QToolButton(this);
+        picker->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        picker->setText("...");
+        connect(picker, &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(Edit[i], 1);
+        row->addWidget(picker);
+        form->addRow(label, row);
+    }
+    filter_ = ProgramFilter(texts.bytes(5));
+
+    auto* button = new QPushButton(texts.text(57), this);
+    button->setObjectName("Button1");
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(button);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SettingsDialog::SpeedButtonClick(std::size_t program) {
+    const std::optional<std::string> chosen = prompts_.chooseOpenFile({"", filter_, "exe"});
+    // Cancelling the picker empties the path.
+    settings_.Prog[program] = chosen.value_or(std::string());
+    Edit[program]->setText(QString::fromLocal8Bit(settings_.Prog[program].c_str()));
+}
+
+} // namespace kavrelix

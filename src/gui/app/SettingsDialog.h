@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "platform/QtUserPrompts.h"
+#include "receiver/WindowTexts.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace kavrelix {
+
+// TForm4: receiver type, port and the three external programs. Every control
+// changes the settings at once; there is no cancel.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    SettingsDialog(Settings& settings, const WindowTexts& texts, QtUserPrompts& prompts,
+                   QWidget* parent = nullptr);
+
+    // The file picker's filter: the language's (Windows programs) plus any
+    // executable file, since programs here have no extension.
+    static std::string ProgramFilter(const std::string& languageFilter);
+
+private:
+    void SpeedButtonClick(std::size_t program);
+
+    Settings& settings_;
+    QtUserPrompts& prompts_;
+    std::string filter_;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    std::array<QLineEdit*, 3> Edit{};
+    std::array<QComboBox*, kComPortCount> DeviceBox{};
+};
+
+} // namespace kavrelix

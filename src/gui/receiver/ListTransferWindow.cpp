@@ -1,0 +1,161 @@
+#include "ListTransferWindow.h"
+
+#include "QueuedMessage.h"
+#include "core/ReceiverName.h"
+#include "receiver/UploadEncoder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kavrelix {
+namespace {
+
+QLabel* RedLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font("Arial");
+    font.setPixelSize(14);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet("color: red;");
+    return label;
+}
+
+QString PortName(std::uint8_t comPort) {
+    return QStringLiteral("COM%1").arg(comPort);
+}
+
+} // namespace
+
+ListTransferWindow::ListTransferWindow(ChannelDatabase& db, Setup setup, const WindowTexts& texts,
+                                       QtUserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), db_(db), setup_(std::move(setup)), texts_(texts), prompts_(prompts),
+      transfer_(port_, timer_, db.Buffer, *this) {
+    setObjectName("TForm5");
+    setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? 54 : 127));
+    setFixedSize(457, 186);
+    setModal(true);
+
+    Label1 = RedLabel("Label1", this);
+    Label2 = RedLabel("Label2", this);
+    Label3 = RedLabel("Label3", this);
+    Label4 = RedLabel("Label4", this);
+    Label5 = RedLabel("Label5", this);
+    Button1 = new QPushButton(texts_.text(91), this);
+    Button1->setObjectName("Button1");
+    Button2 = new QPushButton(texts_.text(48), this);
+    Button2->setObjectName("Button2");
+    Button2->setDefault(true);
+    TransmitLamp->setObjectName("TransmitLamp");
+    ReceiveLamp->setObjectName("ReceiveLamp");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, ListTransfer::kProgressMax);
+    ProgressBar1->setTextVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    auto* port = new QHBoxLayout;
+    port->addStretch();
+    port->addWidget(Label3);
+    port->addWidget(Label5);
+    port->addStretch();
+    layout->addLayout(port);
+    layout->addWidget(Label4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(TransmitLamp);
+    progress->addWidget(ReceiveLamp);
+    progress->addWidget(ProgressBar1, 1);
+    layout->addLayout(progress);
+
+    connect(Button1, &QPushButton::clicked, this, &ListTransferWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &ListTransferWindow::reject);
+    serial_.setReceiveHandler([this] { transfer_.bytesArrived(); });
+    serial_.setFailureHandler([this](const std::string& m) { transfer_.portFailed(m); });
+    timer_.setTickHandler([this] { transfer_.tick(); });
+    transfer_.setStageSource(
+        [this](int stage, const StageChunkSink& sink) { encoder_->SendStage(stage, sink); });
+    showConfirmation();
+}
+
+ListTransferWindow::~ListTransferWindow() {
+    transfer_.abandon();
+}
+
+void ListTransferWindow::showEvent(QShowEvent* event) {
+    showConfirmation();
+    QDialog::showEvent(event);
+}
+
+void ListTransferWindow::showConfirmation() {
+    transfer_.TransferSucceeded = false;
+    Label1->setText(texts_.text(121));
+    Label2->setText(QString::fromLatin1(ReceiverName(setup_.receiverType).data()));
+    Label3->setText(texts_.text(70));
+    Label4->setText(texts_.text(12));
+    Label5->setText(PortName(setup_.comPort));
+    for (QWidget* shown : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                           static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
+                           static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+        shown->show();
+    for (QWidget* hidden : {static_cast<QWidget*>(TransmitLamp), static_cast<QWidget*>(ReceiveLamp),
+                            static_cast<QWidget*>(ProgressBar1)})
+        hidden->hide();
+}
+
+void ListTransferWindow::Button1Click() {
+    Label1->setText(texts_.text(78));
+    for (QWidget* hidden : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                            static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
+                            static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+        hidden->hide();
+    TransmitLamp->show();
+    ReceiveLamp->show();
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+
+    if (setup_.mode == ListTransfer::Mode::Write)
+        encoder_ = std::make_unique<UploadEncoder>(db_, setup_.receiverType);
+    // A port that cannot be opened leaves the window on the waiting text.
+    if (const Status started = transfer_.start(setup_.mode, setup_.device); !started)
+        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+}
+
+void ListTransferWindow::reject() {
+    transfer_.abandon();
+    QDialog::reject();
+}
+
+void ListTransferWindow::progress(int value) {
+    ProgressBar1->setValue(value);
+}
+
+void ListTransferWindow::message(const LinkMessage& message) {
+    QueueMessage(this, prompts_, texts_.message(message));
+}
+
+void ListTransferWindow::finished(bool succeeded) {
+    // Closed after the port notification has returned and after its message.
+    QTimer::singleShot(0, this, [this, succeeded] {
+        if (!isVisible())
+            return;
+        if (succeeded)
+            accept();
+        else
+            QDialog::reject();
+    });
+}
+
+} // namespace kavrelix

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "LampedSerialPort.h"
+#include "WindowTexts.h"
+#include "core/ChannelDatabase.h"
+#include "link/ListTransfer.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtUserPrompts.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kavrelix {
+
+class UploadEncoder;
+
+// TForm5: asks whether the configured receiver is on the configured port,
+// then reads the list into the work buffer or writes the tables.
+class ListTransferWindow : public QDialog, private ExchangeEvents {
+    Q_OBJECT
+public:
+    struct Setup {
+        ListTransfer::Mode mode = ListTransfer::Mode::Read;
+        std::uint8_t receiverType = 0;
+        std::uint8_t comPort = 1;
+        std::string device; // what COMPort is reached through
+    };
+
+    ListTransferWindow(ChannelDatabase& db, Setup setup, const WindowTexts& texts,
+                       QtUserPrompts& prompts, QWidget* parent = nullptr);
+    ~ListTransferWindow() override;
+
+    bool TransferSucceeded() const { return transfer_.TransferSucceeded; }
+    const ListTransfer& transfer() const { return transfer_; }
+
+    // Closing the window at any time ends the transfer as failed. The window
+    // closes with Accepted only after a transfer that succeeded.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ExchangeEvents
+    void progress(int value) override;
+    void message(const LinkMessage& message) override;
+    void finished(bool succeeded) override;
+
+    void showConfirmation();
+    void Button1Click();
+
+    ChannelDatabase& db_;
+    Setup setup_;
+    WindowTexts texts_;
+    QtUserPrompts& prompts_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    PortLamp* TransmitLamp = new PortLamp(Qt::red, this);
+    PortLamp* ReceiveLamp = new PortLamp(Qt::green, this);
+    QProgressBar* ProgressBar1 = nullptr;
+
+    QtSerialPort serial_;
+    QtTickTimer timer_;
+    LampedSerialPort port_{serial_, *TransmitLamp, *ReceiveLamp};
+    std::unique_ptr<UploadEncoder> encoder_;
+    ListTransfer transfer_;
+};
+
+} // namespace kavrelix

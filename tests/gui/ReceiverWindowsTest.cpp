@@ -1,0 +1,213 @@
+// The receiver windows of the main window, offscreen, against kavrel-sim on a
+// pseudo-terminal that the settings file maps to COM1.
+#include "ListFixtures.h"
+#include "integration/Simulator.h"
+#include "listfile/ListFileCodec.h"
+#include "receiver/ReceiverListRead.h"
+#include "receiver/ReceiverMemory.h"
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace kavrelix;
+using kavrelix::testing::Simulator;
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 120000;
+
+// The list file bytes of a list: what the tables hold, compared whole.
+QByteArray ListBytes(const ChannelDatabase& db) {
+    auto copy = std::make_unique<ChannelDatabase>(db);
+    EncodeListFile(*copy);
+    return QByteArray(reinterpret_cast<const char*>(copy->Buffer.bytes.data()),
+                      static_cast<qsizetype>(copy->Buffer.BufferPos - 1));
+}
+
+std::unique_ptr<ChannelDatabase> SampleList(const fixtures::ListShape& shape) {
+    auto db = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*db, shape);
+    return db;
+}
+
+// What a read gives back from a receiver that holds `list`.
+QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiverType) {
+    ReceiverMemory memory(receiverType);
+    if (!memory.LoadList(list))
+        return {};
+    auto read = std::make_unique<ChannelDatabase>();
+    std::copy(memory.image().begin(), memory.image().end(), read->Buffer.bytes.begin());
+    ReceiverReadView view;
+    ReadListFromImage(*read, receiverType, view);
+    return ListBytes(*read);
+}
+
+void WriteSettings(const QString& folder, int receiverType, const QString& device) {
+    QFile file(folder + "/Kavrelix.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString("[Settings]\r\nReceiverType=%1\r\nCOMPort=1\r\nLanguage=Polski\r\n"
+                       "[Ports]\r\nCOM1=%2\r\n")
+                   .arg(receiverType)
+                   .arg(device)
+                   .toUtf8());
+}
+
+class Fixture {
+public:
+    Fixture(int receiverType, const QStringList& simOptions)
+        : sim(dir.path(),
+              QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
+        WriteSettings(dir.path(), receiverType, sim.device());
+        const AppFolders folders{dir.path().toStdString(), dir.path().toStdString(),
+                                 KAVRELIX_DATA_DIR};
+        window = std::make_unique<MainWindow>(folders);
+        window->prompts().recordErrorsOnly = true;
+    }
+
+    void load(const ChannelDatabase& list) {
+        auto copy = std::make_unique<ChannelDatabase>(list);
+        window->database().adoptTablesFrom(*copy);
+        window->ShowLoadedList();
+    }
+
+    // Runs the command and answers "Tak"; the window is gone when it returns.
+    QPointer<QDialog> startTransfer(const char* command) {
+        window->findChild<QAction*>(command)->trigger();
+        QPointer<QDialog> form = window->findChild<QDialog*>("TForm5");
+        if (form)
+            form->findChild<QPushButton*>("Button1")->click();
+        return form;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    Simulator sim;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The messages shown, one a line.
+QString Errors(MainWindow& window) {
+    return QStringList(window.prompts().errors.begin(), window.prompts().errors.end()).join('\n');
+}
+
+int Rows(MainWindow& window, const char* list) {
+    return window.findChild<QListView*>(list)->model()->rowCount();
+}
+
+} // namespace
+
+class ReceiverWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readShowsTheReceiversList_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("KR 410/411") << 0;
+        QTest::newRow("KR 411 ST") << 1;
+    }
+    void readShowsTheReceiversList() {
+        QFETCH(int, type);
+        const auto list = SampleList({12, 300, 200, 60, static_cast<std::uint8_t>(type)});
+        QTemporaryDir listDir;
+        const QString listPath = listDir.filePath("list.cch");
+        {
+            QFile file(listPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ListBytes(*list));
+        }
+        Fixture f(type, {"--list", listPath});
+        QVERIFY(!f.sim.device().isEmpty());
+
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+
+        QCOMPARE(Errors(*f.window), QString());
+        QCOMPARE(ListBytes(f.window->database()),
+                 ListAfterRoundTrip(*list, static_cast<std::uint8_t>(type)));
+        QCOMPARE(Rows(*f.window, "TVList"), 200);
+        QCOMPARE(Rows(*f.window, "RList"), 60);
+        QCOMPARE(Rows(*f.window, "TranspList"), 300);
+        QVERIFY(f.window->findChild<QAction*>("ZapisListy1")->isEnabled());
+    }
+
+    void writeLeavesTheEditedListInTheReceiver() {
+        Fixture f(1, {"--split"});
+        const auto list = SampleList({8, 120, 90, 30, 1});
+        f.load(*list);
+        const QByteArray before = ListBytes(f.window->database());
+
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), QString());
+        QCOMPARE(ListBytes(f.window->database()), before);
+
+        // Reading back gives what the receiver now holds: the list sent.
+        form = f.startTransfer("Odczytlisty1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(ListBytes(f.window->database()), ListAfterRoundTrip(*list, 1));
+    }
+
+    void silentReceiverLeavesTheTablesAlone() {
+        Fixture f(0, {"--silent"});
+        const auto list = SampleList({3, 10, 5, 2, 0});
+        f.load(*list);
+        const QByteArray before = ListBytes(f.window->database());
+
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(f.window->prompts().errors, std::vector<QString>{"Brak odpowiedzi z tunera"});
+        QCOMPARE(ListBytes(f.window->database()), before);
+    }
+
+    void answeringNoEndsWithoutATransfer() {
+        Fixture f(0, {});
+        const auto list = SampleList({3, 10, 5, 2, 0});
+        f.load(*list);
+        const QByteArray before = ListBytes(f.window->database());
+        f.window->findChild<QAction*>("Odczytlisty1")->trigger();
+        QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
+        QVERIFY(form);
+        QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("COM1"));
+        form->findChild<QPushButton*>("Button2")->click();
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(ListBytes(f.window->database()), before);
+        QVERIFY(f.window->prompts().errors.empty());
+    }
+
+    void writeOverTheLimitsIsRefusedBeforeTheWindow_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tv");
+        QTest::addColumn<int>("transponders");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("channels first")
+            << 0 << 2814 << 1851 << "Can't transfer more than 2813 channels";
+        QTest::newRow("transponders")
+            << 1 << 100 << 1501 << "Can't transfer more than 1500 transponders";
+    }
+    void writeOverTheLimitsIsRefusedBeforeTheWindow() {
+        QFETCH(int, type);
+        QFETCH(int, tv);
+        QFETCH(int, transponders);
+        QFETCH(QString, refusal);
+        Fixture f(type, {});
+        f.load(*SampleList({10, transponders, tv, 0, static_cast<std::uint8_t>(type)}));
+        f.window->findChild<QAction*>("ZapisListy1")->trigger();
+        QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
+        QCOMPARE(f.window->prompts().errors, std::vector<QString>{refusal});
+    }
+};
+
+QTEST_MAIN(ReceiverWindowsTest)
+#include "ReceiverWindowsTest.moc"

@@ -207,6 +207,42 @@ private slots:
         QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
         QCOMPARE(f.window->prompts().errors, std::vector<QString>{refusal});
     }
+
+    void firmwareReadWritesTheReceiversFlashToAFile() {
+        Fixture f(1, {});
+        f.window->prompts().nextSaveFile.push_back(f.path("rom.bin").toStdString());
+        f.window->findChild<QAction*>("Transferoprogramowania1")->trigger();
+        auto* form = f.window->findChild<QDialog*>("TForm6");
+        QVERIFY(form);
+        auto* read = form->findChild<QPushButton*>("Button1");
+        read->click();
+        QVERIFY(!read->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), QString("Transfer zakończony sukcesem"));
+        const QByteArray rom = [&] {
+            QFile file(f.path("rom.bin"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QCOMPARE(rom.size(), qsizetype(1048589));
+        QVERIFY(rom.startsWith("SZ_RomFta"));
+    }
+
+    void wrongSizeFirmwareIsRefusedBeforeAnythingIsSent() {
+        Fixture f(0, {});
+        QFile file(f.path("short.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1048588, '\0'));
+        file.close();
+        f.window->prompts().nextYesNo.push_back(true);
+        f.window->prompts().nextOpenFile.push_back(f.path("short.bin").toStdString());
+        f.window->findChild<QAction*>("Transferoprogramowania1")->trigger();
+        auto* write = f.window->findChild<QDialog*>("TForm6")->findChild<QPushButton*>("Button2");
+        write->click();
+        QCOMPARE(Errors(*f.window), QString("Nieprawidłowa wielkość pliku"));
+        QVERIFY(write->isEnabled());
+        QVERIFY(f.window->prompts().questions.at(0).startsWith(
+            "Masz zamiar wysłać oprogramowanie do tunera.\n\r"));
+    }
 };
 
 QTEST_MAIN(ReceiverWindowsTest)

@@ -14,11 +14,11 @@ namespace kavrelix {
 class WindowTexts {
 public:
     WindowTexts(const LanguageFile& texts, const SingleByteText& decoder)
-        : texts_(texts), decoder_(decoder) {}
+        : texts_(&texts), decoder_(decoder) {}
 
-    QString text(int key) const { return decoder_.decode(texts_.text(key)); }
+    QString text(int key) const { return decoder_.decode(texts_->text(key)); }
     // The text as the language file holds it, for the model's prompts.
-    std::string bytes(int key) const { return texts_.text(key); }
+    std::string bytes(int key) const { return texts_->text(key); }
     // "S007" and its suffix; a message with no key is shown as it stands.
     QString message(const LinkMessage& message) const {
         const QString suffix = QString::fromStdString(message.suffix);
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    const LanguageFile& texts_;
+    const LanguageFile* texts_;
     SingleByteText decoder_;
 };
 

@@ -136,7 +136,7 @@ void MainWindow::buildActions() {
         {"Zamknij", "ToolButton4", nullptr},
         {"Odczytlisty1", "ToolButton6", &MainWindow::Odczytlisty1Click},
         {"ZapisListy1", "ToolButton7", &MainWindow::ZapisListy1Click},
-        {"Transferoprogramowania1", "ToolButton10", nullptr},
+        {"Transferoprogramowania1", "ToolButton10", &MainWindow::Transferoprogramowania1Click},
         {"Ustawieniaportu1", "ToolButton8", &MainWindow::Ustawieniaportu1Click},
     };
     for (const auto& f : files) {

@@ -33,6 +33,7 @@ class SidePanel;
 class SplashWindow;
 class TableListModel;
 class TransponderListModel;
+class FirmwareWindow;
 class UndoHistory;
 class WindowTexts;
 
@@ -168,6 +169,7 @@ private:
     void settingsClosed();
     void RefreshPrograms();
     void ProgramClick(std::size_t program);
+    void Transferoprogramowania1Click();
 
     AppFolders folders_;
     std::filesystem::path settingsPath_;
@@ -206,6 +208,7 @@ private:
     SidePanel* sidePanel_ = nullptr;
     QLabel* statusPanels_[4] = {};
     SplashWindow* about_ = nullptr;
+    FirmwareWindow* firmware_ = nullptr;
     std::unique_ptr<UndoHistory> history_;
 
     bool listLoaded_ = false;

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "app/ExternalPrograms.h"
 #include "app/SettingsDialog.h"
+#include "receiver/FirmwareWindow.h"
 #include "receiver/ListTransferWindow.h"
 #include "receiver/ReceiverListRead.h"
 #include "receiver/UploadEncoder.h"
@@ -108,6 +109,19 @@ void MainWindow::ProgramClick(std::size_t program) {
     // Started on its own with nothing passed; the program does not wait for it.
     if (!QFileInfo(path).isFile() || !QProcess::startDetached(path, {}))
         prompts_.showError(message(67).toLocal8Bit().toStdString());
+}
+
+} // namespace kavrelix
+
+namespace kavrelix {
+
+void MainWindow::Transferoprogramowania1Click() {
+    // Kept between openings: a transfer goes on after the window is closed.
+    if (!firmware_)
+        firmware_ = new FirmwareWindow(windowTexts(), prompts_, this);
+    firmware_->prepare({settings_.ReceiverType, settings_.COMPort, PortDevice(settings_)},
+                       windowTexts());
+    firmware_->show();
 }
 
 } // namespace kavrelix

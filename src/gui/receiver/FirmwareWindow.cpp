@@ -1,0 +1,150 @@
+#include "FirmwareWindow.h"
+
+#include "QueuedMessage.h"
+#include "core/FileIO.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace kavrelix {
+FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), texts_(texts), prompts_(prompts), read_(port_, timer_, *state_, *this),
+      write_(port_, timer_, *state_, *this) {
+    setObjectName("TForm6");
+    setFixedSize(446, 120);
+    setModal(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setStyleSheet("color: red; font-weight: bold;");
+    Button1 = new QPushButton(this);
+    Button1->setObjectName("Button1");
+    Button2 = new QPushButton(this);
+    Button2->setObjectName("Button2");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, kFirmwareBlocks);
+    ProgressBar1->setTextVisible(false);
+    TransmitLamp->setObjectName("TransmitLamp");
+    ReceiveLamp->setObjectName("ReceiveLamp");
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    auto* status = new QHBoxLayout;
+    status->addWidget(TransmitLamp);
+    status->addWidget(ReceiveLamp);
+    status->addWidget(Label1);
+    status->addStretch();
+    status->addWidget(Label2);
+    layout->addLayout(status);
+    layout->addWidget(ProgressBar1);
+
+    connect(Button1, &QPushButton::clicked, this, &FirmwareWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &FirmwareWindow::Button2Click);
+    serial_.setReceiveHandler([this] {
+        if (read_.running())
+            read_.bytesArrived();
+        else
+            write_.bytesArrived();
+    });
+    serial_.setFailureHandler([this](const std::string& m) {
+        read_.portFailed(m);
+        write_.portFailed(m);
+    });
+    timer_.setTickHandler([this] {
+        if (read_.running())
+            read_.tick();
+        else
+            write_.tick();
+    });
+}
+
+FirmwareWindow::~FirmwareWindow() {
+    read_.abandon();
+    write_.abandon();
+}
+
+void FirmwareWindow::prepare(Setup setup, const WindowTexts& texts) {
+    setup_ = std::move(setup);
+    texts_ = texts;
+    setWindowTitle(texts_.text(94));
+    Button1->setText(texts_.text(55));
+    Button2->setText(texts_.text(124));
+    Label2->setText(setup_.receiverType == 1 ? "KAVREL KR 411 ST (Combo)"
+                                             : "KAVREL KR 411 (Single)");
+}
+
+void FirmwareWindow::setButtonsEnabled(bool enabled) {
+    Button1->setEnabled(enabled);
+    Button2->setEnabled(enabled);
+}
+
+void FirmwareWindow::Button1Click() {
+    const std::optional<std::string> target =
+        prompts_.chooseSaveFile({texts_.bytes(128), texts_.bytes(68), "bin"});
+    if (!target)
+        return;
+    const std::string portNumber = std::to_string(setup_.comPort);
+    if (const Status started = read_.start(setup_.device, portNumber, *target); !started)
+        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+    if (read_.running())
+        setButtonsEnabled(false);
+}
+
+void FirmwareWindow::Button2Click() {
+    const std::string question =
+        texts_.bytes(41) + "\n\r" + texts_.bytes(82) + "\n\r" + texts_.bytes(88);
+    if (!prompts_.askYesNo(question, texts_.bytes(74)))
+        return;
+    const std::optional<std::string> source =
+        prompts_.chooseOpenFile({texts_.bytes(115), texts_.bytes(68), "bin"});
+    if (!source)
+        return;
+    // A file of any other size is refused below without being read.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*source, error);
+    std::vector<std::uint8_t> file;
+    if (!error && size == kFirmwareFileSize)
+        if (const Status read = ReadWholeFile(*source, kFirmwareFileSize, file); !read) {
+            prompts_.showError(read.message());
+            return;
+        }
+    if (const auto refusal = write_.load(file, setup_.receiverType)) {
+        prompts_.showError(texts_.message({std::string(*refusal), ""}).toLocal8Bit().toStdString());
+        return;
+    }
+    const std::string portNumber = std::to_string(setup_.comPort);
+    if (const Status started = write_.start(setup_.device, portNumber); !started)
+        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+    if (write_.running())
+        setButtonsEnabled(false);
+}
+
+void FirmwareWindow::progress(int value) {
+    ProgressBar1->setValue(value);
+}
+
+void FirmwareWindow::blockCounter(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
+}
+
+void FirmwareWindow::message(const LinkMessage& message) {
+    QueueMessage(this, prompts_, texts_.message(message));
+}
+
+void FirmwareWindow::finished(bool) {
+    setButtonsEnabled(true);
+    ProgressBar1->setValue(0);
+}
+
+} // namespace kavrelix

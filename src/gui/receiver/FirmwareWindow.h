@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LampedSerialPort.h"
+#include "WindowTexts.h"
+#include "link/FirmwareTransfer.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtUserPrompts.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kavrelix {
+
+// TForm6: copies the receiver's firmware into a file and writes a firmware
+// file into the receiver. Closing the window does not stop a transfer.
+class FirmwareWindow : public QDialog, private ExchangeEvents {
+    Q_OBJECT
+public:
+    struct Setup {
+        std::uint8_t receiverType = 0;
+        std::uint8_t comPort = 1;
+        std::string device;
+    };
+
+    FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts, QWidget* parent = nullptr);
+    ~FirmwareWindow() override;
+
+    // The settings and language of the next transfer, taken each time it opens.
+    void prepare(Setup setup, const WindowTexts& texts);
+    bool transferRunning() const { return read_.running() || write_.running(); }
+
+private:
+    // ExchangeEvents
+    void progress(int value) override;
+    void blockCounter(const std::string& text) override;
+    void message(const LinkMessage& message) override;
+    void finished(bool succeeded) override;
+
+    void Button1Click();
+    void Button2Click();
+    void setButtonsEnabled(bool enabled);
+
+    WindowTexts texts_;
+    QtUserPrompts& prompts_;
+    Setup setup_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    PortLamp* TransmitLamp = new PortLamp(Qt::red, this);
+    PortLamp* ReceiveLamp = new PortLamp(Qt::green, this);
+
+    QtSerialPort serial_;
+    QtTickTimer timer_;
+    LampedSerialPort port_{serial_, *TransmitLamp, *ReceiveLamp};
+    std::unique_ptr<FirmwareTransferState> state_ = std::make_unique<FirmwareTransferState>();
+    FirmwareRead read_;
+    FirmwareWrite write_;
+};
+
+} // namespace kavrelix

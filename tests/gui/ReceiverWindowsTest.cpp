@@ -8,13 +8,17 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -242,6 +246,37 @@ private slots:
         QVERIFY(write->isEnabled());
         QVERIFY(f.window->prompts().questions.at(0).startsWith(
             "Masz zamiar wysłać oprogramowanie do tunera.\n\r"));
+    }
+
+    void settingsTakeEffectAndAreWrittenWhenTheDialogCloses() {
+        Fixture f(1, {});
+        f.window->prompts().nextOpenFile.push_back(std::nullopt);
+        f.window->findChild<QAction*>("Ustawieniaportu1")->trigger();
+        QPointer<QDialog> dialog = f.window->findChild<QDialog*>("TForm4");
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>("RadioButton1")->click();
+        auto* port = dialog->findChild<QComboBox*>("ComboBox1");
+        port->setCurrentIndex(2);
+        emit port->activated(2);
+        dialog->findChild<QComboBox*>("DeviceBox3")->setCurrentText("/dev/pts/99");
+        dialog->findChild<QToolButton*>("SpeedButton2")->click();
+        QCOMPARE(dialog->findChild<QLineEdit*>("Edit2")->text(), QString());
+        // The window's close button counts as "OK".
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+
+        const Settings& settings = f.window->settings();
+        QCOMPARE(settings.ReceiverType, 0);
+        QCOMPARE(settings.COMPort, 3);
+        QCOMPARE(PortDevice(settings), std::string("/dev/pts/99"));
+        QFile file(f.path("Kavrelix.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        for (const char* line : {"ReceiverType=0", "COMPort=3", "Prog2=\r\n", "COM3=/dev/pts/99"})
+            QVERIFY2(written.contains(line), line);
+        QVERIFY(f.window->findChild<QLabel*>("Label1")->text().endsWith(
+            "KAVREL KR 410/411 - port COM3"));
+        QVERIFY(!f.window->findChild<QAction*>("ToolButton13")->isVisible());
     }
 };
 

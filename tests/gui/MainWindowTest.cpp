@@ -1,7 +1,4 @@
-#include "ui/MainWindow.h"
-
-#include "ListModels.h"
-#include "listfile/ListFileCodec.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,109 +15,7 @@
 
 using namespace kavrelix;
 
-namespace {
-
-ChannelRecord Channel(const char* name, int transponder, std::int32_t vpid, std::int32_t apid,
-                      std::int32_t chid) {
-    ChannelRecord channel;
-    channel.Nazwa.assign(name);
-    channel.TransponderIndex = transponder;
-    channel.VPID = vpid;
-    channel.APID = apid;
-    channel.ChID = chid;
-    return channel;
-}
-
-// A KR 411 ST list: the terrestrial entry with one transponder, Astra with
-// two, three TV channels (terrestrial; FAV, locked, scrambled, struck out;
-// without PIDs and underlined) and one radio channel.
-void FillSmallList(ChannelDatabase& db) {
-    db.ListReceiverType = 1;
-    SatelliteRecord terrestrial;
-    terrestrial.Name.assign("DVB-T");
-    SatelliteRecord astra;
-    astra.Name.assign("Astra");
-    astra.Position.assign("019.2");
-    astra.LNB1 = 9750;
-    astra.LNB2 = 10600;
-    db.SatelliteTable.append(terrestrial);
-    db.SatelliteTable.append(astra);
-    TransponderRecord t0;
-    t0.Freq = 45;
-    t0.SR = 2;
-    TransponderRecord t1;
-    t1.SatelliteIndex = 1;
-    t1.Freq = 11778;
-    t1.SR = 27500;
-    t1.Polarity = 1;
-    t1.FEC = 3;
-    TransponderRecord t2;
-    t2.SatelliteIndex = 1;
-    t2.SR = 22000;
-    for (const auto& t : {t0, t1, t2})
-        db.TransponderTable.append(t);
-    ChannelRecord fav = Channel("Eurosport", 1, 512, 650, 7);
-    fav.FAV = 1;
-    fav.Locked = 1;
-    fav.Scrambled = 1;
-    ChannelRecord silent = Channel("NoPids", 1, 0, 0, 0);
-    db.TvTable.append(Channel("TVP 1", 0, 101, 102, 1));
-    db.TvTable.append(fav);
-    db.TvTable.append(silent);
-    db.RadioTable.append(Channel("RMF", 1, 512, 100, 3));
-}
-
-class Fixture {
-public:
-    Fixture() {
-        folders_ = {dir_.path().toStdString(), dir_.path().toStdString(), KAVRELIX_DATA_DIR};
-        window = std::make_unique<MainWindow>(folders_);
-        window->prompts().recordErrorsOnly = true;
-        auto db = std::make_unique<ChannelDatabase>();
-        FillSmallList(*db);
-        EncodeListFile(*db);
-        listPath = dir_.filePath("small.cch").toStdString();
-        std::ofstream(listPath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                   db->Buffer.BufferPos - 1);
-    }
-    ~Fixture() {
-        // Leave without the save prompt.
-        window->database().ListChanged = false;
-    }
-
-    void open(const std::string& path) {
-        window->prompts().nextOpenFile.push_back(path);
-        action("Otwrz")->trigger();
-    }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
-    template <class T = QWidget> T* find(const char* name) const {
-        T* found = window->findChild<T*>(name);
-        if (!found)
-            qFatal("no %s", name);
-        return found;
-    }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
-    QListView* list(const char* name) const { return find<QListView>(name); }
-    QVariant data(const char* view, int row, int role) const {
-        QAbstractItemModel* model = list(view)->model();
-        return model->data(model->index(row, 0), role);
-    }
-    void select(const char* view, std::initializer_list<int> rows) const {
-        QItemSelectionModel* selection = list(view)->selectionModel();
-        selection->clearSelection();
-        for (int row : rows)
-            selection->select(list(view)->model()->index(row, 0), QItemSelectionModel::Select);
-    }
-    QString fileText() const { return QString::fromStdString(listPath); }
-
-    QTemporaryDir dir_;
-    AppFolders folders_;
-    std::unique_ptr<MainWindow> window;
-    std::string listPath;
-};
-
-} // namespace
+using namespace kavrelix::testing;
 
 class MainWindowTest : public QObject {
     Q_OBJECT

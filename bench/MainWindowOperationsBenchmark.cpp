@@ -5,22 +5,34 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace kavrelix {
 namespace {
 
-void SelectTvRows(MainWindow& window, int first, int step) {
-    auto* list = window.findChild<QListView*>("TVList");
+void SelectRows(MainWindow& window, const char* listName, int first, int count, int step) {
+    auto* list = window.findChild<QListView*>(listName);
     QItemSelection rows;
-    for (int row = first; row < list->model()->rowCount(); row += step)
+    for (int i = 0, row = first; i < count && row < list->model()->rowCount(); ++i, row += step)
         rows.select(list->model()->index(row, 0), list->model()->index(row, 0));
     list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
-void BM_WindowDeleteHalfTheChannels(benchmark::State& state) {
+void Trigger(MainWindow& window, const char* actionName) {
+    window.findChild<QAction*>(actionName)->trigger();
+}
+
+// Each run loads a fresh full list, lets `prepare` set up the selection and the
+// answers, then times `act` and the views' refresh.
+void TimeWindowOperation(benchmark::State& state, const std::function<void(MainWindow&)>& prepare,
+                         const std::function<void(MainWindow&)>& act) {
     QTemporaryDir dir;
     MainWindow window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR});
     window.prompts().recordErrorsOnly = true;
@@ -31,15 +43,93 @@ void BM_WindowDeleteHalfTheChannels(benchmark::State& state) {
         window.database() = ChannelDatabase{};
         fixtures::FillSampleList(window.database(), fixtures::kFullList);
         window.ShowLoadedList();
-        SelectTvRows(window, 0, 2);
-        window.prompts().nextYesNo.push_back(true);
+        prepare(window);
+        QApplication::processEvents();
         state.ResumeTiming();
-        window.findChild<QAction*>("PopUsun")->trigger();
+        act(window);
         QApplication::processEvents();
     }
+    if (!window.prompts().errors.empty())
+        state.SkipWithError(window.prompts().errors.front().toStdString().c_str());
     window.database().ListChanged = false;
 }
+
+void BM_WindowDeleteHalfTheChannels(benchmark::State& state) {
+    TimeWindowOperation(
+        state,
+        [](MainWindow& w) {
+            SelectRows(w, "TVList", 0, 2000, 2);
+            w.prompts().nextYesNo.push_back(true);
+        },
+        [](MainWindow& w) {
+            Trigger(w, "PopUsun");
+            if (w.database().TvTable.count() != 2000)
+                w.prompts().errors.push_back("the delete did not happen");
+        });
+}
+
+void BM_WindowMove2000BeforeChannel1(benchmark::State& state) {
+    TimeWindowOperation(
+        state,
+        [](MainWindow& w) {
+            SelectRows(w, "TVList", 1, 2000, 2);
+            w.findChild<QSpinBox*>("PopPrzedKan")->setValue(1);
+        },
+        [](MainWindow& w) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.findChild<QSpinBox*>("PopPrzedKan"), &enter);
+        });
+}
+
+void BM_WindowDeleteSatelliteWith1000Transponders(benchmark::State& state) {
+    TimeWindowOperation(
+        state,
+        [](MainWindow& w) {
+            for (int i = 0; i < 1000; ++i)
+                w.database().TransponderTable[i * 4].SatelliteIndex = 1;
+            w.ShowLoadedList();
+            SelectRows(w, "SatList", 1, 1, 1);
+            w.prompts().nextYesNo.push_back(true);
+        },
+        [](MainWindow& w) {
+            Trigger(w, "PopSatUsun");
+            if (w.database().SatelliteTable.count() != 254)
+                w.prompts().errors.push_back("the delete did not happen");
+        });
+}
+
+void BM_WindowPaste500Channels(benchmark::State& state) {
+    TimeWindowOperation(
+        state,
+        [](MainWindow& w) {
+            // Room for the pasted channels in the radio list.
+            w.database().RadioTable.truncate(3000);
+            w.ShowLoadedList();
+            w.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1); // radio
+            SelectRows(w, "RList", 0, 500, 1);
+            Trigger(w, "PopKopiuj");
+            SelectRows(w, "RList", 10, 1, 1);
+        },
+        [](MainWindow& w) {
+            Trigger(w, "PopWklej");
+            if (w.database().RadioTable.count() != 3500)
+                w.prompts().errors.push_back("the paste did not happen");
+        });
+}
+
+void BM_WindowSearch(benchmark::State& state) {
+    TimeWindowOperation(
+        state, [](MainWindow& w) { w.findChild<QLineEdit*>("PopSzukaj")->setText("*v*1?"); },
+        [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
+}
+
 BENCHMARK(BM_WindowDeleteHalfTheChannels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowMove2000BeforeChannel1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace kavrelix

@@ -24,6 +24,12 @@ std::string NativePath(const QString& path) {
 
 QtUserPrompts::QtUserPrompts(QWidget* parent) : parent_(parent) {}
 
+bool QtUserPrompts::unanswered(const QString& what) {
+    if (recordErrorsOnly)
+        errors.push_back("Unanswered: " + what);
+    return recordErrorsOnly;
+}
+
 QString QtUserPrompts::QtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList filters;
@@ -41,6 +47,8 @@ UserPrompts::Answer QtUserPrompts::askYesNoCancel(const std::string& text,
     questions.push_back(text_.decode(text));
     if (auto next = TakeNext(nextYesNoCancel))
         return *next;
+    if (unanswered(text_.decode(text)))
+        return Answer::Cancel;
     const auto button = QMessageBox::question(
         parent_, text_.decode(caption), text_.decode(text),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
@@ -53,6 +61,8 @@ bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption
     questions.push_back(text_.decode(text));
     if (auto next = TakeNext(nextYesNo))
         return *next;
+    if (unanswered(text_.decode(text)))
+        return false;
     return QMessageBox::question(parent_, text_.decode(caption), text_.decode(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
@@ -60,6 +70,8 @@ bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption
 std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
     if (auto next = TakeNext(nextOpenFile))
         return *next;
+    if (unanswered("open file " + text_.decode(choice.filter)))
+        return std::nullopt;
     const QString path = QFileDialog::getOpenFileName(parent_, text_.decode(choice.title), {},
                                                       QtFilter(text_.decode(choice.filter)));
     if (path.isEmpty())
@@ -70,6 +82,8 @@ std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choic
 std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
     if (auto next = TakeNext(nextSaveFile))
         return *next;
+    if (unanswered("save file " + text_.decode(choice.filter)))
+        return std::nullopt;
     QFileDialog dialog(parent_, text_.decode(choice.title), {},
                        QtFilter(text_.decode(choice.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

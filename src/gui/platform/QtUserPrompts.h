@@ -37,13 +37,19 @@ public:
     std::deque<bool> nextYesNo;
     std::deque<std::optional<std::string>> nextOpenFile;
     std::deque<std::optional<std::string>> nextSaveFile;
-    // When set, errors are recorded and not shown.
+    // When set (tests), nothing is ever shown: errors are recorded, and a
+    // question or picker without a queued answer is recorded as an error and
+    // answered Cancel, No or no file, so a forgotten answer fails a test
+    // instead of leaving it waiting on a box nobody can see.
     bool recordErrorsOnly = false;
 
     std::vector<QString> questions;
     std::vector<QString> errors;
 
 private:
+    // True when nothing may be shown; the question is then recorded as unanswered.
+    bool unanswered(const QString& what);
+
     QWidget* parent_;
     SingleByteText text_;
 };

@@ -2,9 +2,11 @@
 // pseudo-terminal that the settings file maps to COM1.
 #include "ListFixtures.h"
 #include "integration/Simulator.h"
+#include "link/RemoteKeys.h"
 #include "listfile/ListFileCodec.h"
 #include "receiver/ReceiverListRead.h"
 #include "receiver/ReceiverMemory.h"
+#include "receiver/RemoteControlWindow.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -277,6 +280,112 @@ private slots:
         QVERIFY(f.window->findChild<QLabel*>("Label1")->text().endsWith(
             "KAVREL KR 410/411 - port COM3"));
         QVERIFY(!f.window->findChild<QAction*>("ToolButton13")->isVisible());
+    }
+
+    void remoteKeysSendTheirPacketsWhileTheWindowIsActive() {
+        Fixture f(1, {});
+        QVERIFY(!f.sim.device().isEmpty());
+        f.window->show();
+        f.window->findChild<QAction*>("RemoteButton")->trigger();
+        auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
+        QVERIFY(remote && remote->isVisible());
+        for (const char* area : {"Im18", "Im0E", "Im17"})
+            QTest::mouseClick(remote->findChild<QWidget*>(area), Qt::LeftButton);
+        QVERIFY(remote->portOpen());
+        QTRY_VERIFY(f.sim.log().contains("key POWER\nkavrel-sim: key 0\nkavrel-sim: key 1"));
+
+        // Clicking the main window takes the port back; a key opens it again.
+        f.window->activateWindow();
+        QTRY_VERIFY(!remote->portOpen());
+        QTest::mouseClick(remote->findChild<QWidget*>("Im06"), Qt::LeftButton);
+        QTRY_VERIFY(f.sim.log().contains("key OK"));
+        QCOMPARE(Errors(*f.window), QString());
+    }
+
+    void remoteShowsItsKeysAndClosesByOffOrByTheButton() {
+        Fixture f(1, {});
+        QAction* pilot = f.window->findChild<QAction*>("RemoteButton");
+        pilot->trigger();
+        auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
+        QCOMPARE(remote->size(), QSize(142, 499));
+        QVERIFY(remote->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint |
+                                                Qt::WindowStaysOnTopHint));
+        // Each key's centre reaches that key, even where two areas touch.
+        for (const RemoteKey& key : kRemoteKeys) {
+            const QRect place(key.place.left, key.place.top, key.place.width, key.place.height);
+            QWidget* hit = remote->childAt(place.center());
+            QVERIFY2(hit && hit->objectName() == QLatin1String(key.area.data(), 4),
+                     key.area.data());
+            QCOMPARE(hit->toolTip(), QString::fromLatin1(key.hint.data(), key.hint.size()));
+            QCOMPARE(hit->cursor().shape(), Qt::PointingHandCursor);
+        }
+        // The outline: corners are see-through, the body is not.
+        QVERIFY(!remote->mask().contains(QPoint(0, 0)));
+        QVERIFY(!remote->mask().contains(QPoint(141, 498)));
+        QVERIFY(remote->mask().contains(QPoint(71, 250)));
+
+        auto* off = remote->findChild<QLabel*>("Label1");
+        QCOMPARE(off->text(), QString("OFF"));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(off, &enter);
+        QVERIFY(off->font().bold());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(off, &leave);
+        QVERIFY(!off->font().bold());
+
+        remote->activated();
+        QVERIFY(remote->portOpen());
+        QTest::mouseClick(off, Qt::LeftButton);
+        QVERIFY(!remote->isVisible());
+        QVERIFY(!remote->portOpen());
+
+        // "Pilot" shows it and hides it again.
+        pilot->trigger();
+        QVERIFY(remote->isVisible());
+        pilot->trigger();
+        QVERIFY(!remote->isVisible());
+    }
+
+    void remoteKeepsItsPlaceBetweenRuns() {
+        Fixture f(1, {});
+        f.window->findChild<QAction*>("RemoteButton")->trigger();
+        auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
+        // Dragged by the picture, away from the keys.
+        const QPoint before = remote->pos();
+        QWidget* picture = remote->findChild<QWidget*>("Image1");
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(70, 470));
+        QTest::mouseMove(picture, QPoint(110, 490));
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(110, 490));
+        QTRY_COMPARE(remote->pos(), before + QPoint(40, 20));
+        remote->close();
+
+        const AppFolders folders{f.dir.path().toStdString(), f.dir.path().toStdString(),
+                                 KAVRELIX_DATA_DIR};
+        MainWindow next(folders);
+        next.findChild<QAction*>("RemoteButton")->trigger();
+        QCOMPARE(next.findChild<QWidget*>("TForm10")->pos(), before + QPoint(40, 20));
+    }
+
+    void remoteTellsAPortThatCannotOpenOnceAndStaysOpen() {
+        Fixture f(1, {});
+        QFile::remove(f.path("Kavrelix.ini"));
+        WriteSettings(f.dir.path(), 1, f.path("no-such-device"));
+        MainWindow window(
+            AppFolders{f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR});
+        window.prompts().recordErrorsOnly = true;
+        window.findChild<QAction*>("RemoteButton")->trigger();
+        auto* remote = window.findChild<RemoteControlWindow*>("TForm10");
+        // The box takes the activation; getting it back does not ask again.
+        remote->activated();
+        remote->deactivated();
+        remote->activated();
+        QTRY_COMPARE(window.prompts().errors.size(), std::size_t(1));
+        QVERIFY(window.prompts().errors[0].contains("does not exist"));
+        QVERIFY(remote->isVisible());
+        // A click cannot send and says why.
+        QTest::mouseClick(remote->findChild<QWidget*>("Im18"), Qt::LeftButton);
+        QCOMPARE(window.prompts().errors.size(), std::size_t(2));
+        QVERIFY(window.prompts().errors[1].contains("does not exist"));
     }
 };
 

@@ -104,13 +104,16 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
 
     // Bar positions are kept by Qt's own state storage, apart from the
     // program's settings file.
-    QSettings layout(QString::fromStdString((folders_.userConfigFolder / "layout.ini").string()),
-                     QSettings::IniFormat);
+    QSettings layout(layoutFile(), QSettings::IniFormat);
     restoreState(layout.value("TForm1/state").toByteArray());
     statusBar()->setVisible(layout.value("TForm1/StatusBar1", true).toBool());
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::layoutFile() const {
+    return QString::fromStdString((folders_.userConfigFolder / "layout.ini").string());
+}
 
 QAction* MainWindow::action(const char* name, QObject* owner) {
     auto* created = new QAction(name, owner);
@@ -567,8 +570,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     setChannelSelectionAttached(false);
-    QSettings layout(QString::fromStdString((folders_.userConfigFolder / "layout.ini").string()),
-                     QSettings::IniFormat);
+    QSettings layout(layoutFile(), QSettings::IniFormat);
     layout.setValue("TForm1/state", saveState());
     layout.setValue("TForm1/StatusBar1", !statusBar()->isHidden());
     event->accept();

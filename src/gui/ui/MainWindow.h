@@ -34,6 +34,7 @@ class SplashWindow;
 class TableListModel;
 class TransponderListModel;
 class FirmwareWindow;
+class RemoteControlWindow;
 class UndoHistory;
 class WindowTexts;
 
@@ -82,6 +83,8 @@ private:
     void buildLanguageMenu();
     QAction* action(const char* name, QObject* owner);
     QAction* namedAction(const char* name) const;
+    // Bar positions and window places, kept apart from the settings file.
+    QString layoutFile() const;
 
     void ApplyLanguage();
     void applyTexts(const LanguageFile& texts);
@@ -170,6 +173,7 @@ private:
     void RefreshPrograms();
     void ProgramClick(std::size_t program);
     void Transferoprogramowania1Click();
+    void RemoteButtonClick();
 
     AppFolders folders_;
     std::filesystem::path settingsPath_;
@@ -209,6 +213,7 @@ private:
     QLabel* statusPanels_[4] = {};
     SplashWindow* about_ = nullptr;
     FirmwareWindow* firmware_ = nullptr;
+    RemoteControlWindow* remote_ = nullptr;
     std::unique_ptr<UndoHistory> history_;
 
     bool listLoaded_ = false;

@@ -1,11 +1,12 @@
 // The commands that talk to the receiver (list read and write), the settings
-// dialog and the external program buttons.
+// dialog, the external program buttons and the remote.
 #include "MainWindow.h"
 #include "app/ExternalPrograms.h"
 #include "app/SettingsDialog.h"
 #include "receiver/FirmwareWindow.h"
 #include "receiver/ListTransferWindow.h"
 #include "receiver/ReceiverListRead.h"
+#include "receiver/RemoteControlWindow.h"
 #include "receiver/UploadEncoder.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ void MainWindow::buildReceiverCommands() {
     for (std::size_t i = 0; i < std::size(kProgramButtons); ++i)
         connect(namedAction(kProgramButtons[i]), &QAction::triggered, this,
                 [this, i] { ProgramClick(i); });
+    connect(namedAction("RemoteButton"), &QAction::triggered, this, &MainWindow::RemoteButtonClick);
     RefreshPrograms();
 }
 
@@ -122,6 +124,22 @@ void MainWindow::Transferoprogramowania1Click() {
     firmware_->prepare({settings_.ReceiverType, settings_.COMPort, PortDevice(settings_)},
                        windowTexts());
     firmware_->show();
+}
+
+} // namespace kavrelix
+
+namespace kavrelix {
+
+void MainWindow::RemoteButtonClick() {
+    if (remote_ && remote_->isVisible()) {
+        remote_->close();
+        return;
+    }
+    // The port is looked up at each opening: the settings may change meanwhile.
+    if (!remote_)
+        remote_ = new RemoteControlWindow([this] { return PortDevice(settings_); }, prompts_,
+                                          layoutFile(), this);
+    remote_->show();
 }
 
 } // namespace kavrelix

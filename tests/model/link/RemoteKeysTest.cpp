@@ -24,5 +24,15 @@ TEST(RemoteKeys, PacketsCarryTheCodeOfTheAreaName) {
         EXPECT_EQ(kRemoteKeys[i].code(), i) << kRemoteKeys[i].area;
 }
 
+TEST(RemoteKeys, ClickAreasLieInsideThePicture) {
+    for (const RemoteKey& key : kRemoteKeys) {
+        const RemoteKeyPlace& a = key.place;
+        EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.width > 0 && a.height > 0 &&
+                    a.left + a.width <= kRemotePictureWidth &&
+                    a.top + a.height <= kRemotePictureHeight)
+            << key.hint;
+    }
+}
+
 } // namespace
 } // namespace kavrelix

@@ -1,0 +1,173 @@
+#include "RemoteControlWindow.h"
+
+#include "QueuedMessage.h"
+#include "RemotePicture.h"
+#include "link/RemoteKeys.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QWindow>
+
+namespace kavrelix {
+namespace {
+
+constexpr std::size_t kDriverQueueBytes = 1024;
+constexpr const char* kKeyIndex = "keyIndex";
+constexpr const char* kPositionKey = "TForm10/pos";
+
+} // namespace
+
+RemoteControlWindow::RemoteControlWindow(std::function<std::string()> portDevice,
+                                         QtUserPrompts& prompts, QString layoutFile,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      portDevice_(std::move(portDevice)), prompts_(prompts), layoutFile_(std::move(layoutFile)) {
+    setObjectName("TForm10");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kRemotePictureWidth, kRemotePictureHeight);
+
+    const QPixmap picture = DrawRemotePicture();
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(picture);
+    Image1->setGeometry(rect());
+    setMask(picture.createMaskFromColor(kRemoteSeeThrough, Qt::MaskInColor));
+
+    for (std::size_t i = 0; i < kRemoteKeys.size(); ++i) {
+        const RemoteKey& key = kRemoteKeys[i];
+        auto* area = new QWidget(this);
+        area->setObjectName(QString::fromLatin1(key.area.data(), qsizetype(key.area.size())));
+        area->setGeometry(key.place.left, key.place.top, key.place.width, key.place.height);
+        area->setToolTip(QString::fromLatin1(key.hint.data(), qsizetype(key.hint.size())));
+        area->setCursor(Qt::PointingHandCursor);
+        area->setProperty(kKeyIndex, static_cast<int>(i));
+        area->installEventFilter(this);
+    }
+
+    Label1 = new QLabel("OFF", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(40, 8, 65, 13);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: white;");
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+
+    QSettings layout(layoutFile_, QSettings::IniFormat);
+    if (layout.contains(kPositionKey))
+        move(layout.value(kPositionKey).toPoint());
+}
+
+RemoteControlWindow::~RemoteControlWindow() {
+    if (isVisible())
+        savePosition();
+}
+
+Status RemoteControlWindow::openPort() {
+    return serial_.open(portDevice_(), kDriverQueueBytes);
+}
+
+void RemoteControlWindow::activated() {
+    // Topmost already by its flags; raising keeps it above a window shown since.
+    raise();
+    if (serial_.isOpen())
+        return;
+    const Status opened = openPort();
+    if (opened) {
+        openFailureTold_ = false;
+        return;
+    }
+    if (openFailureTold_)
+        return;
+    openFailureTold_ = true;
+    QueueMessage(this, prompts_, QString::fromStdString(opened.message()));
+}
+
+void RemoteControlWindow::deactivated() {
+    // The receiver's replies are never read; closing the port drops them.
+    serial_.close();
+}
+
+void RemoteControlWindow::KeyClick(const RemoteKey& key) {
+    // A click may come before the activation it causes: open first, then send.
+    Status sent = serial_.isOpen() ? Status::Ok() : openPort();
+    if (sent) {
+        const CommandPacket packet = RemoteKeyPacket(key.code());
+        sent = serial_.write(packet);
+    }
+    if (!sent)
+        prompts_.showError(sent.message());
+}
+
+bool RemoteControlWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    else if (event->type() == QEvent::WindowDeactivate)
+        deactivated();
+    return QWidget::event(event);
+}
+
+bool RemoteControlWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == Label1) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            QFont font = Label1->font();
+            font.setBold(event->type() == QEvent::Enter);
+            Label1->setFont(font);
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            close();
+            return true;
+        }
+        return false;
+    }
+    if (!widget || !widget->property(kKeyIndex).isValid())
+        return QWidget::eventFilter(watched, event);
+    // A key takes its own presses, so they never start a drag.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            widget->rect().contains(mouse->position().toPoint()))
+            KeyClick(kRemoteKeys[static_cast<std::size_t>(widget->property(kKeyIndex).toInt())]);
+        return true;
+    }
+    return false;
+}
+
+void RemoteControlWindow::hideEvent(QHideEvent* event) {
+    // Closing by "OFF" or by the tool-bar button deactivates the window too.
+    deactivated();
+    openFailureTold_ = false;
+    savePosition();
+    QWidget::hideEvent(event);
+}
+
+void RemoteControlWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The system moves a window without a caption as it moves one by its caption.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void RemoteControlWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void RemoteControlWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void RemoteControlWindow::savePosition() const {
+    QSettings layout(layoutFile_, QSettings::IniFormat);
+    layout.setValue(kPositionKey, pos());
+}
+
+} // namespace kavrelix

@@ -1,16 +1,56 @@
 // Renders the main window offscreen with the sample list, one picture per tab
-// in Polish and in English, and the about window.
+// in Polish and in English, the settings, list transfer and firmware windows
+// in both languages, the remote and the about window.
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
 using namespace kavrelix;
+
+namespace {
+
+bool Save(const QPixmap& picture, const QString& file) {
+    if (picture.save(file))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+// The window opened by `command`, pictured and closed again.
+bool ShootDialog(MainWindow& window, const char* command, const char* form, const QString& file) {
+    window.findChild<QAction*>(command)->trigger();
+    auto* dialog = window.findChild<QDialog*>(form);
+    if (!dialog) {
+        std::fprintf(stderr, "%s did not open\n", form);
+        return false;
+    }
+    QApplication::processEvents();
+    const bool saved = Save(dialog->grab(), file);
+    // The list transfer window is still asking: closing it transfers nothing.
+    dialog->close();
+    QApplication::processEvents();
+    return saved;
+}
+
+// The remote with its see-through outline left transparent.
+QPixmap RemoteShot(QWidget& remote) {
+    QImage image = remote.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRegion outline = remote.mask();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!outline.contains(QPoint(x, y)))
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -54,12 +94,26 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             const QString file =
                 out.filePath(QString("%1-%2.png").arg(shot.name, QString(language).toLower()));
-            if (!window.grab().save(file)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            if (!Save(window.grab(), file))
                 return 1;
-            }
+        }
+        const struct {
+            const char* name;
+            const char* command;
+            const char* form;
+        } dialogs[] = {{"settings", "Ustawieniaportu1", "TForm4"},
+                       {"list-transfer", "Odczytlisty1", "TForm5"},
+                       {"firmware", "Transferoprogramowania1", "TForm6"}};
+        for (const auto& d : dialogs) {
+            const QString file =
+                out.filePath(QString("%1-%2.png").arg(d.name, QString(language).toLower()));
+            if (!ShootDialog(window, d.command, d.form, file))
+                return 1;
         }
     }
+    window.findChild<QAction*>("RemoteButton")->trigger();
+    if (!Save(RemoteShot(*window.findChild<QWidget*>("TForm10")), out.filePath("remote.png")))
+        return 1;
     SplashWindow about(SplashWindow::Role::About);
     about.grab().save(out.filePath("about.png"));
     window.database().ListChanged = false;

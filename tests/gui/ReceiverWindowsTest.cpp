@@ -364,6 +364,14 @@ private slots:
         MainWindow next(folders);
         next.findChild<QAction*>("RemoteButton")->trigger();
         QCOMPARE(next.findChild<QWidget*>("TForm10")->pos(), before + QPoint(40, 20));
+        next.findChild<QWidget*>("TForm10")->close();
+
+        // A place on no screen is not taken back.
+        QSettings(f.path("layout.ini"), QSettings::IniFormat)
+            .setValue("TForm10/pos", QPoint(50000, 50000));
+        MainWindow third(folders);
+        third.findChild<QAction*>("RemoteButton")->trigger();
+        QCOMPARE(third.findChild<QWidget*>("TForm10")->pos(), before);
     }
 
     void remoteTellsAPortThatCannotOpenOnceAndStaysOpen() {

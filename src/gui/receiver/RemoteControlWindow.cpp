@@ -5,6 +5,7 @@
 #include "link/RemoteKeys.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSettings>
@@ -55,8 +56,10 @@ RemoteControlWindow::RemoteControlWindow(std::function<std::string()> portDevice
     Label1->installEventFilter(this);
 
     QSettings layout(layoutFile_, QSettings::IniFormat);
-    if (layout.contains(kPositionKey))
-        move(layout.value(kPositionKey).toPoint());
+    // A place on a screen no longer attached would leave the remote out of reach.
+    const QPoint saved = layout.value(kPositionKey).toPoint();
+    if (layout.contains(kPositionKey) && QGuiApplication::screenAt(saved))
+        move(saved);
 }
 
 RemoteControlWindow::~RemoteControlWindow() {

@@ -232,6 +232,10 @@ private slots:
         }();
         QCOMPARE(rom.size(), qsizetype(1048589));
         QVERIFY(rom.startsWith("SZ_RomFta"));
+        const auto& choices = f.window->prompts().fileChoices;
+        QCOMPARE(choices.size(), std::size_t(1));
+        QCOMPARE(choices[0].defaultName, std::string("rom.bin"));
+        QCOMPARE(choices[0].defaultExtension, std::string("bin"));
     }
 
     void wrongSizeFirmwareIsRefusedBeforeAnythingIsSent() {

@@ -68,6 +68,7 @@ bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption
 }
 
 std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
+    fileChoices.push_back(choice);
     if (auto next = TakeNext(nextOpenFile))
         return *next;
     if (unanswered("open file " + text_.decode(choice.filter)))
@@ -80,11 +81,13 @@ std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choic
 }
 
 std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
+    fileChoices.push_back(choice);
     if (auto next = TakeNext(nextSaveFile))
         return *next;
     if (unanswered("save file " + text_.decode(choice.filter)))
         return std::nullopt;
-    QFileDialog dialog(parent_, text_.decode(choice.title), {},
+    QFileDialog dialog(parent_, text_.decode(choice.title),
+                       QString::fromStdString(choice.defaultName),
                        QtFilter(text_.decode(choice.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));

@@ -45,6 +45,7 @@ public:
 
     std::vector<QString> questions;
     std::vector<QString> errors;
+    std::vector<FileChoice> fileChoices; // every picker asked for, in order
 
 private:
     // True when nothing may be shown; the question is then recorded as unanswered.

@@ -91,7 +91,7 @@ void FirmwareWindow::setButtonsEnabled(bool enabled) {
 
 void FirmwareWindow::Button1Click() {
     const std::optional<std::string> target =
-        prompts_.chooseSaveFile({texts_.bytes(128), texts_.bytes(68), "bin"});
+        prompts_.chooseSaveFile({texts_.bytes(128), texts_.bytes(68), "bin", "rom.bin"});
     if (!target)
         return;
     const std::string portNumber = std::to_string(setup_.comPort);

@@ -11,6 +11,7 @@ struct FileChoice {
     std::string title;
     std::string filter;
     std::string defaultExtension;
+    std::string defaultName = {}; // offered in a save picker, e.g. "rom.bin"
 };
 
 // The questions, pickers and error boxes the model needs of the windows. Texts

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -303,9 +304,25 @@ void MainWindow::buildToolBars() {
          "ViewPrograms",
          {"ToolButton12", "ToolButton13", "Program3Button", "RemoteButton"}},
     };
+    // The platform style's own pictures for the commands that have a fitting one.
+    const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+        {"tbsButton", QStyle::SP_DialogOpenButton},
+        {"ToolButton2", QStyle::SP_DialogSaveButton},
+        {"ToolButton3", QStyle::SP_DriveFDIcon},
+        {"ImportSatcoDX", QStyle::SP_DriveNetIcon},
+        {"ToolButton6", QStyle::SP_ArrowDown},
+        {"ToolButton7", QStyle::SP_ArrowUp},
+        {"ToolButton10", QStyle::SP_DriveHDIcon},
+        {"ToolButton4", QStyle::SP_DialogCloseButton},
+        {"ToolButton8", QStyle::SP_FileDialogDetailedView},
+        {"RemoteButton", QStyle::SP_ComputerIcon},
+    };
+    for (const auto& [name, picture] : pictures)
+        namedAction(name)->setIcon(style()->standardIcon(picture));
     for (const auto& b : bars) {
         *b.bar = addToolBar(b.name);
         (*b.bar)->setObjectName(b.name);
+        (*b.bar)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         for (const char* button : b.buttons)
             (*b.bar)->addAction(namedAction(button));
         QAction* toggle = namedAction(b.toggle);

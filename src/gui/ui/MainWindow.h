@@ -150,6 +150,9 @@ private:
     void PopTrUsunClick();
     void PopSatDodajClick();
     void PopSatUsunClick();
+    // False, after a beep for the terrestrial entry, when the selected
+    // satellites may not be added to or deleted.
+    bool satelliteSelectionMayChange() const;
     void FlagBoxClick();
     void CofnijClick();
     void PonowClick();

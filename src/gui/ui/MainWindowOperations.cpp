@@ -400,27 +400,27 @@ void MainWindow::PopTrUsunClick() {
                  [this](ListSelection& selection) { return DeleteTransponders(*db_, selection); });
 }
 
-void MainWindow::PopSatDodajClick() {
+bool MainWindow::satelliteSelectionMayChange() const {
     const ListSelection selection = selectionOf(SatList);
     if (selection.empty())
-        return;
+        return false;
+    // The terrestrial entry is neither added to nor deleted: a beep says so.
     if (SelectsTerrestrialEntry(*db_, selection)) {
         QApplication::beep();
-        return;
+        return false;
     }
+    return true;
+}
+
+void MainWindow::PopSatDodajClick() {
+    if (!satelliteSelectionMayChange())
+        return;
     runOperation(SatList, RefillSatellites | RefillTransponders,
                  [this](ListSelection& selected) { return AddSatellites(*db_, selected); });
 }
 
 void MainWindow::PopSatUsunClick() {
-    const ListSelection selection = selectionOf(SatList);
-    if (selection.empty())
-        return;
-    if (SelectsTerrestrialEntry(*db_, selection)) {
-        QApplication::beep();
-        return;
-    }
-    if (!confirm(kDeleteSatellitesQuestionKey))
+    if (!satelliteSelectionMayChange() || !confirm(kDeleteSatellitesQuestionKey))
         return;
     runOperation(SatList, RefillSatellites | RefillTransponders | RefillTv | RefillRadio,
                  [this](ListSelection& selected) { return DeleteSatellites(*db_, selected); });

@@ -42,10 +42,14 @@ TEST(ListFileCodec, EmptyListIs68Bytes) {
 
     auto loaded = NewDatabase();
     loaded->TvTable.append({});
+    loaded->ListReceiverType = 1;
     ASSERT_TRUE(DecodeListFile(file, *loaded));
     EXPECT_EQ(loaded->SatelliteTable.count() + loaded->TransponderTable.count() +
                   loaded->TvTable.count() + loaded->RadioTable.count(),
               0);
+    // The byte after the satellite count is the transponder count here, not a
+    // position: a KR 411 ST list always has its terrestrial entry.
+    EXPECT_EQ(loaded->ListReceiverType, 0);
 }
 
 TEST(ListFileCodec, WorkedSatelliteExampleIs50Bytes) {

@@ -268,8 +268,9 @@ Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into)
         in.string("the header notice");
 
         const std::int32_t satellites = ReadCount(in, into.SatelliteTable, "satellites");
-        // An empty position of the first satellite marks a KR 411 ST list.
-        into.ListReceiverType = in.peek(4) == 0 ? 1 : 0;
+        // An empty position of the first satellite marks a KR 411 ST list; a
+        // list without satellites has no terrestrial entry, so it is a KR 410/411 one.
+        into.ListReceiverType = satellites > 0 && in.peek(4) == 0 ? 1 : 0;
         ReadTable(in, into.SatelliteTable, satellites, ReadSatellite);
 
         const std::int32_t transponders = ReadCount(in, into.TransponderTable, "transponders");

@@ -1,5 +1,5 @@
 #include "app/LanguageFile.h"
-#include "core/ProfileFile.h"
+#include "app/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
 

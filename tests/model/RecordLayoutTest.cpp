@@ -1,5 +1,6 @@
 #include "core/ChannelDatabase.h"
 #include "core/ChannelRecords.h"
+#include "receiver/TransferLimits.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SettingsDialog.h"
 
-#include "core/ReceiverName.h"
+#include "receiver/ReceiverName.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

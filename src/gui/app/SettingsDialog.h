@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/QtUserPrompts.h"
 #include "app/Settings.h"
-#include "platform/QtUserPrompts.h"
 #include "receiver/WindowTexts.h"
 
 #include <QDialog>

@@ -2,9 +2,9 @@
 
 #include "LampedSerialPort.h"
 #include "WindowTexts.h"
+#include "app/QtUserPrompts.h"
 #include "link/FirmwareTransfer.h"
 #include "platform/QtSerialPort.h"
-#include "platform/QtUserPrompts.h"
 
 #include <QDialog>
 #include <memory>

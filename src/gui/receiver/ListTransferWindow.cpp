@@ -1,7 +1,7 @@
 #include "ListTransferWindow.h"
 
 #include "QueuedMessage.h"
-#include "core/ReceiverName.h"
+#include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
 
 #include <QHBoxLayout>

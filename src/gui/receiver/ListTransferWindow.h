@@ -2,10 +2,10 @@
 
 #include "LampedSerialPort.h"
 #include "WindowTexts.h"
+#include "app/QtUserPrompts.h"
 #include "core/ChannelDatabase.h"
 #include "link/ListTransfer.h"
 #include "platform/QtSerialPort.h"
-#include "platform/QtUserPrompts.h"
 
 #include <QDialog>
 #include <memory>

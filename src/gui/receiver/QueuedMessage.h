@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtUserPrompts.h"
+#include "app/QtUserPrompts.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/QtUserPrompts.h"
 #include "platform/QtSerialPort.h"
-#include "platform/QtUserPrompts.h"
 
 #include <QPoint>
 #include <QString>

@@ -3,11 +3,11 @@
 #include "app/AppFolders.h"
 #include "app/ApplyLanguage.h"
 #include "app/LanguageMenu.h"
+#include "app/QtUserPrompts.h"
 #include "app/Settings.h"
 #include "core/ChannelDatabase.h"
 #include "core/ChannelOperations.h"
 #include "listfile/ListFileFlows.h"
-#include "platform/QtUserPrompts.h"
 #include "platform/SingleByteText.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 
 #include "MessageTexts.h"
 #include "TextKeys.h"
-#include "core/ProfileFile.h"
+#include "app/ProfileFile.h"
 #include "core/Status.h"
 
 #include <filesystem>

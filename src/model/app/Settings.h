@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MessageTexts.h"
-#include "core/ProfileFile.h"
-#include "core/ReceiverName.h"
+#include "app/ProfileFile.h"
 #include "core/Status.h"
+#include "receiver/ReceiverName.h"
 
 #include <array>
 #include <cstdint>

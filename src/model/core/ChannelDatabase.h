@@ -2,7 +2,6 @@
 
 #include "ChannelRecords.h"
 #include "RecordTable.h"
-#include "TransferLimits.h"
 #include "WorkBuffer.h"
 
 #include <cstdint>

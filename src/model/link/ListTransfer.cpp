@@ -1,6 +1,7 @@
 #include "ListTransfer.h"
 
 #include "CommandPacket.h"
+#include "receiver/TransferLimits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,8 +6,8 @@
 #include "SatelliteWords.h"
 #include "UploadStages.h"
 #include "core/LittleEndian.h"
-#include "core/ReceiverName.h"
 #include "link/CommandPacket.h"
+#include "receiver/ReceiverName.h"
 
 #include <algorithm>
 #include <string>

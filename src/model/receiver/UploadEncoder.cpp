@@ -5,8 +5,8 @@
 #include "UploadStages.h"
 #include "core/IntegerText.h"
 #include "core/LittleEndian.h"
-#include "core/TransferLimits.h"
 #include "link/CommandPacket.h"
+#include "receiver/TransferLimits.h"
 
 #include <algorithm>
 #include <array>

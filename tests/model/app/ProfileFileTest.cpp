@@ -1,4 +1,4 @@
-#include "core/ProfileFile.h"
+#include "app/ProfileFile.h"
 
 #include "../TempDir.h"
 #include "core/FileIO.h"

@@ -1,6 +1,6 @@
 #include "ProfileFile.h"
 
-#include "FileIO.h"
+#include "core/FileIO.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SingleByteText.h"
 #include "core/UserPrompts.h"
+#include "platform/SingleByteText.h"
 
 #include <QString>
 #include <deque>

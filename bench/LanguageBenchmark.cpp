@@ -9,7 +9,7 @@ namespace {
 // A complete language file, as the main window reads it at every activation.
 std::string FullLanguageFile() {
     std::string file = "[Language]\r\nName=Polski\r\nCharSet=238\r\n";
-    for (int key = 1; key <= kTextKeyCount; ++key)
+    for (const TextKey key : AllTextKeys())
         file += TextKeyName(key) + "=" + std::string(DefaultText(key)) + "\r\n";
     return file;
 }
@@ -19,7 +19,7 @@ void BM_ReadEveryLanguageText(benchmark::State& state) {
     for (auto _ : state) {
         const LanguageFile language{ProfileFile(bytes)};
         std::size_t total = language.Name().size() + static_cast<std::size_t>(language.Charset());
-        for (int key = 1; key <= kTextKeyCount; ++key)
+        for (const TextKey key : AllTextKeys())
             total += language.text(key).size();
         const MessageTexts messages = language.messageTexts();
         benchmark::DoNotOptimize(total);

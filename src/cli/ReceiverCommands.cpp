@@ -56,9 +56,9 @@ PortChoice PortFrom(const QCommandLineParser& parser) {
 // A message in the built-in Polish texts.
 QString MessageText(const LinkMessage& message) {
     const QString suffix = QString::fromStdString(message.suffix);
-    if (message.key.empty())
+    if (!message.key)
         return suffix;
-    return SingleByteText().decode(DefaultText(std::stoi(message.key.substr(1)))) + suffix;
+    return SingleByteText().decode(DefaultText(*message.key)) + suffix;
 }
 
 // The port and timer of one exchange, run to its end on the event loop with
@@ -162,7 +162,7 @@ int RunFirmwareWrite(const QCommandLineParser& parser) {
     CliExchange exchange;
     FirmwareWrite write(exchange.port, exchange.timer, *state, exchange);
     if (const auto refusal = write.load(file, type))
-        throw CliError(MessageText({std::string(*refusal), ""}));
+        throw CliError(MessageText({*refusal, ""}));
     exchange.run(write, [&] { return write.start(port.device, port.number); });
     return 0;
 }

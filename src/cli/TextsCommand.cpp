@@ -36,7 +36,7 @@ int RunTexts(const QCommandLineParser& parser) {
     const SingleByteText text(CodePageForCharset(language.Charset()));
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
-    for (int key = 1; key <= kTextKeyCount; ++key)
+    for (const TextKey key : AllTextKeys())
         out << QString::fromStdString(TextKeyName(key)) << '\t' << text.decode(language.text(key))
             << '\n';
     return 0;

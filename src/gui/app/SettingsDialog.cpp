@@ -25,10 +25,10 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
                                QWidget* parent)
     : QDialog(parent), settings_(settings), prompts_(prompts) {
     setObjectName("TForm4");
-    setWindowTitle(texts.text(104));
+    setWindowTitle(texts.text(TextKey::Settings));
     setModal(true);
 
-    GroupBox1 = new QGroupBox(texts.text(103), this);
+    GroupBox1 = new QGroupBox(texts.text(TextKey::ReceiverType), this);
     GroupBox1->setObjectName("GroupBox1");
     RadioButton1 = new QRadioButton(QString::fromLatin1(ReceiverName(0).data()), GroupBox1);
     RadioButton1->setObjectName("RadioButton1");
@@ -54,7 +54,7 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     });
 
     auto* form = new QFormLayout;
-    Label1 = new QLabel(texts.text(73), this);
+    Label1 = new QLabel(texts.text(TextKey::ComPortLabel), this);
     Label1->setObjectName("Label1");
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
@@ -84,8 +84,11 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
         form->addRow(QStringLiteral("COM%1 device:").arg(i + 1), box);
     }
 
+    constexpr TextKey kProgramLabels[] = {TextKey::ExternalProgram1, TextKey::ExternalProgram2,
+                                          TextKey::ExternalProgram3};
+    static_assert(std::size(kProgramLabels) == std::tuple_size_v<decltype(Edit)>);
     for (std::size_t i = 0; i < Edit.size(); ++i) {
-        auto* label = new QLabel(texts.text(131 + static_cast<int>(i)), this);
+        auto* label = new QLabel(texts.text(kProgramLabels[i]), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         Edit[i] = new QLineEdit(QString::fromLocal8Bit(settings_.Prog[i].c_str()), this);
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -100,9 +103,9 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
         row->addWidget(picker);
         form->addRow(label, row);
     }
-    filter_ = ProgramFilter(texts.bytes(5));
+    filter_ = ProgramFilter(texts.bytes(TextKey::ApplicationFilter));
 
-    auto* button = new QPushButton(texts.text(57), this);
+    auto* button = new QPushButton(texts.text(TextKey::Ok), this);
     button->setObjectName("Button1");
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);

@@ -77,9 +77,9 @@ FirmwareWindow::~FirmwareWindow() {
 void FirmwareWindow::prepare(Setup setup, const WindowTexts& texts) {
     setup_ = std::move(setup);
     texts_ = texts;
-    setWindowTitle(texts_.text(94));
-    Button1->setText(texts_.text(55));
-    Button2->setText(texts_.text(124));
+    setWindowTitle(texts_.text(TextKey::FirmwareTransfer));
+    Button1->setText(texts_.text(TextKey::ReadFirmware));
+    Button2->setText(texts_.text(TextKey::WriteFirmware));
     Label2->setText(setup_.receiverType == 1 ? "KAVREL KR 411 ST (Combo)"
                                              : "KAVREL KR 411 (Single)");
 }
@@ -91,7 +91,8 @@ void FirmwareWindow::setButtonsEnabled(bool enabled) {
 
 void FirmwareWindow::Button1Click() {
     const std::optional<std::string> target =
-        prompts_.chooseSaveFile({texts_.bytes(128), texts_.bytes(68), "bin", "rom.bin"});
+        prompts_.chooseSaveFile({texts_.bytes(TextKey::SaveFirmwareAs),
+                                 texts_.bytes(TextKey::BinaryFileFilter), "bin", "rom.bin"});
     if (!target)
         return;
     const std::string portNumber = std::to_string(setup_.comPort);
@@ -102,12 +103,14 @@ void FirmwareWindow::Button1Click() {
 }
 
 void FirmwareWindow::Button2Click() {
-    const std::string question =
-        texts_.bytes(41) + "\n\r" + texts_.bytes(82) + "\n\r" + texts_.bytes(88);
-    if (!prompts_.askYesNo(question, texts_.bytes(74)))
+    const std::string question = texts_.bytes(TextKey::FirmwareWriteWarning) + "\n\r" +
+                                 texts_.bytes(TextKey::AtYourOwnRisk) + "\n\r" +
+                                 texts_.bytes(TextKey::CheckedAllSettings);
+    if (!prompts_.askYesNo(question, texts_.bytes(TextKey::ConfirmCaption)))
         return;
     const std::optional<std::string> source =
-        prompts_.chooseOpenFile({texts_.bytes(115), texts_.bytes(68), "bin"});
+        prompts_.chooseOpenFile({texts_.bytes(TextKey::ChooseFirmwareFile),
+                                 texts_.bytes(TextKey::BinaryFileFilter), "bin"});
     if (!source)
         return;
     // A file of any other size is refused below without being read.
@@ -120,7 +123,7 @@ void FirmwareWindow::Button2Click() {
             return;
         }
     if (const auto refusal = write_.load(file, setup_.receiverType)) {
-        prompts_.showError(texts_.message({std::string(*refusal), ""}).toLocal8Bit().toStdString());
+        prompts_.showError(texts_.message({*refusal, ""}).toLocal8Bit().toStdString());
         return;
     }
     const std::string portNumber = std::to_string(setup_.comPort);

@@ -37,7 +37,8 @@ ListTransferWindow::ListTransferWindow(ChannelDatabase& db, Setup setup, const W
     : QDialog(parent), db_(db), setup_(std::move(setup)), texts_(texts), prompts_(prompts),
       transfer_(port_, timer_, db.Buffer, *this) {
     setObjectName("TForm5");
-    setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? 54 : 127));
+    setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? TextKey::ListReadCaption
+                                                                       : TextKey::WriteList));
     setFixedSize(457, 186);
     setModal(true);
 
@@ -46,9 +47,9 @@ ListTransferWindow::ListTransferWindow(ChannelDatabase& db, Setup setup, const W
     Label3 = RedLabel("Label3", this);
     Label4 = RedLabel("Label4", this);
     Label5 = RedLabel("Label5", this);
-    Button1 = new QPushButton(texts_.text(91), this);
+    Button1 = new QPushButton(texts_.text(TextKey::Yes), this);
     Button1->setObjectName("Button1");
-    Button2 = new QPushButton(texts_.text(48), this);
+    Button2 = new QPushButton(texts_.text(TextKey::No), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
     TransmitLamp->setObjectName("TransmitLamp");
@@ -101,10 +102,10 @@ void ListTransferWindow::showEvent(QShowEvent* event) {
 
 void ListTransferWindow::showConfirmation() {
     transfer_.TransferSucceeded = false;
-    Label1->setText(texts_.text(121));
+    Label1->setText(texts_.text(TextKey::SettingsSayReceiver));
     Label2->setText(QString::fromLatin1(ReceiverName(setup_.receiverType).data()));
-    Label3->setText(texts_.text(70));
-    Label4->setText(texts_.text(12));
+    Label3->setText(texts_.text(TextKey::IsConnectedToPort));
+    Label4->setText(texts_.text(TextKey::IsThisCorrect));
     Label5->setText(PortName(setup_.comPort));
     for (QWidget* shown : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
                            static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
@@ -116,7 +117,7 @@ void ListTransferWindow::showConfirmation() {
 }
 
 void ListTransferWindow::Button1Click() {
-    Label1->setText(texts_.text(78));
+    Label1->setText(texts_.text(TextKey::PleaseWait));
     for (QWidget* hidden : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
                             static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
                             static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})

@@ -16,15 +16,13 @@ public:
     WindowTexts(const LanguageFile& texts, const SingleByteText& decoder)
         : texts_(&texts), decoder_(decoder) {}
 
-    QString text(int key) const { return decoder_.decode(texts_->text(key)); }
+    QString text(TextKey key) const { return decoder_.decode(texts_->text(key)); }
     // The text as the language file holds it, for the model's prompts.
-    std::string bytes(int key) const { return texts_->text(key); }
-    // "S007" and its suffix; a message with no key is shown as it stands.
+    std::string bytes(TextKey key) const { return texts_->text(key); }
+    // The key's text and its suffix; a message with no key is shown as it stands.
     QString message(const LinkMessage& message) const {
         const QString suffix = QString::fromStdString(message.suffix);
-        if (message.key.size() < 2)
-            return suffix;
-        return text(std::stoi(message.key.substr(1))) + suffix;
+        return message.key ? text(*message.key) + suffix : suffix;
     }
 
 private:

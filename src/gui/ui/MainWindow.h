@@ -89,7 +89,7 @@ private:
     void ApplyLanguage();
     void applyTexts(const LanguageFile& texts);
     QString uiText(const std::string& bytes) const { return uiText_.decode(bytes); }
-    QString message(int key) const;
+    QString message(TextKey key) const;
 
     void enableListCommands();
     void setChannelSelectionAttached(bool attached);
@@ -131,8 +131,8 @@ private:
                       const std::function<Status(std::vector<int>&)>& operation);
     void recordChange();
     void updateUndoCommands();
-    bool confirm(int questionKey);
-    void showMessage(int key);
+    bool confirm(TextKey question);
+    void showMessage(TextKey key);
     ChannelList activeChannelKind() const;
     int refillOfActiveChannels() const;
     void closeEditMenus();

@@ -292,12 +292,12 @@ void MainWindow::updateUndoCommands() {
     namedAction("Ponow")->setEnabled(history_->canRedo());
 }
 
-bool MainWindow::confirm(int questionKey) {
-    return prompts_.askYesNo(applied_.messages.byKey(questionKey),
-                             applied_.messages.byKey(kConfirmCaptionKey));
+bool MainWindow::confirm(TextKey question) {
+    return prompts_.askYesNo(applied_.messages.byKey(question),
+                             applied_.messages.byKey(TextKey::ConfirmCaption));
 }
 
-void MainWindow::showMessage(int key) {
+void MainWindow::showMessage(TextKey key) {
     prompts_.showError(message(key).toLocal8Bit().toStdString());
 }
 
@@ -321,7 +321,7 @@ void MainWindow::PopDodajClick() {
 }
 
 void MainWindow::PopUsunClick() {
-    if (SelectedCount(activeChannelList()) == 0 || !confirm(kDeleteChannelsQuestionKey))
+    if (SelectedCount(activeChannelList()) == 0 || !confirm(TextKey::DeleteChannelsQuestion))
         return;
     runOperation(activeChannelList(), refillOfActiveChannels(), [this](ListSelection& selection) {
         return DeleteChannels(*db_, activeChannelKind(), selection);
@@ -367,7 +367,7 @@ void MainWindow::PopPrzedKanAccept() {
     const int number = przedKan->value();
     closeEditMenus();
     if (number < 1) {
-        showMessage(kBadChannelNumberKey);
+        showMessage(TextKey::BadChannelNumber);
         return;
     }
     runOperation(activeChannelList(), refillOfActiveChannels(),
@@ -394,7 +394,7 @@ void MainWindow::PopTrDodajClick() {
 }
 
 void MainWindow::PopTrUsunClick() {
-    if (SelectedCount(TranspList) == 0 || !confirm(kDeleteTranspondersQuestionKey))
+    if (SelectedCount(TranspList) == 0 || !confirm(TextKey::DeleteTranspondersQuestion))
         return;
     runOperation(TranspList, RefillTransponders | RefillTv | RefillRadio,
                  [this](ListSelection& selection) { return DeleteTransponders(*db_, selection); });
@@ -420,7 +420,7 @@ void MainWindow::PopSatDodajClick() {
 }
 
 void MainWindow::PopSatUsunClick() {
-    if (!satelliteSelectionMayChange() || !confirm(kDeleteSatellitesQuestionKey))
+    if (!satelliteSelectionMayChange() || !confirm(TextKey::DeleteSatellitesQuestion))
         return;
     runOperation(SatList, RefillSatellites | RefillTransponders | RefillTv | RefillRadio,
                  [this](ListSelection& selected) { return DeleteSatellites(*db_, selected); });

@@ -110,7 +110,7 @@ void MainWindow::ProgramClick(std::size_t program) {
     const QString path = QString::fromLocal8Bit(settings_.Prog[program].c_str());
     // Started on its own with nothing passed; the program does not wait for it.
     if (!QFileInfo(path).isFile() || !QProcess::startDetached(path, {}))
-        prompts_.showError(message(67).toLocal8Bit().toStdString());
+        prompts_.showError(message(TextKey::ProgramMissing).toLocal8Bit().toStdString());
 }
 
 } // namespace kavrelix

@@ -53,8 +53,9 @@ void MainWindow::ShowTransponderDetails(int number) {
     if (number < 1 || number > db_->TransponderTable.count())
         return;
     const TransponderDetails details = TransponderDetailsOf(db_->TransponderTable[number - 1]);
-    sidePanel_->ShowTransponderDetails(details, message(details.terrestrial ? 44 : 51),
-                                       message(details.terrestrial ? 90 : 89));
+    sidePanel_->ShowTransponderDetails(
+        details, message(details.terrestrial ? TextKey::Terrestrial : TextKey::SatelliteNumber),
+        message(details.terrestrial ? TextKey::Bandwidth : TextKey::SymbolRate));
 }
 
 void MainWindow::ShowChannelDetails(bool tv, int number) {
@@ -171,8 +172,10 @@ void MainWindow::PageControl1Change() {
 
 void MainWindow::showTabCaptions() {
     const int tab = PageControl2->currentIndex();
-    const int channelCaption[] = {31, 34, 33};
-    const int transponderCaption[] = {97, 97, 99};
+    const TextKey channelCaption[] = {TextKey::Channel, TextKey::ChannelsOnTransponder,
+                                      TextKey::ChannelsOnTransponders};
+    const TextKey transponderCaption[] = {TextKey::Transponder, TextKey::Transponder,
+                                          TextKey::TranspondersOnSatellite};
     const SidePanel::Covered covered[] = {SidePanel::Covered::Nothing, SidePanel::Covered::Channel,
                                           SidePanel::Covered::ChannelAndTransponder};
     const char* panelLetters[] = {"K", "T", "S"};

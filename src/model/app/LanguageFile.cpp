@@ -24,7 +24,7 @@ int LanguageFile::Charset() const {
     return charset.value_or(kDefaultLanguageCharset);
 }
 
-std::string LanguageFile::text(int key, TextPlace place) const {
+std::string LanguageFile::text(TextKey key, TextPlace place) const {
     return profile_.value(kLanguageSection, TextKeyName(key), DefaultText(key, place));
 }
 

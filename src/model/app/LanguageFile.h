@@ -32,8 +32,8 @@ public:
     std::string Name() const;
     // The fonts' character set; 238 when missing or not an integer.
     int Charset() const;
-    // The text of key 1 to kTextKeyCount for one of its places.
-    std::string text(int key, TextPlace place = TextPlace::First) const;
+    // The text of a key for one of its places.
+    std::string text(TextKey key, TextPlace place = TextPlace::First) const;
     MessageTexts messageTexts() const;
 
 private:

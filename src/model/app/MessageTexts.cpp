@@ -10,7 +10,7 @@ MessageTexts::MessageTexts() {
         entries_[i] = std::string(DefaultText(kKeys[i]));
 }
 
-const std::string& MessageTexts::byKey(int key) const {
+const std::string& MessageTexts::byKey(TextKey key) const {
     const auto found = std::find(kKeys.begin(), kKeys.end(), key);
     if (found == kKeys.end())
         throw std::out_of_range(TextKeyName(key) + " is not a message text");

@@ -13,17 +13,52 @@ class MessageTexts {
 public:
     static constexpr std::size_t kCount = 37;
     // The key of each entry.
-    static constexpr std::array<int, kCount> kKeys = {
-        44, 90, 51, 89,  3,  72, 31, 97, 34, 33, 99, 36, 74, 13, 54, 127, 67, 135, 15,
-        14, 78, 7,  121, 10, 95, 96, 77, 41, 82, 88, 50, 49, 93, 92, 134, 58, 138};
+    static constexpr std::array<TextKey, kCount> kKeys = {
+        TextKey::Terrestrial,
+        TextKey::Bandwidth,
+        TextKey::SatelliteNumber,
+        TextKey::SymbolRate,
+        TextKey::SettingsBanner,
+        TextKey::Port,
+        TextKey::Channel,
+        TextKey::Transponder,
+        TextKey::ChannelsOnTransponder,
+        TextKey::ChannelsOnTransponders,
+        TextKey::TranspondersOnSatellite,
+        TextKey::SaveChangesQuestion,
+        TextKey::ConfirmCaption,
+        TextKey::DeleteChannelsQuestion,
+        TextKey::ListReadCaption,
+        TextKey::WriteList,
+        TextKey::ProgramMissing,
+        TextKey::BadChannelNumber,
+        TextKey::DeleteTranspondersQuestion,
+        TextKey::DeleteSatellitesQuestion,
+        TextKey::PleaseWait,
+        TextKey::NoAnswerFromReceiver,
+        TextKey::SettingsSayReceiver,
+        TextKey::ConnectionWrong,
+        TextKey::TransferSucceeded,
+        TextKey::TransferInterrupted,
+        TextKey::ConnectionProblemOnCom,
+        TextKey::FirmwareWriteWarning,
+        TextKey::AtYourOwnRisk,
+        TextKey::CheckedAllSettings,
+        TextKey::WrongFileSize,
+        TextKey::WrongFileFormat,
+        TextKey::FirmwareNotForReceiver,
+        TextKey::NotFirmwareOrConnection,
+        TextKey::WrongAnswer,
+        TextKey::FirmwareTransferred,
+        TextKey::SatcoDxDownloadError,
+    };
 
     // The built-in Polish texts.
     MessageTexts();
 
     const std::string& entry(std::size_t index) const { return entries_.at(index); }
-    // The entry filled from `key` (for example 36 for S036); the key must be
-    // one of kKeys.
-    const std::string& byKey(int key) const;
+    // The entry filled from `key`; the key must be one of kKeys.
+    const std::string& byKey(TextKey key) const;
     void set(std::size_t index, std::string text) { entries_.at(index) = std::move(text); }
 
 private:

@@ -113,8 +113,9 @@ std::string PortDevice(const Settings& settings) {
 }
 
 std::string SettingsBanner(const Settings& settings, const MessageTexts& texts) {
-    return texts.byKey(3) + " " + std::string(ReceiverName(settings.ReceiverType)) + " - " +
-           texts.byKey(72) + " COM" + std::to_string(settings.COMPort);
+    return texts.byKey(TextKey::SettingsBanner) + " " +
+           std::string(ReceiverName(settings.ReceiverType)) + " - " + texts.byKey(TextKey::Port) +
+           " COM" + std::to_string(settings.COMPort);
 }
 
 } // namespace kavrelix

@@ -1,21 +1,185 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kavrelix {
 
-// The translatable texts are numbered S001 to S152; S151 and S152 name
-// undo and redo in the "Edycja" menu.
+// The translatable texts by their language-file keys S001 to S152 (the
+// value is the number); S151 and S152 name undo and redo in the "Edycja" menu.
+// The comments give the built-in Polish texts.
+enum class TextKey : std::uint8_t {
+    Volt012 = 1,                 // S001 "0/12 Volt"
+    Tone22kHz = 2,               // S002 "22 kHz tone"
+    SettingsBanner = 3,          // S003 "Aktualne ustawienia programu: Tuner "
+    Cancel = 4,                  // S004 "Anuluj"
+    ApplicationFilter = 5,       // S005 "Aplikacje (*.exe)|*.exe"
+    AudioPid = 6,                // S006 "Audio PID"
+    NoAnswerFromReceiver = 7,    // S007 "Brak odpowiedzi z tunera"
+    Band = 8,                    // S008 "C/Ku Band"
+    ChannelId = 9,               // S009 "Channel ID"
+    ConnectionWrong = 10,        // S010 "Coś nie tak z połączeniem"
+    Frequency = 11,              // S011 "Częstotliwość"
+    IsThisCorrect = 12,          // S012 "Czy jest to zgodne z prawdą?"
+    DeleteChannelsQuestion = 13, // S013 "Czy usunąć zaznaczone kanały?"
+    DeleteSatellitesQuestion =
+        14, // S014 "Czy usunąć zaznaczone satelity i odpowiadające im transpondery i kanały?"
+    DeleteTranspondersQuestion =
+        15,            // S015 "Czy usunąć zaznaczone transpondery i odpowiadające im kanały?"
+    DiSEqC = 16,       // S016 "DiSEqC"
+    AddToList = 17,    // S017 "Dodaj do listy"
+    AddChannels = 18,  // S018 "Dodaj kanały"
+    AddSatellite = 19, // S019 "Dodaj satelitę"
+    AddTransponders = 20,          // S020 "Dodaj transpondery"
+    ChannelEditorCaption = 21,     // S021 "Edycja kanału"
+    SatelliteEditorCaption = 22,   // S022 "Edycja satelity"
+    TransponderEditorCaption = 23, // S023 "Edycja transpondera"
+    EditChannel = 24,              // S024 "Edytuj kanał"
+    EditSatellite = 25,            // S025 "Edytuj satelitę"
+    EditTransponder = 26,          // S026 "Edytuj transponder"
+    Fashion = 27,                  // S027 "Fashion"
+    Fav = 28,                      // S028 "FAV"
+    Fec = 29,                      // S029 "FEC"
+    InvertSelection = 30,          // S030 "inwersja zaznaczenia"
+    Channel = 31,                  // S031 "Kanał"
+    Channels = 32,                 // S032 "Kanały"
+    ChannelsOnTransponders = 33,   // S033 "Kanały na transponderach"
+    ChannelsOnTransponder = 34,    // S034 "Kanały na transponderze"
+    Kids = 35,                     // S035 "Kids"
+    SaveChangesQuestion = 36,      // S036 "Lista została zmieniona. Zapisać zmiany?"
+    LnbType = 37,                  // S037 "LNB Type"
+    Lnb1 = 38,                     // S038 "LNB1"
+    Lnb2 = 39,                     // S039 "LNB2"
+    Locked = 40,                   // S040 "Locked"
+    FirmwareWriteWarning = 41,     // S041 "Masz zamiar wysłać oprogramowanie do tunera."
+    Movies = 42,                   // S042 "Movies"
+    Music = 43,                    // S043 "Music"
+    Terrestrial = 44,              // S044 "Naziemna"
+    ChannelName = 45,              // S045 "Nazwa kanału"
+    SatelliteName = 46,            // S046 "Nazwa satelity"
+    News = 47,                     // S047 "News"
+    No = 48,                       // S048 "Nie"
+    WrongFileFormat = 49,          // S049 "Nieodpowiedni format pliku."
+    WrongFileSize = 50,            // S050 "Nieprawidłowa wielkość pliku"
+    SatelliteNumber = 51,          // S051 "Nr satelity"
+    TransponderNumber = 52,        // S052 "Nr transp"
+    About = 53,                    // S053 "O programie"
+    ListReadCaption = 54,          // S054 "Odczyt listy z tunera"
+    ReadFirmware = 55,             // S055 "Odczyt oprogramowania z odbiornika"
+    ReadList = 56,                 // S056 "Odczytaj listę z tunera"
+    Ok = 57,                       // S057 "OK"
+    FirmwareTransferred = 58, // S058 "Oprogramowanie przetransferowane. Poczekaj do resetu tunera"
+    Open = 59,                // S059 "Otwórz"
+    InfoBar = 60,             // S060 "Pasek informacyjny"
+    ProgramsBar = 61,         // S061 "Pasek programów dodatkowych"
+    StandardBar = 62,         // S062 "Pasek standardowy"
+    StatusBar = 63,           // S063 "Pasek statusu"
+    SettingsBar = 64,         // S064 "Pasek ustawień"
+    Remote = 65,              // S065 "Pilot"
+    File = 66,                // S066 "Plik"
+    ProgramMissing = 67,      // S067 "Plik aplikacji nie istnieje"
+    BinaryFileFilter = 68,    // S068 "Pliki binarne (*.bin)|*.bin"
+    ListFileFilter = 69,      // S069 "Pliki list (*.cch)|*.cch"
+    IsConnectedToPort = 70,   // S070 "podłączony jest do portu"
+    Polarisation = 71,        // S071 "Polaryzacja"
+    Port = 72,                // S072 "port"
+    ComPortLabel = 73,        // S073 "Port COM:"
+    ConfirmCaption = 74,      // S074 "Potwierdź"
+    OrbitalPosition = 75,     // S075 "Pozycja geograficzna"
+    PcrPid = 76,              // S076 "PCR PID"
+    ConnectionProblemOnCom = 77, // S077 "Problem z połączeniem na COM"
+    PleaseWait = 78,             // S078 "Proszę czekać…"
+    MoveSelectedBefore = 79,     // S079 "Przenieś zaznaczone przed…"
+    AssignToLists = 80,          // S080 "Przypisz zaznaczone do list"
+    Radio = 81,                  // S081 "Radio"
+    AtYourOwnRisk = 82,          // S082 "Robisz to świadomie i na własną odpowiedzialność."
+    Satellite = 83,              // S083 "Satelita"
+    Satellites = 84,             // S084 "Satelity"
+    Science = 85,                // S085 "Science"
+    Scrambled = 86,              // S086 "Scrambled"
+    Sport = 87,                  // S087 "Sport"
+    CheckedAllSettings = 88,     // S088 "Sprawdziłeś wszystkie ustawienia?"
+    SymbolRate = 89,             // S089 "SR"
+    Bandwidth = 90,              // S090 "Szerokość"
+    Yes = 91,                    // S091 "Tak"
+    NotFirmwareOrConnection =
+        92, // S092 "To nie jest oprogramowanie do tego tunera lub problem z połączeniem."
+    FirmwareNotForReceiver = 93,  // S093 "To oprogramowanie nie jest przeznaczone dla tego tunera"
+    FirmwareTransfer = 94,        // S094 "Transfer oprogramowania"
+    TransferSucceeded = 95,       // S095 "Transfer zakończony sukcesem"
+    TransferInterrupted = 96,     // S096 "Transmisja została przerwana"
+    Transponder = 97,             // S097 "Transponder"
+    Transponders = 98,            // S098 "Transpondery"
+    TranspondersOnSatellite = 99, // S099 "Transpondery na satelicie"
+    Tuner = 100,                  // S100 "Tuner"
+    Tv = 101,                     // S101 "TV"
+    TxtPid = 102,                 // S102 "TXT PID"
+    ReceiverType = 103,           // S103 "Typ tumera"
+    Settings = 104,               // S104 "Ustawienia"
+    ProgramSettings = 105,        // S105 "Ustawienia programu"
+    DeleteChannels = 106,         // S106 "Usuń kanały"
+    DeleteSatellite = 107,        // S107 "Usuń satelitę"
+    DeleteTransponders = 108,     // S108 "Usuń transpondery"
+    RemoveFromList = 109,         // S109 "Usuń z listy"
+    VideoPid = 110,               // S110 "Video PID"
+    ByList = 111,                 // S111 "wg listy"
+    ByStatus = 112,               // S112 "wg statusu"
+    View = 113,                   // S113 "Widok"
+    All = 114,                    // S114 "wszystkie"
+    ChooseFirmwareFile = 115,     // S115 "Wybierz plik oprogramowania"
+    SearchChannels = 116,         // S116 "Wyszukaj kanały"
+    OfCurrentSatellite = 117,     // S117 "z bieżącego satelity"
+    OfCurrentTransponder = 118,   // S118 "z bieżącego transpondera"
+    OfSatellite = 119,            // S119 "z satelity"
+    OfTransponder = 120,          // S120 "z transpondera"
+    SettingsSayReceiver = 121,    // S121 "Z ustawień programu wynika, że tuner"
+    Close = 122,                  // S122 "Zamknij"
+    CloseProgram = 123,           // S123 "Zamknij program"
+    WriteFirmware = 124,          // S124 "Zapis oprogramowania do odbiornika"
+    Save = 125,                   // S125 "Zapisz"
+    SaveAs = 126,                 // S126 "Zapisz jako …"
+    WriteList = 127,              // S127 "Zapisz listę do tunera"
+    SaveFirmwareAs = 128,         // S128 "Zapisz plik oprogramowania jako…"
+    SelectChannels = 129,         // S129 "Zaznacz kanały"
+    SelectTransponders = 130,     // S130 "Zaznacz transpondery"
+    ExternalProgram1 = 131,       // S131 "Zewnętrzny prog.1:"
+    ExternalProgram2 = 132,       // S132 "Zewnętrzny prog.2:"
+    ExternalProgram3 = 133,       // S133 "Zewnętrzny prog.3:"
+    WrongAnswer = 134,            // S134 "Zła odpowiedź tunera"
+    BadChannelNumber = 135,       // S135 "Zły numer kanału"
+    ChangeListAssignment = 136,   // S136 "Zmiana przypisania do list"
+    ImportSatcoDx = 137,          // S137 "Import listy z SatcoDX"
+    SatcoDxDownloadError = 138,   // S138 "Błąd podczas pobierania danych z SatcoDX."
+    FtaOnly = 139,                // S139 "Tylko FTA"
+    AllLanguages = 140,           // S140 "Wszystkie języki"
+    EncryptionSystems = 141,      // S141 "Systemy kodowania"
+    Languages = 142,              // S142 "Języki"
+    NewList = 143,                // S143 "Nowa lista"
+    AppendChannels = 144,         // S144 "Dołącz kanały"
+    Update = 145,                 // S145 "Aktualizacja"
+    ClearMarks = 146,             // S146 "Wyczyść oznakowania"
+    Edit = 147,                   // S147 "Edycja"
+    Copy = 148,                   // S148 "Kopiuj"
+    Cut = 149,                    // S149 "Wytnij"
+    Paste = 150,                  // S150 "Wklej"
+    Undo = 151,                   // S151 "Cofnij"
+    Redo = 152,                   // S152 "Ponów"
+};
+
 inline constexpr int kTextKeyCount = 152;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };
 
-// "S001" .. "S152".
-std::string TextKeyName(int key);
+// Every key, S001 first.
+std::span<const TextKey> AllTextKeys();
 
-// The built-in Polish text of a key, as Windows-1250 bytes. `key` is 1 to kTextKeyCount.
-std::string_view DefaultText(int key, TextPlace place = TextPlace::First);
+// The key as a language file names it: "S001" .. "S152".
+std::string TextKeyName(TextKey key);
+
+// The built-in Polish text of a key, as Windows-1250 bytes.
+std::string_view DefaultText(TextKey key, TextPlace place = TextPlace::First);
 
 } // namespace kavrelix

@@ -16,12 +16,6 @@ const ChannelRecordTable& ChannelTableOf(const ChannelDatabase& db, ChannelList 
 // "TV channels" or "radio channels", for messages.
 std::string_view ChannelsName(ChannelList list);
 
-// Text keys of the delete question and of the caption of every question.
-inline constexpr int kDeleteChannelsQuestionKey = 13;
-inline constexpr int kConfirmCaptionKey = 74;
-// Text key of the message shown when the number before which to move is below 1.
-inline constexpr int kBadChannelNumberKey = 135;
-
 // The name of every added channel.
 inline constexpr std::string_view kNewChannelName = "NewCanal";
 

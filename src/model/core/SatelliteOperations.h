@@ -5,9 +5,6 @@
 
 namespace kavrelix {
 
-// Text key of the question before deleting satellites.
-inline constexpr int kDeleteSatellitesQuestionKey = 14;
-
 // True in a KR 411 ST list when the selection holds satellite 1, the
 // terrestrial entry: adding and deleting then only beep.
 bool SelectsTerrestrialEntry(const ChannelDatabase& db, const ListSelection& selection);

@@ -5,9 +5,6 @@
 
 namespace kavrelix {
 
-// Text key of the question before deleting transponders.
-inline constexpr int kDeleteTranspondersQuestionKey = 15;
-
 // The operations of the transponder list. As with channels, each takes the
 // list's selection and leaves in it the selection shown afterwards; bad input
 // gets a message and changes nothing; every channel reference is rewritten.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandPacket.h"
+#include "app/TextKeys.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +37,9 @@ inline std::string_view SignatureFor(std::uint8_t receiverType) {
     return receiverType == 1 ? kSignatureAMD : kSignatureSST;
 }
 
-// "S050" for a file of the wrong size, "S049" for a signature the configured
-// receiver does not take, nothing for a file that may be sent.
-std::optional<std::string_view> CheckFirmwareFile(std::span<const std::uint8_t> file,
-                                                  std::uint8_t receiverType);
+// The message key for a file of the wrong size or with a signature the
+// configured receiver does not take; nothing for a file that may be sent.
+std::optional<TextKey> CheckFirmwareFile(std::span<const std::uint8_t> file,
+                                         std::uint8_t receiverType);
 
 } // namespace kavrelix

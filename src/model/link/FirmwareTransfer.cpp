@@ -63,7 +63,7 @@ void FirmwareRead::takeIdentity() {
         std::copy(reply.begin(), reply.end(), s_.ReceiverIdentity.begin());
         return;
     }
-    finish(false, LinkMessage{"S010", ""}); // "Coś nie tak z połączeniem"
+    finish(false, LinkMessage{TextKey::ConnectionWrong, ""});
 }
 
 void FirmwareRead::takeBlockBytes() {
@@ -98,16 +98,17 @@ void FirmwareRead::tick() {
         std::copy_n(s_.FirmwareBuffer.begin(), kFirmwareImageSize,
                     file.begin() + kFirmwareSignatureSize);
         if (Status written = WriteFileAtomically(targetPath_, file); !written) {
-            finish(false, LinkMessage{"", written.message()});
+            finish(false, LinkMessage{std::nullopt, written.message()});
             return;
         }
         events_.blockCounter("");
-        finish(true, LinkMessage{"S095", ""}); // "Transfer zakończony sukcesem"
+        finish(true, LinkMessage{TextKey::TransferSucceeded, ""});
         return;
     }
     if (++s_.IdleTicks > kIdleLimit) {
-        finish(false,
-               s_.BlockCount > 0 ? LinkMessage{"S096", ""} : LinkMessage{"S077", portNumber_});
+        finish(false, s_.BlockCount > 0
+                          ? LinkMessage{TextKey::TransferInterrupted, ""}
+                          : LinkMessage{TextKey::ConnectionProblemOnCom, portNumber_});
         return;
     }
     timer_.start(kTickMs);
@@ -117,8 +118,8 @@ FirmwareWrite::FirmwareWrite(SerialPort& port, TickTimer& timer, FirmwareTransfe
                              ExchangeEvents& events)
     : PortExchange(port, timer, events), s_(state) {}
 
-std::optional<std::string_view> FirmwareWrite::load(std::span<const std::uint8_t> file,
-                                                    std::uint8_t receiverType) {
+std::optional<TextKey> FirmwareWrite::load(std::span<const std::uint8_t> file,
+                                           std::uint8_t receiverType) {
     if (auto refusal = CheckFirmwareFile(file, receiverType))
         return refusal;
     std::copy(file.begin(), file.end(), s_.FirmwareBuffer.begin());
@@ -154,16 +155,15 @@ void FirmwareWrite::bytesArrived() {
         } else if (Equals(reply, IdentityFor(receiverType_ == 1 ? 0 : 1))) {
             port_.clearQueues();
             // "To oprogramowanie nie jest przeznaczone dla tego tunera"
-            finish(false, LinkMessage{"S093", ""});
+            finish(false, LinkMessage{TextKey::FirmwareNotForReceiver, ""});
             return;
         } else {
-            finish(false,
-                   LinkMessage{"S092", ""}); // "To nie jest oprogramowanie do tego tunera ..."
+            finish(false, LinkMessage{TextKey::NotFirmwareOrConnection, ""});
             return;
         }
     }
     if (!Equals(reply, s_.ReceiverIdentity)) {
-        finish(false, LinkMessage{"S134", ""}); // "Zła odpowiedź tunera"
+        finish(false, LinkMessage{TextKey::WrongAnswer, ""});
         return;
     }
     if (s_.BlockCount == kFirmwareBlocks) {
@@ -190,14 +190,15 @@ void FirmwareWrite::tick() {
     if (s_.FirmwareDone) {
         events_.blockCounter("");
         // "Oprogramowanie przetransferowane. Poczekaj do resetu tunera"
-        finish(true, LinkMessage{"S058", ""});
+        finish(true, LinkMessage{TextKey::FirmwareTransferred, ""});
         return;
     }
     if (++s_.IdleTicks < kIdleLimit) {
         timer_.start(kTickMs);
         return;
     }
-    finish(false, s_.BlockCount == 0 ? LinkMessage{"S077", portNumber_} : LinkMessage{"S096", ""});
+    finish(false, s_.BlockCount == 0 ? LinkMessage{TextKey::ConnectionProblemOnCom, portNumber_}
+                                     : LinkMessage{TextKey::TransferInterrupted, ""});
 }
 
 } // namespace kavrelix

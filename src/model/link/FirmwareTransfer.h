@@ -56,8 +56,7 @@ public:
 
     // Checks the file and takes it into FirmwareBuffer; on refusal nothing is
     // kept and the message key (S050 or S049) is returned.
-    std::optional<std::string_view> load(std::span<const std::uint8_t> file,
-                                         std::uint8_t receiverType);
+    std::optional<TextKey> load(std::span<const std::uint8_t> file, std::uint8_t receiverType);
     Status start(const std::string& portName, const std::string& portNumber);
     void bytesArrived();
     void tick();

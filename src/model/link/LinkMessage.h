@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/TextKeys.h"
+
+#include <optional>
 #include <string>
 
 namespace kavrelix {
 
 // A message an exchange ends with: the language key of its text and what is
 // appended to it (the port number after S077), or, for the few texts that are
-// never translated, the whole text with an empty key.
+// never translated, the whole text without a key.
 struct LinkMessage {
-    std::string key;
+    std::optional<TextKey> key;
     std::string suffix;
 
     friend bool operator==(const LinkMessage&, const LinkMessage&) = default;

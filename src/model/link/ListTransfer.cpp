@@ -32,7 +32,7 @@ std::optional<int> ReplyCode(const std::vector<std::uint8_t>& reply) {
     return code;
 }
 
-const LinkMessage kNoAnswer{"S007", ""}; // "Brak odpowiedzi z tunera"
+const LinkMessage kNoAnswer{TextKey::NoAnswerFromReceiver, ""};
 
 } // namespace
 

@@ -22,7 +22,7 @@ public:
     // The device failed or vanished: the exchange ends with that one message.
     void portFailed(const std::string& message) {
         if (running_)
-            finish(false, LinkMessage{"", message});
+            finish(false, LinkMessage{std::nullopt, message});
     }
     // The window was closed while the exchange ran.
     void abandon() {

@@ -22,8 +22,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 void ExpectOnlyDefaults(const LanguageFile& language) {
-    for (int key = 1; key <= kTextKeyCount; ++key) {
-        EXPECT_EQ(language.text(key), DefaultText(key)) << key;
+    for (const TextKey key : AllTextKeys()) {
+        EXPECT_EQ(language.text(key), DefaultText(key)) << TextKeyName(key);
         EXPECT_EQ(language.text(key, TextPlace::Second), DefaultText(key, TextPlace::Second));
     }
     EXPECT_EQ(language.Name(), "ERROR");
@@ -32,30 +32,33 @@ void ExpectOnlyDefaults(const LanguageFile& language) {
 
 TEST(LanguageFileTest, TheBuiltInTextsKeepTheirExactBytes) {
     struct Case {
-        int key;
+        TextKey key;
         TextPlace place;
         std::string_view expected;
     };
     const Case cases[] = {
-        {3, TextPlace::First, "Aktualne ustawienia programu: Tuner "},
-        {36, TextPlace::First,
+        {TextKey::SettingsBanner, TextPlace::First, "Aktualne ustawienia programu: Tuner "},
+        {TextKey::SaveChangesQuestion, TextPlace::First,
          "Lista zosta\xB3"
          "a zmieniona. Zapisa\xE6 zmiany?"},
-        {76, TextPlace::First, "PCR PID"},
-        {76, TextPlace::Second, "PRC PID"},
-        {78, TextPlace::First, "Prosz\xEA czeka\xE6\x85"},
-        {103, TextPlace::First, "Typ tumera"},
-        {103, TextPlace::Second, "Typ tunera"},
-        {126, TextPlace::First, "Zapisz jako \x85"},
-        {126, TextPlace::Second, "Zapisz jako \x85"},
-        {150, TextPlace::First, "Wklej"},
-        {151, TextPlace::First, "Cofnij"},
-        {152, TextPlace::First, "Pon\xF3w"},
+        {TextKey::PcrPid, TextPlace::First, "PCR PID"},
+        {TextKey::PcrPid, TextPlace::Second, "PRC PID"},
+        {TextKey::PleaseWait, TextPlace::First, "Prosz\xEA czeka\xE6\x85"},
+        {TextKey::ReceiverType, TextPlace::First, "Typ tumera"},
+        {TextKey::ReceiverType, TextPlace::Second, "Typ tunera"},
+        {TextKey::SaveAs, TextPlace::First, "Zapisz jako \x85"},
+        {TextKey::SaveAs, TextPlace::Second, "Zapisz jako \x85"},
+        {TextKey::Paste, TextPlace::First, "Wklej"},
+        {TextKey::Undo, TextPlace::First, "Cofnij"},
+        {TextKey::Redo, TextPlace::First, "Pon\xF3w"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DefaultText(c.key, c.place), c.expected) << c.key;
-    EXPECT_EQ(TextKeyName(1), "S001");
-    EXPECT_EQ(TextKeyName(150), "S150");
+        EXPECT_EQ(DefaultText(c.key, c.place), c.expected) << TextKeyName(c.key);
+    EXPECT_EQ(TextKeyName(TextKey::Volt012), "S001");
+    EXPECT_EQ(TextKeyName(TextKey::Paste), "S150");
+    ASSERT_EQ(AllTextKeys().size(), std::size_t(kTextKeyCount));
+    EXPECT_EQ(AllTextKeys().front(), TextKey::Volt012);
+    EXPECT_EQ(TextKeyName(AllTextKeys().back()), "S152");
 }
 
 TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {
@@ -72,7 +75,7 @@ TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {
         ASSERT_TRUE(LanguageFile::Load(dir.path(), "Damaged", language));
         EXPECT_EQ(language.Name(), "ERROR");
         EXPECT_EQ(language.Charset(), 238);
-        EXPECT_EQ(language.text(1), DefaultText(1));
+        EXPECT_EQ(language.text(TextKey::Volt012), DefaultText(TextKey::Volt012));
     }
 }
 
@@ -99,10 +102,10 @@ TEST(LanguageFileTest, AFileWithOneTextLeavesTheOthersAtTheirDefaults) {
     settings.CurrentLanguage = "English";
     AppliedLanguage applied;
     ASSERT_TRUE(ApplyLanguage(languages, settings, settingsPath, applied));
-    EXPECT_EQ(applied.texts.text(125), "Save");
-    for (int key = 1; key <= kTextKeyCount; ++key) {
-        if (key != 125) {
-            EXPECT_EQ(applied.texts.text(key), DefaultText(key)) << key;
+    EXPECT_EQ(applied.texts.text(TextKey::Save), "Save");
+    for (const TextKey key : AllTextKeys()) {
+        if (key != TextKey::Save) {
+            EXPECT_EQ(applied.texts.text(key), DefaultText(key)) << TextKeyName(key);
         }
     }
     EXPECT_EQ(applied.LanguageCharset, 0);
@@ -121,32 +124,33 @@ TEST(LanguageFileTest, ApplyingWithoutFilesGivesTheDefaultsAndReportsAFailedWrit
     EXPECT_FALSE(status);
     ExpectOnlyDefaults(applied.texts);
     EXPECT_EQ(applied.LanguageCharset, 238);
-    EXPECT_EQ(applied.messages.byKey(36), DefaultText(36));
+    EXPECT_EQ(applied.messages.byKey(TextKey::SaveChangesQuestion),
+              DefaultText(TextKey::SaveChangesQuestion));
 }
 
 TEST(LanguageFileTest, EachMessageTextComesFromItsKey) {
     std::string file = "[Language]\n";
-    for (int key = 1; key <= kTextKeyCount; ++key)
-        file += TextKeyName(key) + "=text " + std::to_string(key) + "\n";
+    for (const TextKey key : AllTextKeys())
+        file += TextKeyName(key) + "=text " + TextKeyName(key) + "\n";
     const MessageTexts texts = LanguageFile(ProfileFile(file)).messageTexts();
-    std::set<int> keys;
+    std::set<TextKey> keys;
     for (std::size_t i = 0; i < MessageTexts::kCount; ++i) {
-        const int key = MessageTexts::kKeys[i];
+        const TextKey key = MessageTexts::kKeys[i];
         keys.insert(key);
-        EXPECT_EQ(texts.entry(i), "text " + std::to_string(key));
+        EXPECT_EQ(texts.entry(i), "text " + TextKeyName(key));
         EXPECT_EQ(&texts.byKey(key), &texts.entry(i));
     }
     EXPECT_EQ(keys.size(), MessageTexts::kCount);
-    EXPECT_EQ(MessageTexts().entry(4), DefaultText(3));
-    EXPECT_EQ(MessageTexts().entry(36), DefaultText(138));
-    EXPECT_THROW(texts.byKey(1), std::out_of_range);
+    EXPECT_EQ(MessageTexts().entry(4), DefaultText(TextKey::SettingsBanner));
+    EXPECT_EQ(MessageTexts().entry(36), DefaultText(TextKey::SatcoDxDownloadError));
+    EXPECT_THROW(texts.byKey(TextKey::Volt012), std::out_of_range);
 }
 
 TEST(LanguageFileTest, AKeyGivenOnceServesBothOfItsPlaces) {
     const LanguageFile language(ProfileFile("[Language]\nS076=PCR\nS103=Receiver"));
-    EXPECT_EQ(language.text(76, TextPlace::Second), "PCR");
-    EXPECT_EQ(language.text(103, TextPlace::First), "Receiver");
-    EXPECT_EQ(language.text(103, TextPlace::Second), "Receiver");
+    EXPECT_EQ(language.text(TextKey::PcrPid, TextPlace::Second), "PCR");
+    EXPECT_EQ(language.text(TextKey::ReceiverType, TextPlace::First), "Receiver");
+    EXPECT_EQ(language.text(TextKey::ReceiverType, TextPlace::Second), "Receiver");
 }
 
 TEST(LanguageFileTest, CharsetsMapToTheirCodePages) {

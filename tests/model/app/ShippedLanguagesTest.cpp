@@ -15,7 +15,7 @@ TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
         ProfileFile profile;
         ASSERT_TRUE(ProfileFile::Load(kLanguages / (std::string(name) + ".lng"), profile));
         ASSERT_FALSE(profile.bytes().empty()) << name;
-        for (int key = 1; key <= kTextKeyCount; ++key) {
+        for (const TextKey key : AllTextKeys()) {
             const std::optional<std::string> text = profile.value("Language", TextKeyName(key));
             ASSERT_TRUE(text.has_value()) << name << " lacks " << TextKeyName(key);
             EXPECT_FALSE(text->empty()) << name << " " << TextKeyName(key);
@@ -26,7 +26,7 @@ TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
 TEST(ShippedLanguagesTest, PolskiGivesExactlyTheBuiltInTexts) {
     LanguageFile polski;
     ASSERT_TRUE(LanguageFile::Load(kLanguages, "Polski", polski));
-    for (int key = 1; key <= kTextKeyCount; ++key)
+    for (const TextKey key : AllTextKeys())
         EXPECT_EQ(polski.text(key), DefaultText(key)) << TextKeyName(key);
     EXPECT_EQ(polski.Charset(), 238);
 }
@@ -53,8 +53,8 @@ TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
 TEST(ShippedLanguagesTest, EnglishKeepsTheBlankAfterTheReceiverLabel) {
     LanguageFile english;
     ASSERT_TRUE(LanguageFile::Load(kLanguages, "English", english));
-    EXPECT_EQ(english.text(3).back(), ' ');
-    EXPECT_EQ(english.text(125), "Save");
+    EXPECT_EQ(english.text(TextKey::SettingsBanner).back(), ' ');
+    EXPECT_EQ(english.text(TextKey::Save), "Save");
     EXPECT_EQ(english.Charset(), 0);
 }
 

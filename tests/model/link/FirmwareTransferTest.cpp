@@ -83,7 +83,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
 
     tick();
     EXPECT_FALSE(read.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S095", ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::TransferSucceeded, ""}}));
     EXPECT_EQ(events.counters.back(), "");
     Bytes file;
     ASSERT_TRUE(ReadWholeFile(target, kFirmwareFileSize, file));
@@ -98,9 +98,9 @@ TEST_F(FirmwareReadTest, FailuresNameTheirCause) {
         int ticks;
         LinkMessage message;
     } cases[] = {
-        {"not an identity", ToBytes("MoonRake\x10\x02XX"), 0, 0, {"S010", ""}},
-        {"silent from the start", {}, 0, 6, {"S077", "3"}},
-        {"silent after a block", AsBytes(IdentityAMD), 1, 6, {"S096", ""}},
+        {"not an identity", ToBytes("MoonRake\x10\x02XX"), 0, 0, {TextKey::ConnectionWrong, ""}},
+        {"silent from the start", {}, 0, 6, {TextKey::ConnectionProblemOnCom, "3"}},
+        {"silent after a block", AsBytes(IdentityAMD), 1, 6, {TextKey::TransferInterrupted, ""}},
     };
     for (const auto& c : cases) {
         port = FakeSerialPort();
@@ -139,12 +139,12 @@ TEST_F(FirmwareWriteTest, FileIsCheckedBeforeAnythingIsSent) {
     const struct {
         Bytes file;
         std::uint8_t type;
-        std::optional<std::string_view> refusal;
+        std::optional<TextKey> refusal;
     } cases[] = {
-        {FirmwareFile(kSignatureSST, kFirmwareFileSize - 1), 0, "S050"},
-        {FirmwareFile(kSignatureSST, kFirmwareFileSize + 1), 0, "S050"},
-        {FirmwareFile(kSignatureAMD), 0, "S049"},
-        {FirmwareFile(kSignatureSST), 1, "S049"},
+        {FirmwareFile(kSignatureSST, kFirmwareFileSize - 1), 0, TextKey::WrongFileSize},
+        {FirmwareFile(kSignatureSST, kFirmwareFileSize + 1), 0, TextKey::WrongFileSize},
+        {FirmwareFile(kSignatureAMD), 0, TextKey::WrongFileFormat},
+        {FirmwareFile(kSignatureSST), 1, TextKey::WrongFileFormat},
         {FirmwareFile(kSignatureAMD), 1, std::nullopt},
         {FirmwareFile(kSignatureSST), 0, std::nullopt},
     };
@@ -173,7 +173,7 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     EXPECT_TRUE(write.running());
     tick();
     EXPECT_FALSE(write.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S058", ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::FirmwareTransferred, ""}}));
     EXPECT_EQ(events.results, std::vector<bool>{true});
 }
 
@@ -186,11 +186,26 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
         std::size_t blocksSent;
         int clears;
     } cases[] = {
-        {"other receiver", {AsBytes(IdentityAMD)}, 0, {"S093", ""}, 0, 1},
-        {"not an identity", {ToBytes("shenzhou1111")}, 0, {"S092", ""}, 0, 0},
-        {"wrong later reply", {AsBytes(IdentitySST), AsBytes(IdentityAMD)}, 0, {"S134", ""}, 1, 0},
-        {"silent from the start", {}, 11, {"S077", "2"}, 0, 0},
-        {"silent after a block", {AsBytes(IdentitySST)}, 11, {"S096", ""}, 1, 0},
+        {"other receiver", {AsBytes(IdentityAMD)}, 0, {TextKey::FirmwareNotForReceiver, ""}, 0, 1},
+        {"not an identity",
+         {ToBytes("shenzhou1111")},
+         0,
+         {TextKey::NotFirmwareOrConnection, ""},
+         0,
+         0},
+        {"wrong later reply",
+         {AsBytes(IdentitySST), AsBytes(IdentityAMD)},
+         0,
+         {TextKey::WrongAnswer, ""},
+         1,
+         0},
+        {"silent from the start", {}, 11, {TextKey::ConnectionProblemOnCom, "2"}, 0, 0},
+        {"silent after a block",
+         {AsBytes(IdentitySST)},
+         11,
+         {TextKey::TransferInterrupted, ""},
+         1,
+         0},
     };
     for (const auto& c : cases) {
         port = FakeSerialPort();

@@ -97,7 +97,7 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
         EXPECT_TRUE(transfer.running()) << blocksFirst;
         tick();
         EXPECT_FALSE(transfer.running()) << blocksFirst;
-        EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S007", ""}}));
+        EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::NoAnswerFromReceiver, ""}}));
         EXPECT_EQ(events.results, std::vector<bool>{false});
         EXPECT_FALSE(transfer.TransferSucceeded);
         EXPECT_FALSE(port.opened);
@@ -194,7 +194,7 @@ TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
     EXPECT_TRUE(transfer.running());
     tick();
     EXPECT_FALSE(transfer.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"S007", ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::NoAnswerFromReceiver, ""}}));
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_EQ(port.written, std::vector<Bytes>{kWriteStart});
 }
@@ -206,7 +206,7 @@ TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
     EXPECT_FALSE(transfer.running());
     transfer.portFailed("The device is gone"); // the platform's own report comes too late
     transfer.abandon();
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{"", "The device is gone"}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{std::nullopt, "The device is gone"}}));
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_FALSE(port.opened);
     EXPECT_FALSE(timer.active);

@@ -19,21 +19,20 @@ void LabelShape(benchmark::State& state) {
 void BM_EncodeListFile(benchmark::State& state) {
     auto db = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*db, ShapeOf(state));
+    std::size_t size = 0;
     for (auto _ : state) {
-        EncodeListFile(*db);
-        benchmark::DoNotOptimize(db->Buffer.bytes.data());
+        const std::vector<std::uint8_t> file = EncodeListFile(*db);
+        benchmark::DoNotOptimize(file.data());
+        size = file.size();
     }
-    state.SetBytesProcessed(
-        static_cast<std::int64_t>(state.iterations() * (db->Buffer.BufferPos - 1)));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     LabelShape(state);
 }
 
 void BM_DecodeListFile(benchmark::State& state) {
     auto db = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*db, ShapeOf(state));
-    EncodeListFile(*db);
-    const std::vector<std::uint8_t> file(db->Buffer.bytes.begin(),
-                                         db->Buffer.bytes.begin() + (db->Buffer.BufferPos - 1));
+    const std::vector<std::uint8_t> file = EncodeListFile(*db);
     auto scratch = std::make_unique<ChannelDatabase>();
     for (auto _ : state) {
         const Status status = DecodeListFile(file, *scratch);

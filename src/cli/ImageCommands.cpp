@@ -32,11 +32,11 @@ int RunDecodeImage(const QCommandLineParser& parser) {
     // An image larger than the buffer is not one the program could have read.
     Check(ReadWholeFile(args[0].toStdString(), WorkBuffer::kSize, image));
 
+    // A shorter file reads as the start of a zero-filled buffer, as a short read would.
+    image.resize(WorkBuffer::kSize);
     ListSession session;
-    session.db->Buffer.reset();
-    std::copy(image.begin(), image.end(), session.db->Buffer.bytes.begin());
     ReceiverReadView view;
-    const ImageDecodeReport report = ReadListFromImage(*session.db, type, view);
+    const ImageDecodeReport report = ReadListFromImage(*session.db, image, type, view);
     if (report.dropped() > 0)
         QTextStream(stderr) << "kavrelix-cli decode-image: "
                             << QString::fromStdString(report.message()) << '\n';

@@ -104,11 +104,12 @@ int RunRead(const QCommandLineParser& parser) {
     const PortChoice port = PortFrom(parser);
     ListSession session;
     CliExchange exchange;
-    ListTransfer transfer(exchange.port, exchange.timer, session.db->Buffer, exchange);
+    ListTransfer transfer(exchange.port, exchange.timer, exchange);
     exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Read, port.device); });
 
     ReceiverReadView view;
-    const ImageDecodeReport report = ReadListFromImage(*session.db, type, view);
+    const ImageDecodeReport report =
+        ReadListFromImage(*session.db, transfer.received().bytes, type, view);
     if (report.dropped() > 0)
         QTextStream(stderr) << QString::fromStdString(report.message()) << '\n';
     session.save(args[0]);
@@ -125,7 +126,7 @@ int RunWrite(const QCommandLineParser& parser) {
         throw CliError(QString::fromStdString(fits.message()));
     UploadEncoder encoder(*session.db, type);
     CliExchange exchange;
-    ListTransfer transfer(exchange.port, exchange.timer, session.db->Buffer, exchange);
+    ListTransfer transfer(exchange.port, exchange.timer, exchange);
     transfer.setStageSource(
         [&encoder](int stage, const StageChunkSink& sink) { encoder.SendStage(stage, sink); });
     exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Write, port.device); });

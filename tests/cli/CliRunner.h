@@ -53,9 +53,9 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes) {
 inline QByteArray SampleListFile(const fixtures::ListShape& shape) {
     auto db = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*db, shape);
-    EncodeListFile(*db);
-    return QByteArray(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                      static_cast<qsizetype>(db->Buffer.BufferPos - 1));
+    const std::vector<std::uint8_t> bytes = EncodeListFile(*db);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace kavrelix::testing

@@ -15,10 +15,11 @@ using namespace kavrelix;
 
 namespace {
 
-void WriteList(ChannelDatabase& db, const std::string& path) {
-    EncodeListFile(db);
+void WriteList(const ChannelDatabase& db, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = EncodeListFile(db);
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(db.Buffer.bytes.data()), db.Buffer.BufferPos - 1);
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 bool ReadList(const std::string& path, ChannelDatabase& db) {

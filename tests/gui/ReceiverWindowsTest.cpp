@@ -34,10 +34,9 @@ constexpr int kTransferTimeoutMs = 120000;
 
 // The list file bytes of a list: what the tables hold, compared whole.
 QByteArray ListBytes(const ChannelDatabase& db) {
-    auto copy = std::make_unique<ChannelDatabase>(db);
-    EncodeListFile(*copy);
-    return QByteArray(reinterpret_cast<const char*>(copy->Buffer.bytes.data()),
-                      static_cast<qsizetype>(copy->Buffer.BufferPos - 1));
+    const std::vector<std::uint8_t> bytes = EncodeListFile(db);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 std::unique_ptr<ChannelDatabase> SampleList(const fixtures::ListShape& shape) {
@@ -52,9 +51,8 @@ QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiver
     if (!memory.LoadList(list))
         return {};
     auto read = std::make_unique<ChannelDatabase>();
-    std::copy(memory.image().begin(), memory.image().end(), read->Buffer.bytes.begin());
     ReceiverReadView view;
-    ReadListFromImage(*read, receiverType, view);
+    ReadListFromImage(*read, memory.image(), receiverType, view);
     return ListBytes(*read);
 }
 

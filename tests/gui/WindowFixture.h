@@ -71,11 +71,11 @@ public:
         window->prompts().recordErrorsOnly = true;
         auto db = std::make_unique<ChannelDatabase>();
         FillSmallList(*db);
-        EncodeListFile(*db);
+        const std::vector<std::uint8_t> bytes = EncodeListFile(*db);
         listPath = dir_.filePath("small.cch").toStdString();
         std::ofstream(listPath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(db->Buffer.bytes.data()),
-                   db->Buffer.BufferPos - 1);
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     ~Fixture() {
         // Leave without the save prompt.

@@ -2,6 +2,7 @@
 
 #include "ListFixtures.h"
 #include "core/LittleEndian.h"
+#include "core/WorkBuffer.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,9 +14,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Encode(ChannelDatabase& db) {
-    EncodeListFile(db);
-    return Bytes(db.Buffer.bytes.begin(), db.Buffer.bytes.begin() + (db.Buffer.BufferPos - 1));
+Bytes Encode(const ChannelDatabase& db) {
+    return EncodeListFile(db);
 }
 
 Bytes Hex(std::initializer_list<int> values) {

@@ -50,11 +50,8 @@ protected:
     std::string WriteOtherList(const std::string& name) {
         auto other = std::make_unique<ChannelDatabase>();
         fixtures::FillSampleList(*other, {2, 3, 4, 5, 1});
-        EncodeListFile(*other);
         const std::string path = dir.file(name);
-        WriteBytes(path, std::vector<std::uint8_t>(other->Buffer.bytes.begin(),
-                                                   other->Buffer.bytes.begin() +
-                                                       (other->Buffer.BufferPos - 1)));
+        WriteBytes(path, EncodeListFile(*other));
         return path;
     }
 };

@@ -1,5 +1,6 @@
 #include "core/ChannelDatabase.h"
 #include "core/ChannelRecords.h"
+#include "core/WorkBuffer.h"
 #include "receiver/TransferLimits.h"
 
 #include <cstring>
@@ -109,8 +110,9 @@ TEST(ChannelDatabase, TablesStartEmptyAndRefuseToOverflow) {
     EXPECT_EQ(db.ListReceiverType, 0);
     EXPECT_FALSE(db.ListChanged);
     EXPECT_TRUE(db.ListFileName.empty());
-    EXPECT_EQ(db.Buffer.bytes.size(), 0x80000u);
-    EXPECT_EQ(db.Buffer.BufferPos, 1u);
+    const WorkBuffer buffer;
+    EXPECT_EQ(buffer.bytes.size(), 0x80000u);
+    EXPECT_EQ(buffer.BufferPos, 1u);
 
     for (int i = 0; i < 255; ++i)
         ASSERT_TRUE(db.SatelliteTable.append(SatelliteRecord{}));

@@ -1,6 +1,7 @@
 #include "SimulatedReceiver.h"
 
 #include "core/FileIO.h"
+#include "core/WorkBuffer.h"
 #include "link/CommandPacket.h"
 #include "link/FirmwareImage.h"
 #include "link/RemoteKeys.h"

@@ -35,7 +35,7 @@ QString PortName(std::uint8_t comPort) {
 ListTransferWindow::ListTransferWindow(ChannelDatabase& db, Setup setup, const WindowTexts& texts,
                                        QtUserPrompts& prompts, QWidget* parent)
     : QDialog(parent), db_(db), setup_(std::move(setup)), texts_(texts), prompts_(prompts),
-      transfer_(port_, timer_, db.Buffer, *this) {
+      transfer_(port_, timer_, *this) {
     setObjectName("TForm5");
     setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? TextKey::ListReadCaption
                                                                        : TextKey::WriteList));

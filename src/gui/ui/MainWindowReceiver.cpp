@@ -60,7 +60,8 @@ void MainWindow::showListTransfer(bool read) {
         if (!read || !window->TransferSucceeded())
             return;
         ReceiverReadView view;
-        const ImageDecodeReport report = ReadListFromImage(*db_, settings_.ReceiverType, view);
+        const ImageDecodeReport report = ReadListFromImage(
+            *db_, window->transfer().received().bytes, settings_.ReceiverType, view);
         ShowLoadedList();
         if (report.dropped() > 0)
             prompts_.showError(report.message());

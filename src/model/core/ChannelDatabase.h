@@ -2,7 +2,6 @@
 
 #include "ChannelRecords.h"
 #include "RecordTable.h"
-#include "WorkBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -25,8 +24,6 @@ struct ChannelDatabase {
     std::uint8_t ListReceiverType = 0;
     bool ListChanged = false;
     std::string ListFileName;
-
-    WorkBuffer Buffer;
 
     // Takes the four tables and the list's receiver type from a loaded list.
     void adoptTablesFrom(ChannelDatabase& loaded);

@@ -48,9 +48,8 @@ std::optional<std::string> CheckTransferLimits(const ChannelDatabase& db,
     return std::nullopt;
 }
 
-ListTransfer::ListTransfer(SerialPort& port, TickTimer& timer, WorkBuffer& buffer,
-                           ExchangeEvents& events)
-    : PortExchange(port, timer, events), buffer_(buffer) {}
+ListTransfer::ListTransfer(SerialPort& port, TickTimer& timer, ExchangeEvents& events)
+    : PortExchange(port, timer, events) {}
 
 Status ListTransfer::start(Mode mode, const std::string& portName) {
     TransferMode = mode;

@@ -2,6 +2,7 @@
 
 #include "PortExchange.h"
 #include "core/ChannelDatabase.h"
+#include "core/WorkBuffer.h"
 
 #include <functional>
 #include <optional>
@@ -34,13 +35,15 @@ public:
     static constexpr int kWriteIdleLimit = 20;
     static constexpr int kProgressMax = 640;
 
-    ListTransfer(SerialPort& port, TickTimer& timer, WorkBuffer& buffer, ExchangeEvents& events);
+    ListTransfer(SerialPort& port, TickTimer& timer, ExchangeEvents& events);
 
     void setStageSource(StageSource source) { stageSource_ = std::move(source); }
 
     // "Tak": opens the port and sends the start packet. A port that cannot be
     // opened returns the platform's message and nothing is sent.
     Status start(Mode mode, const std::string& portName);
+    // What a read received: the receiver image from byte 1 to BufferPos - 1.
+    const WorkBuffer& received() const { return buffer_; }
     void bytesArrived();
     void tick();
 
@@ -63,7 +66,7 @@ private:
     void sendStage();
     void onFinished(bool succeeded) override { TransferSucceeded = succeeded; }
 
-    WorkBuffer& buffer_;
+    WorkBuffer buffer_;
     StageSource stageSource_;
 };
 

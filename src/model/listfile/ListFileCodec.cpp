@@ -12,7 +12,11 @@ static_assert(kListFileNotice.size() == 23);
 
 class ListFileWriter {
 public:
-    explicit ListFileWriter(WorkBuffer& buffer) : buffer_(buffer) {}
+    // The file so far.
+    std::vector<std::uint8_t> take() {
+        bytes_.resize(end_);
+        return std::move(bytes_);
+    }
 
     void integer(std::int32_t value) { WriteInt32LE(room(4), value); }
 
@@ -27,17 +31,18 @@ public:
     void reserved(std::size_t count) { room(count); }
 
 private:
-    // Moves the cursor past `count` bytes and returns where they start; the
-    // buffer grows with zero bytes when a large list outruns it.
+    // Moves the end past `count` zero bytes and returns where they start. The
+    // buffer starts at the size a typical list needs and doubles when outrun.
     std::uint8_t* room(std::size_t count) {
-        const std::size_t start = buffer_.BufferPos - 1;
-        if (start + count > buffer_.bytes.size())
-            buffer_.bytes.resize(std::max(buffer_.bytes.size() * 2, start + count));
-        buffer_.BufferPos += count;
-        return buffer_.bytes.data() + start;
+        const std::size_t start = end_;
+        if (start + count > bytes_.size())
+            bytes_.resize(std::max(bytes_.size() * 2, start + count));
+        end_ += count;
+        return bytes_.data() + start;
     }
 
-    WorkBuffer& buffer_;
+    std::vector<std::uint8_t> bytes_ = std::vector<std::uint8_t>(0x80000);
+    std::size_t end_ = 0;
 };
 
 struct ListFileDamaged {
@@ -231,9 +236,8 @@ void CheckReferences(const ChannelDatabase& db) {
 
 } // namespace
 
-void EncodeListFile(ChannelDatabase& db) {
-    db.Buffer.reset();
-    ListFileWriter out(db.Buffer);
+std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
+    ListFileWriter out;
     out.string(kListFileFormatName);
     out.string(kListFileFormatVersion);
     out.string(kListFileNotice);
@@ -258,6 +262,7 @@ void EncodeListFile(ChannelDatabase& db) {
     };
     writeChannels(db.TvTable, "T");
     writeChannels(db.RadioTable, "R");
+    return out.take();
 }
 
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into) {

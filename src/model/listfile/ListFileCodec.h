@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kavrelix {
 
@@ -25,9 +26,8 @@ inline constexpr std::size_t kMaxListFileSize = [] {
     return 3 * string + 4 * integer + 255 * satellite + 4000 * transponder + 8000 * channel;
 }();
 
-// Writes the whole list into db.Buffer from BufferPos 1; afterwards bytes 1 to
-// BufferPos - 1 are the file. The buffer grows if a full list needs more room.
-void EncodeListFile(ChannelDatabase& db);
+// The bytes of the list file that holds the four tables.
+std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db);
 
 // Reads a list file held in `file` into `into`'s four tables and
 // ListReceiverType. On failure `into` may hold a partial list and the message

@@ -49,10 +49,7 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
-    EncodeListFile(db_);
-    const auto& bytes = db_.Buffer.bytes;
-    const Status written =
-        WriteFileAtomically(path, std::span(bytes.data(), db_.Buffer.BufferPos - 1));
+    const Status written = WriteFileAtomically(path, EncodeListFile(db_));
     if (written)
         db_.ListChanged = false;
     return written;

@@ -4,11 +4,11 @@
 
 namespace kavrelix {
 
-ImageDecodeReport ReadListFromImage(ChannelDatabase& db, std::uint8_t receiverType,
-                                    ReceiverReadView& view) {
+ImageDecodeReport ReadListFromImage(ChannelDatabase& db, std::span<const std::uint8_t> image,
+                                    std::uint8_t receiverType, ReceiverReadView& view) {
     // The scratch list is large; it lives only for the read and is swapped in whole.
     auto scratch = std::make_unique<ChannelDatabase>();
-    const ImageDecodeReport report = DecodeReceiverImage(db.Buffer.bytes, receiverType, *scratch);
+    const ImageDecodeReport report = DecodeReceiverImage(image, receiverType, *scratch);
 
     view.beginLoadedList();
     db.adoptTablesFrom(*scratch);

@@ -4,6 +4,7 @@
 #include "core/ChannelDatabase.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kavrelix {
@@ -29,10 +30,10 @@ public:
     virtual void showDroppedEntries(const std::string& /*message*/) {}
 };
 
-// Turns the receiver image in db.Buffer into the list in memory. The image is
-// decoded into a scratch list that then replaces the tables; ListFileName is
-// emptied and ListChanged left as it was.
-ImageDecodeReport ReadListFromImage(ChannelDatabase& db, std::uint8_t receiverType,
-                                    ReceiverReadView& view);
+// Turns a receiver image into the list in memory. The image is decoded into a
+// scratch list that then replaces the tables; ListFileName is emptied and
+// ListChanged left as it was.
+ImageDecodeReport ReadListFromImage(ChannelDatabase& db, std::span<const std::uint8_t> image,
+                                    std::uint8_t receiverType, ReceiverReadView& view);
 
 } // namespace kavrelix

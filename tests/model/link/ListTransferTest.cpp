@@ -27,9 +27,9 @@ class ListTransferTest : public ::testing::Test {
 protected:
     FakeSerialPort port;
     ManualTimer timer;
-    std::unique_ptr<WorkBuffer> buffer = std::make_unique<WorkBuffer>();
     RecordingEvents events;
-    ListTransfer transfer{port, timer, *buffer, events};
+    ListTransfer transfer{port, timer, events};
+    const WorkBuffer& buffer = transfer.received();
 
     ListTransferTest() {
         // Each stage sends a header and one record, reporting progress after each.
@@ -76,9 +76,9 @@ TEST_F(ListTransferTest, ReadRequestsSixtyFourBlocksAfterPauses) {
     EXPECT_TRUE(transfer.TransferSucceeded);
     EXPECT_FALSE(port.opened);
     EXPECT_EQ(events.progressValues.back(), 640);
-    EXPECT_EQ(buffer->BufferPos, 1u + 65 * 128);
-    EXPECT_EQ(buffer->bytes[0], 0);
-    EXPECT_EQ(buffer->bytes[128 * 64], 64);
+    EXPECT_EQ(buffer.BufferPos, 1u + 65 * 128);
+    EXPECT_EQ(buffer.bytes[0], 0);
+    EXPECT_EQ(buffer.bytes[128 * 64], 64);
     EXPECT_TRUE(events.messages.empty());
 }
 
@@ -108,9 +108,9 @@ TEST_F(ListTransferTest, ReadDropsBytesPastTheBuffer) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
     arrive(Bytes(WorkBuffer::kSize - 1, 7));
     arrive(Bytes(5, 9));
-    EXPECT_EQ(buffer->BufferPos, WorkBuffer::kSize + 1);
-    EXPECT_EQ(buffer->bytes.size(), WorkBuffer::kSize);
-    EXPECT_EQ(buffer->bytes.back(), 9);
+    EXPECT_EQ(buffer.BufferPos, WorkBuffer::kSize + 1);
+    EXPECT_EQ(buffer.bytes.size(), WorkBuffer::kSize);
+    EXPECT_EQ(buffer.bytes.back(), 9);
     EXPECT_EQ(transfer.DroppedBytes, 4u);
 }
 

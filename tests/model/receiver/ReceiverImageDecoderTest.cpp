@@ -224,12 +224,10 @@ TEST(ReceiverListRead, ReplacesTheListEmptiesTheFileNameAndKeepsListChanged) {
     fixtures::FillSampleList(*db, {5, 20, 10, 10, 0});
     db->ListFileName = "old.cch";
     db->ListChanged = true;
-    const Bytes image = ReadImageFixture("kr411st-edges.bin");
-    db->Buffer.reset();
-    std::copy(image.begin(), image.end(), db->Buffer.bytes.begin());
+    Bytes image = ReadImageFixture("kr411st-edges.bin");
 
     RecordingView view;
-    const ImageDecodeReport report = ReadListFromImage(*db, 1, view);
+    const ImageDecodeReport report = ReadListFromImage(*db, image, 1, view);
     EXPECT_EQ(report.dropped(), 0);
     EXPECT_EQ(db->SatelliteTable.count(), 3);
     EXPECT_EQ(db->TvTable.count(), 2);
@@ -239,9 +237,9 @@ TEST(ReceiverListRead, ReplacesTheListEmptiesTheFileNameAndKeepsListChanged) {
     EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "satellites", "transponders", "finish",
                                                     "type 1", "file "}));
 
-    WriteUInt16LE(&db->Buffer.bytes[24544 + 8], 9); // first channel: transponder 10 of 3
+    WriteUInt16LE(&image[24544 + 8], 9); // first channel: transponder 10 of 3
     view.calls.clear();
-    EXPECT_EQ(ReadListFromImage(*db, 1, view).channelsWithoutTransponder, 1);
+    EXPECT_EQ(ReadListFromImage(*db, image, 1, view).channelsWithoutTransponder, 1);
     EXPECT_EQ(view.calls.back(), "dropped");
 }
 

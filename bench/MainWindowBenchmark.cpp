@@ -14,7 +14,9 @@ struct FullWindow {
         window.prompts().recordErrorsOnly = true;
         window.resize(1100, 720);
         window.show();
-        fixtures::FillSampleList(window.database(), fixtures::kFullList);
+        auto tables = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*tables, fixtures::kFullList);
+        window.document().replaceList(std::move(tables), "", false);
     }
     QTemporaryDir dir;
     MainWindow window;

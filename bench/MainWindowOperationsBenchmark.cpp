@@ -29,9 +29,11 @@ void Trigger(MainWindow& window, const char* actionName) {
     window.findChild<QAction*>(actionName)->trigger();
 }
 
-// Each run loads a fresh full list, lets `prepare` set up the selection and the
-// answers, then times `act` and the views' refresh.
-void TimeWindowOperation(benchmark::State& state, const std::function<void(MainWindow&)>& prepare,
+// Each run loads a fresh full list that `shape` may adjust, lets `prepare` set
+// up the selection and the answers, then times `act` and the views' refresh.
+void TimeWindowOperation(benchmark::State& state,
+                         const std::function<void(ChannelDatabase&)>& shape,
+                         const std::function<void(MainWindow&)>& prepare,
                          const std::function<void(MainWindow&)>& act) {
     QTemporaryDir dir;
     MainWindow window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR});
@@ -40,9 +42,10 @@ void TimeWindowOperation(benchmark::State& state, const std::function<void(MainW
     window.show();
     for (auto _ : state) {
         state.PauseTiming();
-        window.database() = ChannelDatabase{};
-        fixtures::FillSampleList(window.database(), fixtures::kFullList);
-        window.ShowLoadedList();
+        auto tables = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*tables, fixtures::kFullList);
+        shape(*tables);
+        window.document().replaceList(std::move(tables), "", false);
         prepare(window);
         QApplication::processEvents();
         state.ResumeTiming();
@@ -51,26 +54,27 @@ void TimeWindowOperation(benchmark::State& state, const std::function<void(MainW
     }
     if (!window.prompts().errors.empty())
         state.SkipWithError(window.prompts().errors.front().toStdString().c_str());
-    window.database().ListChanged = false;
 }
+
+void FullList(ChannelDatabase&) {}
 
 void BM_WindowDeleteHalfTheChannels(benchmark::State& state) {
     TimeWindowOperation(
-        state,
+        state, FullList,
         [](MainWindow& w) {
             SelectRows(w, "TVList", 0, 2000, 2);
             w.prompts().nextYesNo.push_back(true);
         },
         [](MainWindow& w) {
             Trigger(w, "PopUsun");
-            if (w.database().TvTable.count() != 2000)
+            if (w.document().tables().TvTable.count() != 2000)
                 w.prompts().errors.push_back("the delete did not happen");
         });
 }
 
 void BM_WindowMove2000BeforeChannel1(benchmark::State& state) {
     TimeWindowOperation(
-        state,
+        state, FullList,
         [](MainWindow& w) {
             SelectRows(w, "TVList", 1, 2000, 2);
             w.findChild<QSpinBox*>("PopPrzedKan")->setValue(1);
@@ -84,16 +88,17 @@ void BM_WindowMove2000BeforeChannel1(benchmark::State& state) {
 void BM_WindowDeleteSatelliteWith1000Transponders(benchmark::State& state) {
     TimeWindowOperation(
         state,
-        [](MainWindow& w) {
+        [](ChannelDatabase& tables) {
             for (int i = 0; i < 1000; ++i)
-                w.database().TransponderTable[i * 4].SatelliteIndex = 1;
-            w.ShowLoadedList();
+                tables.TransponderTable[i * 4].SatelliteIndex = 1;
+        },
+        [](MainWindow& w) {
             SelectRows(w, "SatList", 1, 1, 1);
             w.prompts().nextYesNo.push_back(true);
         },
         [](MainWindow& w) {
             Trigger(w, "PopSatUsun");
-            if (w.database().SatelliteTable.count() != 254)
+            if (w.document().tables().SatelliteTable.count() != 254)
                 w.prompts().errors.push_back("the delete did not happen");
         });
 }
@@ -101,10 +106,9 @@ void BM_WindowDeleteSatelliteWith1000Transponders(benchmark::State& state) {
 void BM_WindowPaste500Channels(benchmark::State& state) {
     TimeWindowOperation(
         state,
+        // Room for the pasted channels in the radio list.
+        [](ChannelDatabase& tables) { tables.RadioTable.truncate(3000); },
         [](MainWindow& w) {
-            // Room for the pasted channels in the radio list.
-            w.database().RadioTable.truncate(3000);
-            w.ShowLoadedList();
             w.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1); // radio
             SelectRows(w, "RList", 0, 500, 1);
             Trigger(w, "PopKopiuj");
@@ -112,14 +116,15 @@ void BM_WindowPaste500Channels(benchmark::State& state) {
         },
         [](MainWindow& w) {
             Trigger(w, "PopWklej");
-            if (w.database().RadioTable.count() != 3500)
+            if (w.document().tables().RadioTable.count() != 3500)
                 w.prompts().errors.push_back("the paste did not happen");
         });
 }
 
 void BM_WindowSearch(benchmark::State& state) {
     TimeWindowOperation(
-        state, [](MainWindow& w) { w.findChild<QLineEdit*>("PopSzukaj")->setText("*v*1?"); },
+        state, FullList,
+        [](MainWindow& w) { w.findChild<QLineEdit*>("PopSzukaj")->setText("*v*1?"); },
         [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
 }
 

@@ -35,12 +35,11 @@ int RunDecodeImage(const QCommandLineParser& parser) {
     // A shorter file reads as the start of a zero-filled buffer, as a short read would.
     image.resize(WorkBuffer::kSize);
     ListSession session;
-    ReceiverReadView view;
-    const ImageDecodeReport report = ReadListFromImage(*session.db, image, type, view);
+    const ImageDecodeReport report = ReadListFromImage(session.document, image, type);
     if (report.dropped() > 0)
         QTextStream(stderr) << "kavrelix-cli decode-image: "
                             << QString::fromStdString(report.message()) << '\n';
-    QTextStream(stdout) << QJsonDocument(ListToJson(*session.db, text)).toJson();
+    QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
     return 0;
 }
 
@@ -49,11 +48,11 @@ int RunEncodeStages(const QCommandLineParser& parser) {
     const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     ListSession session;
     session.load(args[0]);
-    Check(CheckUpload(*session.db, type));
+    Check(CheckUpload(session.tables(), type));
     if (!QDir().mkpath(args[1]))
         throw CliError("Cannot create the folder \"" + args[1] + "\".");
 
-    UploadEncoder encoder(*session.db, type);
+    UploadEncoder encoder(session.tables(), type);
     for (int stage = 1; stage <= 5; ++stage) {
         std::vector<std::uint8_t> bytes;
         encoder.SendStage(stage, [&bytes](std::span<const std::uint8_t> chunk, int) {
@@ -72,7 +71,7 @@ int RunMakeImage(const QCommandLineParser& parser) {
     ListSession session;
     session.load(args[0]);
     ReceiverMemory memory(type);
-    Check(memory.LoadList(*session.db));
+    Check(memory.LoadList(session.tables()));
     Check(WriteFileAtomically(args[1].toStdString(), memory.image()));
     return 0;
 }

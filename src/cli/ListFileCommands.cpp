@@ -17,7 +17,7 @@ int RunDump(const QCommandLineParser& parser) {
     const SingleByteText text = CodePageFrom(parser);
     ListSession session;
     session.load(args[0]);
-    QTextStream(stdout) << QJsonDocument(ListToJson(*session.db, text)).toJson();
+    QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
     return 0;
 }
 
@@ -32,10 +32,12 @@ int RunBuild(const QCommandLineParser& parser) {
     if (json.isNull() || !json.isObject())
         throw CliError("\"" + args[0] + "\" is not a JSON list: " +
                        (json.isNull() ? error.errorString() : QString("not an object")));
-    ListSession session;
-    ListFromJson(json.object(), text, *session.db);
-    if (!session.db->referencesAreValid())
+    auto tables = std::make_unique<ChannelDatabase>();
+    ListFromJson(json.object(), text, *tables);
+    if (!tables->referencesAreValid())
         throw CliError("The list refers to transponders or satellites it does not have.");
+    ListSession session;
+    session.document.replaceList(std::move(tables), "", true);
     session.save(args[1]);
     return 0;
 }

@@ -22,10 +22,11 @@ public:
 
 // One list in memory with the program's open and save flows around it.
 struct ListSession {
-    std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
+    ListDocument document;
     NoPrompts prompts;
-    ListFileView view;
-    ListFileFlows flows{*db, prompts, view};
+    ListFileFlows flows{document, prompts};
+
+    const ChannelDatabase& tables() const { return document.tables(); }
 
     void load(const QString& path) {
         if (const Status loaded = flows.LoadListFile(path.toStdString()); !loaded)

@@ -107,9 +107,8 @@ int RunRead(const QCommandLineParser& parser) {
     ListTransfer transfer(exchange.port, exchange.timer, exchange);
     exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Read, port.device); });
 
-    ReceiverReadView view;
     const ImageDecodeReport report =
-        ReadListFromImage(*session.db, transfer.received().bytes, type, view);
+        ReadListFromImage(session.document, transfer.received().bytes, type);
     if (report.dropped() > 0)
         QTextStream(stderr) << QString::fromStdString(report.message()) << '\n';
     session.save(args[0]);
@@ -122,9 +121,9 @@ int RunWrite(const QCommandLineParser& parser) {
     const PortChoice port = PortFrom(parser);
     ListSession session;
     session.load(args[0]);
-    if (Status fits = CheckUpload(*session.db, type); !fits)
+    if (Status fits = CheckUpload(session.tables(), type); !fits)
         throw CliError(QString::fromStdString(fits.message()));
-    UploadEncoder encoder(*session.db, type);
+    UploadEncoder encoder(session.tables(), type);
     CliExchange exchange;
     ListTransfer transfer(exchange.port, exchange.timer, exchange);
     transfer.setStageSource(

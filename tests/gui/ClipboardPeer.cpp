@@ -60,7 +60,6 @@ int Copy(QApplication& app, const QString& list) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, &QApplication::quit);
     app.exec();
-    copier.window.database().ListChanged = false;
     return copier.failed();
 }
 

@@ -59,7 +59,7 @@ private slots:
         Fixture f;
         f.open(f.listPath);
         ShowActive(f, "TVList");
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         const ChannelRecordTable loadedTv = db.TvTable;
         QVERIFY(!f.action("Cofnij")->isEnabled());
 
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(Names(db.TvTable),
                  QStringList({"TVP 1", "NewCanal", "NewCanal", "Eurosport", "NoPids"}));
         QCOMPARE(f.list("TVList")->model()->rowCount(), 5);
-        QVERIFY(db.ListChanged);
+        QVERIFY(f.listChanged());
 
         // A "No" to the question changes nothing; a "Yes" deletes.
         f.window->prompts().nextYesNo.push_back(false);
@@ -87,12 +87,12 @@ private slots:
         QCOMPARE(db.TvTable.count(), loadedTv.count());
         for (int i = 0; i < db.TvTable.count(); ++i)
             QCOMPARE(db.TvTable[i].toBytes(), loadedTv[i].toBytes());
-        QVERIFY(!db.ListChanged);
+        QVERIFY(!f.listChanged());
         QCOMPARE(f.list("TVList")->model()->rowCount(), 3);
         QVERIFY(!f.action("Cofnij")->isEnabled());
         QTest::keyClick(f.window.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(db.TvTable.count(), 5);
-        QVERIFY(db.ListChanged);
+        QVERIFY(f.listChanged());
 
         // Loading again forgets every step.
         f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::No);
@@ -105,7 +105,7 @@ private slots:
         Fixture f;
         f.open(f.listPath);
         ShowActive(f, "TVList");
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         QGuiApplication::clipboard()->clear();
 
         f.select("TVList", {1});
@@ -162,7 +162,7 @@ private slots:
         auto* number = f.find<QSpinBox>("PopPrzedKan");
         number->setValue(typed.toInt());
         QTest::keyClick(number, Qt::Key_Return);
-        QCOMPARE(Names(f.window->database().TvTable), order);
+        QCOMPARE(Names(f.tables().TvTable), order);
         QVERIFY(Selected(f.list("TVList")).empty());
     }
 
@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(search->text(), QString(c.shown));
             QCOMPARE(Selected(f.list("TVList")), c.selected);
         }
-        QVERIFY(!f.window->database().ListChanged);
+        QVERIFY(!f.listChanged());
     }
 
     void pickListsAndSelectionCommands() {
@@ -209,13 +209,13 @@ private slots:
         emit f.find<QMenu>("PopupMenu2")->aboutToShow();
         f.find<QMenu>("PopTrZSat")->actions().at(0)->trigger();
         QCOMPARE(Selected(f.list("TranspList")), std::vector<int>({0}));
-        QVERIFY(!f.window->database().ListChanged);
+        QVERIFY(!f.listChanged());
     }
 
     void transponderAndSatelliteCommandsAskOrBeep() {
         Fixture f;
         f.open(f.listPath);
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         auto& prompts = f.window->prompts();
 
         f.select("TranspList", {1});
@@ -251,7 +251,7 @@ private slots:
     void flagBoxesWriteAllTenFlagsAndUndo() {
         Fixture f;
         f.open(f.listPath);
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         f.select("TVList", {1});
         const auto before = db.TvTable[1].toBytes();
         f.find<QCheckBox>("News")->click();
@@ -263,13 +263,13 @@ private slots:
         f.action("Cofnij")->trigger();
         f.action("Cofnij")->trigger();
         QCOMPARE(db.TvTable[1].toBytes(), before);
-        QVERIFY(!db.ListChanged);
+        QVERIFY(!f.listChanged());
     }
 
     void dropsMoveOnlyInsideTheirOwnList() {
         Fixture f;
         f.open(f.listPath);
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         QListView* tv = f.list("TVList");
         tv->resize(400, 300);
         std::unique_ptr<QMimeData> own(ListDragReorder::DragData(tv));
@@ -279,7 +279,7 @@ private slots:
         DropOn(tv, *other, 0);
         DropOn(tv, *own, 2);
         QCOMPARE(Names(db.TvTable), QStringList({"TVP 1", "Eurosport", "NoPids"}));
-        QVERIFY(!db.ListChanged);
+        QVERIFY(!f.listChanged());
         DropOn(tv, *own, 0);
         QCOMPARE(Names(db.TvTable), QStringList({"NoPids", "TVP 1", "Eurosport"}));
         QCOMPARE(Selected(tv), std::vector<int>({1}));

@@ -84,12 +84,13 @@ private slots:
 
     void marksStrikeUnderlineAndClearWithoutChangingTheList() {
         Fixture f;
-        f.open(f.listPath);
-        ChannelDatabase& db = f.window->database();
-        db.TvTable[1].Mark = 1;
-        db.TvTable[2].Mark = 2;
-        db.TvTable[0].Mark = 2;
-        f.window->FillChannelList(true, true);
+        // Marks come with a list an import built.
+        auto marked = std::make_unique<ChannelDatabase>();
+        FillSmallList(*marked);
+        marked->TvTable[1].Mark = 1;
+        marked->TvTable[2].Mark = 2;
+        marked->TvTable[0].Mark = 2;
+        f.window->document().replaceList(std::move(marked), "", false);
         QVERIFY(f.data("TVList", 1, Qt::FontRole).value<QFont>().strikeOut());
         QVERIFY(f.data("TVList", 0, Qt::FontRole).value<QFont>().underline());
         // Red rows are never underlined.
@@ -99,7 +100,8 @@ private slots:
             const QFont font = f.data("TVList", row, Qt::FontRole).value<QFont>();
             QVERIFY(!font.strikeOut() && !font.underline());
         }
-        QVERIFY(!db.ListChanged);
+        QVERIFY(!f.listChanged());
+        QVERIFY(!f.action("Cofnij")->isEnabled());
     }
 
     void channelSelectionFillsOrClearsTheSidePanel() {
@@ -192,7 +194,7 @@ private slots:
     void spaceAndCheckBoxClickFlipOnlyFavourite() {
         Fixture f;
         f.open(f.listPath);
-        ChannelDatabase& db = f.window->database();
+        const ChannelDatabase& db = f.tables();
         f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
         QListView* radio = f.list("RList");
         f.select("RList", {0});
@@ -200,7 +202,7 @@ private slots:
         QTest::keyClick(radio, Qt::Key_Space);
         QCOMPARE(db.RadioTable[0].FAV, 1);
         QVERIFY(f.find<QCheckBox>("FAV")->isChecked());
-        QVERIFY(db.ListChanged);
+        QVERIFY(f.listChanged());
         ChannelRecord flippedBack = db.RadioTable[0];
         flippedBack.FAV = before.FAV;
         QCOMPARE(flippedBack, before);
@@ -229,16 +231,17 @@ private slots:
         f.open(damaged);
         QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
         QCOMPARE(f.list("TVList")->model()->rowCount(), 3);
-        QCOMPARE(f.window->database().TvTable.count(), 3);
+        QCOMPARE(f.tables().TvTable.count(), 3);
         QCOMPARE(f.label("StatusPanel3"), f.fileText());
-        QCOMPARE(f.window->database().ListFileName, f.listPath);
+        QCOMPARE(f.window->document().ListFileName(), f.listPath);
     }
 
     void closingWithChangesAsksAndCancelKeepsRunning() {
         Fixture f;
         f.window->show();
         f.open(f.listPath);
-        f.window->database().ListChanged = true;
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Radio, 0); });
         f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::Cancel);
         QVERIFY(!f.window->close());
         QVERIFY(f.window->isVisible());
@@ -249,13 +252,14 @@ private slots:
         f.select("TVList", {1});
         QCOMPARE(f.label("ChID"), QString("7"));
 
+        // A list read from a receiver has no name yet: "Yes" asks for one.
         const std::string saved = f.dir_.filePath("saved.cch").toStdString();
-        f.window->database().ListFileName.clear();
+        f.window->document().replaceList(std::make_unique<ChannelDatabase>(f.tables()), "", true);
         f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::Yes);
         f.window->prompts().nextSaveFile.push_back(saved);
         QVERIFY(f.window->close());
         QVERIFY(QFile::exists(QString::fromStdString(saved)));
-        QVERIFY(!f.window->database().ListChanged);
+        QVERIFY(!f.listChanged());
         QCOMPARE(f.label("StatusPanel3"), QString::fromStdString(saved));
     }
 

@@ -50,10 +50,9 @@ QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiver
     ReceiverMemory memory(receiverType);
     if (!memory.LoadList(list))
         return {};
-    auto read = std::make_unique<ChannelDatabase>();
-    ReceiverReadView view;
-    ReadListFromImage(*read, memory.image(), receiverType, view);
-    return ListBytes(*read);
+    ListDocument read;
+    ReadListFromImage(read, memory.image(), receiverType);
+    return ListBytes(read.tables());
 }
 
 void WriteSettings(const QString& folder, int receiverType, const QString& device) {
@@ -79,9 +78,7 @@ public:
     }
 
     void load(const ChannelDatabase& list) {
-        auto copy = std::make_unique<ChannelDatabase>(list);
-        window->database().adoptTablesFrom(*copy);
-        window->ShowLoadedList();
+        window->document().replaceList(std::make_unique<ChannelDatabase>(list), "", false);
     }
 
     // Runs the command and answers "Tak"; the window is gone when it returns.
@@ -138,7 +135,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
 
         QCOMPARE(Errors(*f.window), QString());
-        QCOMPARE(ListBytes(f.window->database()),
+        QCOMPARE(ListBytes(f.window->document().tables()),
                  ListAfterRoundTrip(*list, static_cast<std::uint8_t>(type)));
         QCOMPARE(Rows(*f.window, "TVList"), 200);
         QCOMPARE(Rows(*f.window, "RList"), 60);
@@ -150,44 +147,44 @@ private slots:
         Fixture f(1, {"--split"});
         const auto list = SampleList({8, 120, 90, 30, 1});
         f.load(*list);
-        const QByteArray before = ListBytes(f.window->database());
+        const QByteArray before = ListBytes(f.window->document().tables());
 
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(Errors(*f.window), QString());
-        QCOMPARE(ListBytes(f.window->database()), before);
+        QCOMPARE(ListBytes(f.window->document().tables()), before);
 
         // Reading back gives what the receiver now holds: the list sent.
         form = f.startTransfer("Odczytlisty1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
-        QCOMPARE(ListBytes(f.window->database()), ListAfterRoundTrip(*list, 1));
+        QCOMPARE(ListBytes(f.window->document().tables()), ListAfterRoundTrip(*list, 1));
     }
 
     void silentReceiverLeavesTheTablesAlone() {
         Fixture f(0, {"--silent"});
         const auto list = SampleList({3, 10, 5, 2, 0});
         f.load(*list);
-        const QByteArray before = ListBytes(f.window->database());
+        const QByteArray before = ListBytes(f.window->document().tables());
 
         QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(f.window->prompts().errors, std::vector<QString>{"Brak odpowiedzi z tunera"});
-        QCOMPARE(ListBytes(f.window->database()), before);
+        QCOMPARE(ListBytes(f.window->document().tables()), before);
     }
 
     void answeringNoEndsWithoutATransfer() {
         Fixture f(0, {});
         const auto list = SampleList({3, 10, 5, 2, 0});
         f.load(*list);
-        const QByteArray before = ListBytes(f.window->database());
+        const QByteArray before = ListBytes(f.window->document().tables());
         f.window->findChild<QAction*>("Odczytlisty1")->trigger();
         QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
         QVERIFY(form);
         QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("COM1"));
         form->findChild<QPushButton*>("Button2")->click();
         QTRY_VERIFY(form.isNull());
-        QCOMPARE(ListBytes(f.window->database()), before);
+        QCOMPARE(ListBytes(f.window->document().tables()), before);
         QVERIFY(f.window->prompts().errors.empty());
     }
 

@@ -2,6 +2,7 @@
 
 // The main window over a small KR 411 ST list file, offscreen, for the window tests.
 #include "ListModels.h"
+#include "core/ChannelOperations.h"
 #include "listfile/ListFileCodec.h"
 #include "ui/MainWindow.h"
 
@@ -78,9 +79,12 @@ public:
                    static_cast<std::streamsize>(bytes.size()));
     }
     ~Fixture() {
-        // Leave without the save prompt.
-        window->database().ListChanged = false;
+        // Should anything close the window, it leaves without saving.
+        window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::No);
     }
+
+    const ChannelDatabase& tables() const { return window->document().tables(); }
+    bool listChanged() const { return window->document().ListChanged(); }
 
     void open(const std::string& path) {
         window->prompts().nextOpenFile.push_back(path);

@@ -19,12 +19,21 @@ using testing::TempDir;
 using Answer = UserPrompts::Answer;
 using SaveResult = ListFileFlows::SaveResult;
 
-class RecordingView : public ListFileView {
+// What the document told its views.
+class RecordingObserver : public ListDocumentObserver {
 public:
+    explicit RecordingObserver(const ListDocument& document) : document_(document) {
+        document_.addObserver(*this);
+    }
+    ~RecordingObserver() override { document_.removeObserver(*this); }
+
     std::vector<std::string> shownNames;
     int loadedLists = 0;
-    void showFileName(const std::string& path) override { shownNames.push_back(path); }
-    void showLoadedList() override { ++loadedLists; }
+    void fileNameChanged() override { shownNames.push_back(document_.ListFileName()); }
+    void listReplaced() override { ++loadedLists; }
+
+private:
+    const ListDocument& document_;
 };
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {
@@ -41,10 +50,19 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 class ListFileFlowsTest : public ::testing::Test {
 protected:
     TempDir dir;
-    std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
+    ListDocument document;
     FakePrompts prompts;
-    RecordingView view;
-    ListFileFlows flows{*db, prompts, view};
+    ListFileFlows flows{document, prompts};
+
+    const ChannelDatabase& tables() const { return document.tables(); }
+
+    // A list of that shape in memory, named and changed as given.
+    void Start(const fixtures::ListShape& shape, const std::string& fileName = "",
+               bool changed = false) {
+        auto list = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*list, shape);
+        document.replaceList(std::move(list), fileName, changed);
+    }
 
     // A list on disk different from the one in memory.
     std::string WriteOtherList(const std::string& name) {
@@ -57,25 +75,25 @@ protected:
 };
 
 TEST_F(ListFileFlowsTest, OpenReplacesTheListAndNamesIt) {
-    fixtures::FillSampleList(*db, {1, 1, 1, 0});
+    Start({1, 1, 1, 0});
+    const RecordingObserver view(document);
     const std::string path = WriteOtherList("other.cch");
     prompts.openFileAnswers.push_back(path);
 
     ASSERT_TRUE(flows.OpenListFile());
     EXPECT_TRUE(prompts.questions.empty()); // nothing unsaved, so no prompt
-    EXPECT_EQ(db->SatelliteTable.count(), 2);
-    EXPECT_EQ(db->RadioTable.count(), 5);
-    EXPECT_EQ(db->ListReceiverType, 1);
-    EXPECT_EQ(db->ListFileName, path);
-    EXPECT_FALSE(db->ListChanged);
+    EXPECT_EQ(tables().SatelliteTable.count(), 2);
+    EXPECT_EQ(tables().RadioTable.count(), 5);
+    EXPECT_EQ(tables().ListReceiverType, 1);
+    EXPECT_EQ(document.ListFileName(), path);
+    EXPECT_FALSE(document.ListChanged());
     EXPECT_EQ(view.shownNames, std::vector<std::string>{path});
     EXPECT_EQ(view.loadedLists, 1);
 }
 
 TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {
-    fixtures::FillSampleList(*db, {3, 4, 5, 6});
-    db->ListFileName = "/lists/mine.cch";
-    db->ListChanged = true;
+    Start({3, 4, 5, 6}, "/lists/mine.cch", true);
+    const RecordingObserver view(document);
     const auto before = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*before, {3, 4, 5, 6});
 
@@ -92,12 +110,13 @@ TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {
         ASSERT_EQ(prompts.errors.size(), 1u) << path;
         EXPECT_NE(prompts.errors[0].find(path), std::string::npos) << prompts.errors[0];
         prompts.errors.clear();
-        EXPECT_EQ(db->SatelliteTable, before->SatelliteTable);
-        EXPECT_EQ(db->TvTable, before->TvTable);
-        EXPECT_EQ(db->RadioTable, before->RadioTable);
-        EXPECT_EQ(db->ListFileName, "/lists/mine.cch");
-        EXPECT_TRUE(db->ListChanged);
+        EXPECT_EQ(tables().SatelliteTable, before->SatelliteTable);
+        EXPECT_EQ(tables().TvTable, before->TvTable);
+        EXPECT_EQ(tables().RadioTable, before->RadioTable);
+        EXPECT_EQ(document.ListFileName(), "/lists/mine.cch");
+        EXPECT_TRUE(document.ListChanged());
         EXPECT_EQ(view.loadedLists, 0);
+        EXPECT_TRUE(view.shownNames.empty());
     }
 }
 
@@ -124,8 +143,7 @@ TEST_F(ListFileFlowsTest, SavePromptAnswers) {
     for (const auto& c : cases) {
         std::filesystem::remove(named);
         std::filesystem::remove(chosen);
-        db->ListChanged = c.changed;
-        db->ListFileName = c.fileName;
+        Start({1, 1, 1, 1}, c.fileName, c.changed);
         prompts = FakePrompts();
         prompts.yesNoCancelAnswers.assign(c.answers.begin(), c.answers.end());
         prompts.saveFileAnswers.push_back(c.saveDialog);
@@ -135,41 +153,38 @@ TEST_F(ListFileFlowsTest, SavePromptAnswers) {
         EXPECT_EQ(prompts.saveDialogs, c.saveDialogs) << c.name;
         if (!c.savedTo.empty()) {
             EXPECT_TRUE(std::filesystem::exists(c.savedTo)) << c.name;
-            EXPECT_FALSE(db->ListChanged) << c.name;
-            EXPECT_EQ(db->ListFileName, c.savedTo) << c.name;
+            EXPECT_FALSE(document.ListChanged()) << c.name;
+            EXPECT_EQ(document.ListFileName(), c.savedTo) << c.name;
         }
         EXPECT_TRUE(prompts.errors.empty()) << c.name;
     }
 }
 
 TEST_F(ListFileFlowsTest, SaveThenOpenGivesTheSameFileBytes) {
-    fixtures::FillSampleList(*db, fixtures::kTypicalList);
-    db->ListChanged = true;
+    Start(fixtures::kTypicalList, "", true);
     const std::string first = dir.file("first.cch");
     prompts.saveFileAnswers.push_back(first);
     ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
-    EXPECT_FALSE(db->ListChanged);
-    EXPECT_EQ(db->ListFileName, first);
+    EXPECT_FALSE(document.ListChanged());
+    EXPECT_EQ(document.ListFileName(), first);
 
     prompts.openFileAnswers.push_back(first);
     ASSERT_TRUE(flows.OpenListFile());
     const std::string second = dir.file("second.cch");
     prompts.saveFileAnswers.push_back(second);
     ASSERT_EQ(flows.SaveListFileAs(), SaveResult::Saved);
-    EXPECT_EQ(db->ListFileName, second);
+    EXPECT_EQ(document.ListFileName(), second);
     EXPECT_EQ(FileBytes(first), FileBytes(second));
     EXPECT_FALSE(std::filesystem::exists(second + ".saving"));
 }
 
 TEST_F(ListFileFlowsTest, AFailedSaveLeavesTheOldFileAndStopsTheCaller) {
     const std::string path = dir.file("list.cch");
-    fixtures::FillSampleList(*db, {1, 1, 1, 1});
-    db->ListFileName = path;
+    Start({1, 1, 1, 1}, path);
     ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
     const auto old = FileBytes(path);
 
-    fixtures::FillSampleList(*db, {5, 5, 5, 5});
-    db->ListChanged = true;
+    Start({5, 5, 5, 5}, path, true);
     // The temporary file cannot be created: a folder is in its way.
     std::filesystem::create_directory(path + ".saving");
     prompts.yesNoCancelAnswers.push_back(Answer::Yes);
@@ -177,15 +192,23 @@ TEST_F(ListFileFlowsTest, AFailedSaveLeavesTheOldFileAndStopsTheCaller) {
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_NE(prompts.errors[0].find(path), std::string::npos);
     EXPECT_EQ(FileBytes(path), old);
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_TRUE(document.ListChanged());
 }
 
-TEST_F(ListFileFlowsTest, CancelledSaveAsKeepsTheName) {
-    db->ListFileName = "kept.cch";
-    db->ListChanged = true;
+TEST_F(ListFileFlowsTest, CancelledOrFailedSaveAsKeepsTheName) {
+    Start({1, 1, 1, 1}, "kept.cch", true);
     EXPECT_EQ(flows.SaveListFileAs(), SaveResult::Cancelled);
-    EXPECT_EQ(db->ListFileName, "kept.cch");
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_EQ(document.ListFileName(), "kept.cch");
+    EXPECT_TRUE(document.ListChanged());
+
+    // A file that cannot be written does not become the list's name.
+    const std::string blocked = dir.file("blocked.cch");
+    std::filesystem::create_directory(blocked);
+    prompts.saveFileAnswers.push_back(blocked);
+    EXPECT_EQ(flows.SaveListFileAs(), SaveResult::Failed);
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(document.ListFileName(), "kept.cch");
+    EXPECT_TRUE(document.ListChanged());
 }
 
 } // namespace

@@ -108,8 +108,6 @@ TEST(ChannelDatabase, TablesStartEmptyAndRefuseToOverflow) {
     ChannelDatabase db;
     EXPECT_EQ(db.SatelliteTable.count(), 0);
     EXPECT_EQ(db.ListReceiverType, 0);
-    EXPECT_FALSE(db.ListChanged);
-    EXPECT_TRUE(db.ListFileName.empty());
     const WorkBuffer buffer;
     EXPECT_EQ(buffer.bytes.size(), 0x80000u);
     EXPECT_EQ(buffer.BufferPos, 1u);

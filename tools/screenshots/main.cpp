@@ -116,6 +116,5 @@ int main(int argc, char* argv[]) {
         return 1;
     SplashWindow about(SplashWindow::Role::About);
     about.grab().save(out.filePath("about.png"));
-    window.database().ListChanged = false;
     return 0;
 }

@@ -32,10 +32,11 @@ QString PortName(std::uint8_t comPort) {
 
 } // namespace
 
-ListTransferWindow::ListTransferWindow(ChannelDatabase& db, Setup setup, const WindowTexts& texts,
-                                       QtUserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), db_(db), setup_(std::move(setup)), texts_(texts), prompts_(prompts),
-      transfer_(port_, timer_, *this) {
+ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup,
+                                       const WindowTexts& texts, QtUserPrompts& prompts,
+                                       QWidget* parent)
+    : QDialog(parent), document_(document), setup_(std::move(setup)), texts_(texts),
+      prompts_(prompts), transfer_(port_, timer_, *this) {
     setObjectName("TForm5");
     setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? TextKey::ListReadCaption
                                                                        : TextKey::WriteList));
@@ -128,7 +129,7 @@ void ListTransferWindow::Button1Click() {
     ProgressBar1->show();
 
     if (setup_.mode == ListTransfer::Mode::Write)
-        encoder_ = std::make_unique<UploadEncoder>(db_, setup_.receiverType);
+        encoder_ = std::make_unique<UploadEncoder>(document_.tables(), setup_.receiverType);
     // A port that cannot be opened leaves the window on the waiting text.
     if (const Status started = transfer_.start(setup_.mode, setup_.device); !started)
         QueueMessage(this, prompts_, QString::fromStdString(started.message()));

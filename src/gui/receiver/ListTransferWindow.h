@@ -3,7 +3,7 @@
 #include "LampedSerialPort.h"
 #include "WindowTexts.h"
 #include "app/QtUserPrompts.h"
-#include "core/ChannelDatabase.h"
+#include "document/ListDocument.h"
 #include "link/ListTransfer.h"
 #include "platform/QtSerialPort.h"
 
@@ -30,7 +30,7 @@ public:
         std::string device; // what COMPort is reached through
     };
 
-    ListTransferWindow(ChannelDatabase& db, Setup setup, const WindowTexts& texts,
+    ListTransferWindow(const ListDocument& document, Setup setup, const WindowTexts& texts,
                        QtUserPrompts& prompts, QWidget* parent = nullptr);
     ~ListTransferWindow() override;
 
@@ -53,7 +53,7 @@ private:
     void showConfirmation();
     void Button1Click();
 
-    ChannelDatabase& db_;
+    const ListDocument& document_;
     Setup setup_;
     WindowTexts texts_;
     QtUserPrompts& prompts_;

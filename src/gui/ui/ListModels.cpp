@@ -44,14 +44,44 @@ const QPixmap& ChannelPicture(int stateImage, int mainImage) {
 
 } // namespace
 
-TableListModel::TableListModel(const ChannelDatabase& db, const SingleByteText& text,
+TableListModel::TableListModel(const ListDocument& document, const SingleByteText& text,
                                QObject* parent)
-    : QAbstractListModel(parent), db_(db), text_(text) {}
+    : QAbstractListModel(parent), document_(document), text_(text) {
+    document_.addObserver(*this);
+}
+
+TableListModel::~TableListModel() {
+    document_.removeObserver(*this);
+}
 
 void TableListModel::fill() {
     beginResetModel();
     rows_ = recordCount();
     endResetModel();
+}
+
+void TableListModel::tablesChanged(const TableChanges& changes) {
+    const std::optional<TableSplice> splice = spliceOf(changes);
+    if (!splice)
+        return;
+    // Rows the model never showed (a list not filled yet) are left to the next fill.
+    if (rows_ != recordCount() - splice->inserted + splice->removed ||
+        splice->at + splice->removed > rows_) {
+        fill();
+        return;
+    }
+    const int kept = std::min(splice->removed, splice->inserted);
+    if (splice->removed > kept) {
+        beginRemoveRows({}, splice->at + kept, splice->at + splice->removed - 1);
+        rows_ -= splice->removed - kept;
+        endRemoveRows();
+    } else if (splice->inserted > kept) {
+        beginInsertRows({}, splice->at + kept, splice->at + splice->inserted - 1);
+        rows_ += splice->inserted - kept;
+        endInsertRows();
+    }
+    if (kept > 0)
+        emit dataChanged(index(splice->at), index(splice->at + kept - 1));
 }
 
 void TableListModel::refreshCaptions() {
@@ -105,9 +135,9 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-ChannelListModel::ChannelListModel(const ChannelDatabase& db, bool tv, const SingleByteText& text,
-                                   QObject* parent)
-    : TableListModel(db, text, parent), tv_(tv) {}
+ChannelListModel::ChannelListModel(const ListDocument& document, bool tv,
+                                   const SingleByteText& text, QObject* parent)
+    : TableListModel(document, text, parent), tv_(tv) {}
 
 int ChannelListModel::recordCount() const {
     return table().count();
@@ -126,27 +156,27 @@ int ChannelListModel::mainImage(int row) const {
 }
 
 RowStyle ChannelListModel::rowStyle(int row) const {
-    return ChannelRowStyle(db_, table()[row], tv_);
+    return ChannelRowStyle(tables(), table()[row], tv_);
 }
 
 std::string TransponderListModel::rowText(int row) const {
-    return TransponderRowText(row + 1, db_.TransponderTable[row]);
+    return TransponderRowText(row + 1, tables().TransponderTable[row]);
 }
 
 int TransponderListModel::stateImage(int row) const {
-    return TransponderStateImage(db_.TransponderTable[row], db_.ListReceiverType);
+    return TransponderStateImage(tables().TransponderTable[row], tables().ListReceiverType);
 }
 
 RowStyle TransponderListModel::rowStyle(int row) const {
-    return TransponderRowStyle(db_.TransponderTable[row], db_.ListReceiverType);
+    return TransponderRowStyle(tables().TransponderTable[row], tables().ListReceiverType);
 }
 
 std::string SatelliteListModel::rowText(int row) const {
-    return SatelliteRowText(row + 1, db_.SatelliteTable[row]);
+    return SatelliteRowText(row + 1, tables().SatelliteTable[row]);
 }
 
 int SatelliteListModel::stateImage(int row) const {
-    return SatelliteStateImage(db_.SatelliteTable[row]);
+    return SatelliteStateImage(tables().SatelliteTable[row]);
 }
 
 } // namespace kavrelix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
+#include "document/ListDocument.h"
 #include "platform/SingleByteText.h"
 #include "ui/RowLook.h"
 
@@ -10,15 +10,17 @@
 
 namespace kavrelix {
 
-// A list view's rows over one table of the database. The model keeps no copy
-// of the records: it holds only the row count of its last fill, so that a
-// captions-only refresh rewrites the rows in place and keeps the count.
-class TableListModel : public QAbstractListModel {
+// A list view's rows over one table of the list in memory. The model keeps no
+// copy of the records, only its row count: a fill sets it from the table, and
+// each change of the table the document reports moves the rows it touched, so
+// the rows around them keep their selection.
+class TableListModel : public QAbstractListModel, private ListDocumentObserver {
     Q_OBJECT
 public:
     enum Role { StateImageRole = Qt::UserRole + 1, MainImageRole };
 
-    TableListModel(const ChannelDatabase& db, const SingleByteText& text, QObject* parent);
+    TableListModel(const ListDocument& document, const SingleByteText& text, QObject* parent);
+    ~TableListModel() override;
 
     // Clears the rows and adds one per record.
     void fill();
@@ -30,6 +32,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 protected:
+    const ChannelDatabase& tables() const { return document_.tables(); }
+    // This model's run of a change.
+    virtual std::optional<TableSplice> spliceOf(const TableChanges& changes) const = 0;
     virtual int recordCount() const = 0;
     virtual std::string rowText(int row) const = 0;
     virtual int stateImage(int row) const = 0;
@@ -38,9 +43,11 @@ protected:
     // The widest row in characters, which sizes every row alike.
     virtual int rowChars() const = 0;
 
-    const ChannelDatabase& db_;
-
 private:
+    // ListDocumentObserver
+    void tablesChanged(const TableChanges& changes) override;
+
+    const ListDocument& document_;
     const SingleByteText& text_;
     QFont baseFont_;
     int rows_ = 0;
@@ -49,11 +56,14 @@ private:
 class ChannelListModel : public TableListModel {
     Q_OBJECT
 public:
-    ChannelListModel(const ChannelDatabase& db, bool tv, const SingleByteText& text,
+    ChannelListModel(const ListDocument& document, bool tv, const SingleByteText& text,
                      QObject* parent);
     bool tv() const { return tv_; }
 
 protected:
+    std::optional<TableSplice> spliceOf(const TableChanges& changes) const override {
+        return tv_ ? changes.tv : changes.radio;
+    }
     int recordCount() const override;
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
@@ -62,7 +72,7 @@ protected:
     int rowChars() const override { return 17; }
 
 private:
-    const ChannelRecordTable& table() const { return tv_ ? db_.TvTable : db_.RadioTable; }
+    const ChannelRecordTable& table() const { return tv_ ? tables().TvTable : tables().RadioTable; }
     bool tv_;
 };
 
@@ -72,7 +82,10 @@ public:
     using TableListModel::TableListModel;
 
 protected:
-    int recordCount() const override { return db_.TransponderTable.count(); }
+    std::optional<TableSplice> spliceOf(const TableChanges& changes) const override {
+        return changes.transponders;
+    }
+    int recordCount() const override { return tables().TransponderTable.count(); }
     int rowChars() const override { return 20; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
@@ -85,7 +98,10 @@ public:
     using TableListModel::TableListModel;
 
 protected:
-    int recordCount() const override { return db_.SatelliteTable.count(); }
+    std::optional<TableSplice> spliceOf(const TableChanges& changes) const override {
+        return changes.satellites;
+    }
+    int recordCount() const override { return tables().SatelliteTable.count(); }
     int rowChars() const override { return 26; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;

@@ -4,7 +4,6 @@
 #include "ListSelection.h"
 #include "SidePanel.h"
 #include "SplashWindow.h"
-#include "core/UndoHistory.h"
 #include "core/Version.h"
 
 #include <QActionGroup>
@@ -82,8 +81,8 @@ QString TabStyle(const char* colour) {
 } // namespace
 
 MainWindow::MainWindow(AppFolders folders, QWidget* parent)
-    : QMainWindow(parent), folders_(std::move(folders)), db_(std::make_unique<ChannelDatabase>()),
-      prompts_(this), flows_(*db_, prompts_, *this) {
+    : QMainWindow(parent), folders_(std::move(folders)), prompts_(this),
+      flows_(document_, prompts_) {
     setObjectName("TForm1");
     setWindowTitle(FromBytes(kProgramTitle) + " ver. " + FromBytes(kVersionText));
     setMinimumSize(640, 400);
@@ -102,6 +101,8 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     buildLanguageMenu();
     buildReceiverCommands();
     ApplyLanguage();
+    // After the list models, so that they have the change when the window hears of it.
+    document_.addObserver(*this);
 
     // Bar positions are kept by Qt's own state storage, apart from the
     // program's settings file.
@@ -110,7 +111,9 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     statusBar()->setVisible(layout.value("TForm1/StatusBar1", true).toBool());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    document_.removeObserver(*this);
+}
 
 QString MainWindow::layoutFile() const {
     return QString::fromStdString((folders_.userConfigFolder / "layout.ini").string());
@@ -366,10 +369,10 @@ void MainWindow::buildToolBars() {
 }
 
 void MainWindow::buildCentre() {
-    tvModel_ = new ChannelListModel(*db_, true, dataText_, this);
-    radioModel_ = new ChannelListModel(*db_, false, dataText_, this);
-    transponderModel_ = new TransponderListModel(*db_, dataText_, this);
-    satelliteModel_ = new SatelliteListModel(*db_, dataText_, this);
+    tvModel_ = new ChannelListModel(document_, true, dataText_, this);
+    radioModel_ = new ChannelListModel(document_, false, dataText_, this);
+    transponderModel_ = new TransponderListModel(document_, dataText_, this);
+    satelliteModel_ = new SatelliteListModel(document_, dataText_, this);
     TVList = MakeListView("TVList", tvModel_, this);
     RList = MakeListView("RList", radioModel_, this);
     TranspList = MakeListView("TranspList", transponderModel_, this);
@@ -457,6 +460,10 @@ void MainWindow::showFileName(const std::string& path) {
     statusPanels_[3]->setText(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
+void MainWindow::fileNameChanged() {
+    showFileName(document_.ListFileName());
+}
+
 void MainWindow::showListReceiverType(std::uint8_t listReceiverType) {
     statusPanels_[0]->setText(listReceiverType == 0 ? "KR 411" : "KR 411 ST");
 }
@@ -492,17 +499,16 @@ void MainWindow::setChannelSelectionAttached(bool attached) {
 
 void MainWindow::ShowLoadedList() {
     enableListCommands();
-    history_->reset(*db_);
     updateUndoCommands();
     setChannelSelectionAttached(false);
-    showListReceiverType(db_->ListReceiverType);
-    showFileName(db_->ListFileName);
+    showListReceiverType(tables().ListReceiverType);
+    showFileName(document_.ListFileName());
 
     FillSatelliteList();
-    if (db_->SatelliteTable.count() > 0)
+    if (tables().SatelliteTable.count() > 0)
         selectOnly(SatList, 0);
     FillTransponderList();
-    if (db_->TransponderTable.count() > 0)
+    if (tables().TransponderTable.count() > 0)
         selectOnly(TranspList, 0);
     FillChannelList(true, false);
     FillChannelList(false, false);
@@ -528,13 +534,11 @@ void MainWindow::OtwrzClick() {
 }
 
 void MainWindow::ZapiszClick() {
-    if (flows_.SaveListFile() == ListFileFlows::SaveResult::Saved)
-        history_->markSaved(*db_);
+    flows_.SaveListFile();
 }
 
 void MainWindow::Zapiszjako1Click() {
-    if (flows_.SaveListFileAs() == ListFileFlows::SaveResult::Saved)
-        history_->markSaved(*db_);
+    flows_.SaveListFileAs();
 }
 
 void MainWindow::About1Click() {
@@ -545,11 +549,7 @@ void MainWindow::About1Click() {
 }
 
 void MainWindow::Button1Click() {
-    for (ChannelRecordTable* table : {&db_->TvTable, &db_->RadioTable})
-        for (ChannelRecord& channel : *table)
-            channel.Mark = 0;
-    FillChannelList(true, true);
-    FillChannelList(false, true);
+    document_.clearMarks();
 }
 
 void MainWindow::Timer1Timer() {

@@ -5,8 +5,8 @@
 #include "app/LanguageMenu.h"
 #include "app/QtUserPrompts.h"
 #include "app/Settings.h"
-#include "core/ChannelDatabase.h"
 #include "core/ChannelOperations.h"
+#include "document/ListDocument.h"
 #include "listfile/ListFileFlows.h"
 #include "platform/SingleByteText.h"
 
@@ -35,18 +35,17 @@ class TableListModel;
 class TransponderListModel;
 class FirmwareWindow;
 class RemoteControlWindow;
-class UndoHistory;
 class WindowTexts;
 
 // TForm1: the list in memory in four list views, the side panel, the menus,
 // tool bars and status bar.
-class MainWindow : public QMainWindow, private ListFileView {
+class MainWindow : public QMainWindow, private ListDocumentObserver {
     Q_OBJECT
 public:
     explicit MainWindow(AppFolders folders, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ChannelDatabase& database() { return *db_; }
+    ListDocument& document() { return document_; }
     QtUserPrompts& prompts() { return prompts_; }
     const Settings& settings() const { return settings_; }
 
@@ -70,10 +69,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // ListFileView
-    void showFileName(const std::string& path) override;
-    void showListReceiverType(std::uint8_t listReceiverType) override;
-    void showLoadedList() override { ShowLoadedList(); }
+    // ListDocumentObserver
+    void listReplaced() override { ShowLoadedList(); }
+    void tablesChanged(const TableChanges& changes) override;
+    void fileNameChanged() override;
+
+    const ChannelDatabase& tables() const { return document_.tables(); }
+    void showFileName(const std::string& path);
+    void showListReceiverType(std::uint8_t listReceiverType);
 
     void buildActions();
     void buildMenus();
@@ -120,21 +123,20 @@ private:
     QMenu* activeEditGroup() const;
 
     // Operations on the tables, undo and redo (MainWindowOperations.cpp).
-    enum Refill { RefillSatellites = 1, RefillTransponders = 2, RefillTv = 4, RefillRadio = 8 };
+    using Operation = std::function<Status(ChannelDatabase&, std::vector<int>&)>;
     void buildOperations();
     void buildDragAndDrop();
     std::vector<int> selectionOf(const QListView* list) const;
     void showSelection(QListView* list, const std::vector<int>& selection);
-    // Refills the lists named in `refill`, keeping what stays of their selections.
-    void refillLists(int refill);
-    void runOperation(QListView* list, int refill,
-                      const std::function<Status(std::vector<int>&)>& operation);
-    void recordChange();
+    // Runs an operation on the selection of `list` as one edit of the list
+    // and shows the selection it leaves.
+    void runOperation(QListView* list, const Operation& operation);
     void updateUndoCommands();
+    // The side panel again for the list on screen, after its records changed.
+    void refreshSidePanel();
     bool confirm(TextKey question);
     void showMessage(TextKey key);
     ChannelList activeChannelKind() const;
-    int refillOfActiveChannels() const;
     void closeEditMenus();
     void enableEditCommands();
     void enableChannelCommands();
@@ -183,7 +185,7 @@ private:
     Settings settings_;
     AppliedLanguage applied_;
     std::vector<LanguageMenuItem> languageItems_;
-    std::unique_ptr<ChannelDatabase> db_;
+    ListDocument document_;
     SingleByteText dataText_;
     SingleByteText uiText_;
     QtUserPrompts prompts_;
@@ -217,7 +219,6 @@ private:
     SplashWindow* about_ = nullptr;
     FirmwareWindow* firmware_ = nullptr;
     RemoteControlWindow* remote_ = nullptr;
-    std::unique_ptr<UndoHistory> history_;
 
     bool listLoaded_ = false;
     bool channelSelectionAttached_ = true;

@@ -30,7 +30,7 @@ void RebuildChoices(QMenu* menu, const std::vector<QString>& rows, int visibleRo
 } // namespace
 
 void MainWindow::PopupMenu1Popup() {
-    const int count = (tvTabActive() ? db_->TvTable : db_->RadioTable).count();
+    const int count = (tvTabActive() ? tables().TvTable : tables().RadioTable).count();
     auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
     przedKan->setRange(count > 0 ? 1 : 0, std::max(count, 1));
     przedKan->setValue(0);
@@ -126,12 +126,13 @@ void MainWindow::EditMenuPopup() {
 
 void MainWindow::rebuildChoiceLists() {
     std::vector<QString> satellites;
-    for (int i = 0; i < db_->SatelliteTable.count(); ++i)
-        satellites.push_back(dataText_.decode(SatelliteChoiceText(i + 1, db_->SatelliteTable[i])));
+    for (int i = 0; i < tables().SatelliteTable.count(); ++i)
+        satellites.push_back(
+            dataText_.decode(SatelliteChoiceText(i + 1, tables().SatelliteTable[i])));
     std::vector<QString> transponders;
-    for (int i = 0; i < db_->TransponderTable.count(); ++i)
+    for (int i = 0; i < tables().TransponderTable.count(); ++i)
         transponders.push_back(dataText_.decode(
-            TransponderChoiceText(i + 1, db_->TransponderTable[i], db_->SatelliteTable)));
+            TransponderChoiceText(i + 1, tables().TransponderTable[i], tables().SatelliteTable)));
     RebuildChoices(findChild<QMenu*>("PopZaznSat"), satellites, 16);
     RebuildChoices(findChild<QMenu*>("PopTrZSat"), satellites, 16);
     RebuildChoices(findChild<QMenu*>("PopZaznTransp"), transponders, 32);

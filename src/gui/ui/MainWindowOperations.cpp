@@ -11,7 +11,6 @@
 #include "core/NameSearch.h"
 #include "core/SatelliteOperations.h"
 #include "core/TransponderOperations.h"
-#include "core/UndoHistory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,8 +64,6 @@ int PickedLine(const QMenu* menu, QAction* picked) {
 } // namespace
 
 void MainWindow::buildOperations() {
-    history_ = std::make_unique<UndoHistory>();
-
     // Each edit group's shortcuts act on the list that has the focus, so
     // Insert and Delete of the three lists never clash.
     const auto attach = [](std::initializer_list<QAction*> items,
@@ -110,16 +107,16 @@ void MainWindow::buildOperations() {
         });
     };
     selectChannels("ZaznWszystkie", [this](ChannelList kind, const ListSelection&) {
-        return SelectAllItems(ChannelTableOf(*db_, kind).count());
+        return SelectAllItems(ChannelTableOf(tables(), kind).count());
     });
     selectChannels("PopZaznBSat", [this](ChannelList kind, const ListSelection& current) {
-        return SelectChannelsOfCurrentSatellite(*db_, kind, current);
+        return SelectChannelsOfCurrentSatellite(tables(), kind, current);
     });
     selectChannels("PopZaznBTransp", [this](ChannelList kind, const ListSelection& current) {
-        return SelectChannelsOfCurrentTransponder(*db_, kind, current);
+        return SelectChannelsOfCurrentTransponder(tables(), kind, current);
     });
     selectChannels("PopInwZazn", [this](ChannelList kind, const ListSelection& current) {
-        return InvertSelection(current, ChannelTableOf(*db_, kind).count());
+        return InvertSelection(current, ChannelTableOf(tables(), kind).count());
     });
     const std::pair<const char*, std::uint8_t ChannelRecord::*> flagCommands[] = {
         {"PopFAV", &ChannelRecord::FAV},
@@ -135,35 +132,36 @@ void MainWindow::buildOperations() {
     };
     for (const auto& [name, flag] : flagCommands)
         selectChannels(name, [this, flag](ChannelList kind, const ListSelection&) {
-            return SelectChannelsWithFlag(*db_, kind, flag);
+            return SelectChannelsWithFlag(tables(), kind, flag);
         });
     auto* bySatellite = findChild<QMenu*>("PopZaznSat");
     connect(bySatellite, &QMenu::triggered, this, [this, bySatellite](QAction* picked) {
-        showSelection(
-            activeChannelList(),
-            SelectChannelsOfSatellite(*db_, activeChannelKind(), PickedLine(bySatellite, picked)));
+        showSelection(activeChannelList(),
+                      SelectChannelsOfSatellite(tables(), activeChannelKind(),
+                                                PickedLine(bySatellite, picked)));
     });
     auto* byTransponder = findChild<QMenu*>("PopZaznTransp");
     connect(byTransponder, &QMenu::triggered, this, [this, byTransponder](QAction* picked) {
         showSelection(activeChannelList(),
-                      SelectChannelsOfTransponder(*db_, activeChannelKind(),
+                      SelectChannelsOfTransponder(tables(), activeChannelKind(),
                                                   PickedLine(byTransponder, picked)));
     });
 
     // Selection commands of the transponder list.
     connect(namedAction("ZazTrWszystkie"), &QAction::triggered, this,
-            [this] { showSelection(TranspList, AddAllTransponders(*db_)); });
+            [this] { showSelection(TranspList, AddAllTransponders(tables())); });
     connect(namedAction("ZazTrZBSat"), &QAction::triggered, this, [this] {
-        showSelection(TranspList, AddTranspondersOfCurrentSatellite(*db_, selectionOf(TranspList)));
+        showSelection(TranspList,
+                      AddTranspondersOfCurrentSatellite(tables(), selectionOf(TranspList)));
     });
     connect(namedAction("PopTrInwZazn"), &QAction::triggered, this, [this] {
         showSelection(TranspList,
-                      InvertSelection(selectionOf(TranspList), db_->TransponderTable.count()));
+                      InvertSelection(selectionOf(TranspList), tables().TransponderTable.count()));
     });
     auto* transpondersOf = findChild<QMenu*>("PopTrZSat");
     connect(transpondersOf, &QMenu::triggered, this, [this, transpondersOf](QAction* picked) {
         showSelection(TranspList,
-                      SelectTranspondersOfSatellite(*db_, PickedLine(transpondersOf, picked)));
+                      SelectTranspondersOfSatellite(tables(), PickedLine(transpondersOf, picked)));
     });
 
     auto* przedKan = findChild<QSpinBox*>("PopPrzedKan");
@@ -201,20 +199,19 @@ void MainWindow::buildDragAndDrop() {
     for (QListView* list : {TVList, RList}) {
         const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
         new ListDragReorder(list, [this, list, kind](int target) {
-            runOperation(list, kind == ChannelList::Tv ? RefillTv : RefillRadio,
-                         [&](ListSelection& selection) {
-                             return DragReorder(*db_, kind, selection, target);
-                         });
+            runOperation(list, [&](ChannelDatabase& tables, ListSelection& selection) {
+                return DragReorder(tables, kind, selection, target);
+            });
         });
     }
     new ListDragReorder(TranspList, [this](int target) {
-        runOperation(
-            TranspList, RefillTransponders | RefillTv | RefillRadio,
-            [&](ListSelection& selection) { return ReorderTransponders(*db_, selection, target); });
+        runOperation(TranspList, [&](ChannelDatabase& tables, ListSelection& selection) {
+            return ReorderTransponders(tables, selection, target);
+        });
     });
     new ListDragReorder(SatList, [this](int target) {
-        runOperation(SatList, RefillSatellites | RefillTransponders, [&](ListSelection& selection) {
-            return ReorderSatellites(*db_, selection, target);
+        runOperation(SatList, [&](ChannelDatabase& tables, ListSelection& selection) {
+            return ReorderSatellites(tables, selection, target);
         });
     });
 }
@@ -246,50 +243,26 @@ void MainWindow::showSelection(QListView* list, const ListSelection& selection) 
     }
 }
 
-void MainWindow::refillLists(int refill) {
-    const std::pair<int, QListView*> lists[] = {{RefillSatellites, SatList},
-                                                {RefillTransponders, TranspList},
-                                                {RefillTv, TVList},
-                                                {RefillRadio, RList}};
-    for (const auto& [flag, list] : lists) {
-        if (!(refill & flag))
-            continue;
-        ListSelection kept = selectionOf(list);
-        if (flag == RefillSatellites)
-            FillSatelliteList();
-        else if (flag == RefillTransponders)
-            FillTransponderList();
-        else
-            FillChannelList(flag == RefillTv, false);
-        const int rows = list->model()->rowCount();
-        std::erase_if(kept, [rows](int row) { return row >= rows; });
-        showSelection(list, kept);
-    }
-}
-
-void MainWindow::runOperation(QListView* list, int refill,
-                              const std::function<Status(ListSelection&)>& operation) {
+void MainWindow::runOperation(QListView* list, const Operation& operation) {
     ListSelection selection = selectionOf(list);
-    {
-        const WaitCursor wait;
-        if (const Status status = operation(selection); !status) {
-            prompts_.showError(status.message());
-            return;
-        }
-        refillLists(refill);
-        showSelection(list, selection);
+    const WaitCursor wait;
+    const Status status =
+        document_.edit([&](ChannelDatabase& tables) { return operation(tables, selection); });
+    if (!status) {
+        prompts_.showError(status.message());
+        return;
     }
-    recordChange();
+    showSelection(list, selection);
 }
 
-void MainWindow::recordChange() {
-    history_->record(*db_);
+void MainWindow::tablesChanged(const TableChanges&) {
     updateUndoCommands();
+    refreshSidePanel();
 }
 
 void MainWindow::updateUndoCommands() {
-    namedAction("Cofnij")->setEnabled(history_->canUndo());
-    namedAction("Ponow")->setEnabled(history_->canRedo());
+    namedAction("Cofnij")->setEnabled(document_.canUndo());
+    namedAction("Ponow")->setEnabled(document_.canRedo());
 }
 
 bool MainWindow::confirm(TextKey question) {
@@ -305,33 +278,29 @@ ChannelList MainWindow::activeChannelKind() const {
     return tvTabActive() ? ChannelList::Tv : ChannelList::Radio;
 }
 
-int MainWindow::refillOfActiveChannels() const {
-    return tvTabActive() ? RefillTv : RefillRadio;
-}
-
 void MainWindow::closeEditMenus() {
     for (QMenu* menu : {EditMenu, PopupMenu1})
         menu->close();
 }
 
 void MainWindow::PopDodajClick() {
-    runOperation(activeChannelList(), refillOfActiveChannels(), [this](ListSelection& selection) {
-        return AddChannels(*db_, activeChannelKind(), selection);
+    runOperation(activeChannelList(), [this](ChannelDatabase& tables, ListSelection& selection) {
+        return AddChannels(tables, activeChannelKind(), selection);
     });
 }
 
 void MainWindow::PopUsunClick() {
     if (SelectedCount(activeChannelList()) == 0 || !confirm(TextKey::DeleteChannelsQuestion))
         return;
-    runOperation(activeChannelList(), refillOfActiveChannels(), [this](ListSelection& selection) {
-        return DeleteChannels(*db_, activeChannelKind(), selection);
+    runOperation(activeChannelList(), [this](ChannelDatabase& tables, ListSelection& selection) {
+        return DeleteChannels(tables, activeChannelKind(), selection);
     });
 }
 
 void MainWindow::PopKopiujClick() {
     std::vector<std::uint8_t> block;
     if (const Status status =
-            CopyChannels(*db_, activeChannelKind(), selectionOf(activeChannelList()), block);
+            CopyChannels(tables(), activeChannelKind(), selectionOf(activeChannelList()), block);
         !status) {
         prompts_.showError(status.message());
         return;
@@ -341,9 +310,9 @@ void MainWindow::PopKopiujClick() {
 
 void MainWindow::PopWytnijClick() {
     std::vector<std::uint8_t> block;
-    runOperation(activeChannelList(), refillOfActiveChannels(),
-                 [this, &block](ListSelection& selection) {
-                     return CutChannels(*db_, activeChannelKind(), selection, block);
+    runOperation(activeChannelList(),
+                 [this, &block](ChannelDatabase& tables, ListSelection& selection) {
+                     return CutChannels(tables, activeChannelKind(), selection, block);
                  });
     if (!block.empty())
         PutChannelBlock(activeChannelKind(), block);
@@ -355,9 +324,8 @@ void MainWindow::PopWklejClick() {
     if (!block)
         return;
     runOperation(activeChannelList(),
-                 RefillSatellites | RefillTransponders | refillOfActiveChannels(),
-                 [this, &block](ListSelection& selection) {
-                     return PasteChannels(*db_, activeChannelKind(), selection, *block);
+                 [this, &block](ChannelDatabase& tables, ListSelection& selection) {
+                     return PasteChannels(tables, activeChannelKind(), selection, *block);
                  });
 }
 
@@ -370,9 +338,9 @@ void MainWindow::PopPrzedKanAccept() {
         showMessage(TextKey::BadChannelNumber);
         return;
     }
-    runOperation(activeChannelList(), refillOfActiveChannels(),
-                 [this, number](ListSelection& selection) {
-                     return MoveSelectedBefore(*db_, activeChannelKind(), selection, number);
+    runOperation(activeChannelList(),
+                 [this, number](ChannelDatabase& tables, ListSelection& selection) {
+                     return MoveSelectedBefore(tables, activeChannelKind(), selection, number);
                  });
 }
 
@@ -385,19 +353,21 @@ void MainWindow::PopSzukajAccept() {
         return;
     }
     szukaj->setText(dataText_.decode(SearchPattern(*text)));
-    showSelection(activeChannelList(), SearchChannels(*db_, activeChannelKind(), *text));
+    showSelection(activeChannelList(), SearchChannels(tables(), activeChannelKind(), *text));
 }
 
 void MainWindow::PopTrDodajClick() {
-    runOperation(TranspList, RefillTransponders | RefillTv | RefillRadio,
-                 [this](ListSelection& selection) { return AddTransponders(*db_, selection); });
+    runOperation(TranspList, [this](ChannelDatabase& tables, ListSelection& selection) {
+        return AddTransponders(tables, selection);
+    });
 }
 
 void MainWindow::PopTrUsunClick() {
     if (SelectedCount(TranspList) == 0 || !confirm(TextKey::DeleteTranspondersQuestion))
         return;
-    runOperation(TranspList, RefillTransponders | RefillTv | RefillRadio,
-                 [this](ListSelection& selection) { return DeleteTransponders(*db_, selection); });
+    runOperation(TranspList, [this](ChannelDatabase& tables, ListSelection& selection) {
+        return DeleteTransponders(tables, selection);
+    });
 }
 
 bool MainWindow::satelliteSelectionMayChange() const {
@@ -405,7 +375,7 @@ bool MainWindow::satelliteSelectionMayChange() const {
     if (selection.empty())
         return false;
     // The terrestrial entry is neither added to nor deleted: a beep says so.
-    if (SelectsTerrestrialEntry(*db_, selection)) {
+    if (SelectsTerrestrialEntry(tables(), selection)) {
         QApplication::beep();
         return false;
     }
@@ -415,15 +385,17 @@ bool MainWindow::satelliteSelectionMayChange() const {
 void MainWindow::PopSatDodajClick() {
     if (!satelliteSelectionMayChange())
         return;
-    runOperation(SatList, RefillSatellites | RefillTransponders,
-                 [this](ListSelection& selected) { return AddSatellites(*db_, selected); });
+    runOperation(SatList, [this](ChannelDatabase& tables, ListSelection& selected) {
+        return AddSatellites(tables, selected);
+    });
 }
 
 void MainWindow::PopSatUsunClick() {
     if (!satelliteSelectionMayChange() || !confirm(TextKey::DeleteSatellitesQuestion))
         return;
-    runOperation(SatList, RefillSatellites | RefillTransponders | RefillTv | RefillRadio,
-                 [this](ListSelection& selected) { return DeleteSatellites(*db_, selected); });
+    runOperation(SatList, [this](ChannelDatabase& tables, ListSelection& selected) {
+        return DeleteSatellites(tables, selected);
+    });
 }
 
 void MainWindow::FlagBoxClick() {
@@ -435,28 +407,21 @@ void MainWindow::FlagBoxClick() {
         for (std::size_t r = 0; r < kChannelFlagMembers.size(); ++r)
             if (kChannelFlagMembers[r] == kPanelFlagMembers[p])
                 panel[p] = sidePanel_->flagBoxes[r]->isChecked();
-    if (const Status status =
-            SetFlagsFromPanel(*db_, activeChannelKind(), selectionOf(activeChannelList()), panel);
-        !status) {
+    const ChannelList kind = activeChannelKind();
+    const ListSelection selection = selectionOf(activeChannelList());
+    if (const Status status = document_.edit([&](ChannelDatabase& tables) {
+            return SetFlagsFromPanel(tables, kind, selection, panel);
+        });
+        !status)
         prompts_.showError(status.message());
-        return;
-    }
-    FillChannelList(tvTabActive(), true);
-    recordChange();
 }
 
 void MainWindow::CofnijClick() {
-    if (!history_->undo(*db_))
-        return;
-    refillLists(RefillSatellites | RefillTransponders | RefillTv | RefillRadio);
-    updateUndoCommands();
+    document_.undo();
 }
 
 void MainWindow::PonowClick() {
-    if (!history_->redo(*db_))
-        return;
-    refillLists(RefillSatellites | RefillTransponders | RefillTv | RefillRadio);
-    updateUndoCommands();
+    document_.redo();
 }
 
 } // namespace kavrelix

@@ -41,7 +41,7 @@ void MainWindow::Odczytlisty1Click() {
 
 void MainWindow::ZapisListy1Click() {
     // Refused before the window opens; the tables never change by a write.
-    if (const Status fits = CheckUpload(*db_, settings_.ReceiverType); !fits) {
+    if (const Status fits = CheckUpload(tables(), settings_.ReceiverType); !fits) {
         prompts_.showError(fits.message());
         return;
     }
@@ -54,15 +54,13 @@ void MainWindow::showListTransfer(bool read) {
     setup.receiverType = settings_.ReceiverType;
     setup.comPort = settings_.COMPort;
     setup.device = PortDevice(settings_);
-    auto* window = new ListTransferWindow(*db_, setup, windowTexts(), prompts_, this);
+    auto* window = new ListTransferWindow(document_, setup, windowTexts(), prompts_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, [this, window, read] {
         if (!read || !window->TransferSucceeded())
             return;
-        ReceiverReadView view;
         const ImageDecodeReport report = ReadListFromImage(
-            *db_, window->transfer().received().bytes, settings_.ReceiverType, view);
-        ShowLoadedList();
+            document_, window->transfer().received().bytes, settings_.ReceiverType);
         if (report.dropped() > 0)
             prompts_.showError(report.message());
     });

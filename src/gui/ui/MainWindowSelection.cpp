@@ -43,23 +43,23 @@ void MainWindow::selectOnly(QListView* list, int row) {
 }
 
 void MainWindow::ShowSatelliteDetails(int number) {
-    if (number < 1 || number > db_->SatelliteTable.count())
+    if (number < 1 || number > tables().SatelliteTable.count())
         return;
-    const SatelliteDetails details = SatelliteDetailsOf(db_->SatelliteTable[number - 1]);
+    const SatelliteDetails details = SatelliteDetailsOf(tables().SatelliteTable[number - 1]);
     sidePanel_->ShowSatelliteDetails(dataText_.decode(details.Satel), details);
 }
 
 void MainWindow::ShowTransponderDetails(int number) {
-    if (number < 1 || number > db_->TransponderTable.count())
+    if (number < 1 || number > tables().TransponderTable.count())
         return;
-    const TransponderDetails details = TransponderDetailsOf(db_->TransponderTable[number - 1]);
+    const TransponderDetails details = TransponderDetailsOf(tables().TransponderTable[number - 1]);
     sidePanel_->ShowTransponderDetails(
         details, message(details.terrestrial ? TextKey::Terrestrial : TextKey::SatelliteNumber),
         message(details.terrestrial ? TextKey::Bandwidth : TextKey::SymbolRate));
 }
 
 void MainWindow::ShowChannelDetails(bool tv, int number) {
-    const ChannelRecordTable& table = tv ? db_->TvTable : db_->RadioTable;
+    const ChannelRecordTable& table = tv ? tables().TvTable : tables().RadioTable;
     if (number < 1 || number > table.count())
         return;
     PanelUpdating = true;
@@ -69,17 +69,17 @@ void MainWindow::ShowChannelDetails(bool tv, int number) {
 
 void MainWindow::ListSelectItem(QListView* list) {
     const bool tv = list == TVList;
-    const ChannelRecordTable& table = tv ? db_->TvTable : db_->RadioTable;
+    const ChannelRecordTable& table = tv ? tables().TvTable : tables().RadioTable;
     if (list->model()->rowCount() == 0)
         return;
-    showSelectionCount(list, (tvTabActive() ? db_->TvTable : db_->RadioTable).count());
+    showSelectionCount(list, (tvTabActive() ? tables().TvTable : tables().RadioTable).count());
     const int selected = SelectedCount(list);
     const int first = FirstSelectedRow(list);
     if (first >= 0 && first < table.count()) {
         (tv ? LastTvRow : LastRadioRow) = first;
         currentTransponder_ = table[first].TransponderIndex;
-        if (currentTransponder_ >= 0 && currentTransponder_ < db_->TransponderTable.count())
-            currentSatellite_ = db_->TransponderTable[currentTransponder_].SatelliteIndex;
+        if (currentTransponder_ >= 0 && currentTransponder_ < tables().TransponderTable.count())
+            currentSatellite_ = tables().TransponderTable[currentTransponder_].SatelliteIndex;
     }
     if (selected == 1 && first < table.count()) {
         ShowChannelDetails(tv, first + 1);
@@ -94,7 +94,7 @@ void MainWindow::ListSelectItem(QListView* list) {
 
 void MainWindow::fillSideChannels(int transponder, bool clearFirst) {
     const std::pair<QListWidget*, const ChannelRecordTable*> boxes[] = {
-        {sidePanel_->KanalyTV, &db_->TvTable}, {sidePanel_->KanalyR, &db_->RadioTable}};
+        {sidePanel_->KanalyTV, &tables().TvTable}, {sidePanel_->KanalyR, &tables().RadioTable}};
     for (const auto& [box, table] : boxes) {
         if (clearFirst)
             box->clear();
@@ -107,7 +107,7 @@ void MainWindow::fillSideChannels(int transponder, bool clearFirst) {
 }
 
 void MainWindow::TranspListSelectItem(int rowConcerned) {
-    const TransponderRecordTable& table = db_->TransponderTable;
+    const TransponderRecordTable& table = tables().TransponderTable;
     if (TranspList->model()->rowCount() == 0 || rowConcerned >= table.count())
         return;
     const int selected = SelectedCount(TranspList);
@@ -128,12 +128,12 @@ void MainWindow::TranspListSelectItem(int rowConcerned) {
 }
 
 void MainWindow::SatListSelectItem(int rowConcerned) {
-    if (SatList->model()->rowCount() == 0 || rowConcerned >= db_->SatelliteTable.count())
+    if (SatList->model()->rowCount() == 0 || rowConcerned >= tables().SatelliteTable.count())
         return;
     const int selected = SelectedCount(SatList);
     if (selected > 0)
         currentSatellite_ = FirstSelectedRow(SatList);
-    showSelectionCount(SatList, db_->SatelliteTable.count());
+    showSelectionCount(SatList, tables().SatelliteTable.count());
     sidePanel_->KanalyTV->clear();
     sidePanel_->KanalyR->clear();
     sidePanel_->ListBox2->clear();
@@ -143,8 +143,8 @@ void MainWindow::SatListSelectItem(int rowConcerned) {
     }
     const int satellite = FirstSelectedRow(SatList);
     ShowSatelliteDetails(satellite + 1);
-    const SatelliteRecord& record = db_->SatelliteTable[satellite];
-    const TransponderRecordTable& transponders = db_->TransponderTable;
+    const SatelliteRecord& record = tables().SatelliteTable[satellite];
+    const TransponderRecordTable& transponders = tables().TransponderTable;
     QListWidget* box2 = sidePanel_->ListBox2;
     box2->setUpdatesEnabled(false);
     for (int t = 0; t < transponders.count(); ++t)
@@ -206,11 +206,25 @@ void MainWindow::PageControl2Change() {
 }
 
 void MainWindow::flipFavourite(QListView* list, int row) {
-    if (!ToggleFav(*db_, list == TVList ? ChannelList::Tv : ChannelList::Radio, row))
-        return;
-    recordChange();
-    const QModelIndex index = list->model()->index(row, 0);
-    emit list->model()->dataChanged(index, index);
+    const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
+    document_.edit([&](ChannelDatabase& tables) { return ToggleFav(tables, kind, row); });
+}
+
+void MainWindow::refreshSidePanel() {
+    switch (PageControl2->currentIndex()) {
+    case 0:
+        if (SelectedCount(activeChannelList()) > 0)
+            ListSelectItem(activeChannelList());
+        break;
+    case 1:
+        if (SelectedCount(TranspList) > 0)
+            TranspListSelectItem(FirstSelectedRow(TranspList));
+        break;
+    default:
+        if (SelectedCount(SatList) > 0)
+            SatListSelectItem(FirstSelectedRow(SatList));
+        break;
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -235,7 +249,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (first < 0)
                 return false;
             flipFavourite(list, first);
-            const ChannelRecordTable& table = list == TVList ? db_->TvTable : db_->RadioTable;
+            const ChannelRecordTable& table =
+                list == TVList ? tables().TvTable : tables().RadioTable;
             PanelUpdating = true;
             sidePanel_->setFavouriteBox(table[first].FAV == 1);
             PanelUpdating = false;

@@ -162,7 +162,6 @@ Status PasteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selec
     db.TransponderTable = std::move(transponders);
     selection.resize(entries.size());
     std::iota(selection.begin(), selection.end(), at);
-    db.ListChanged = true;
     return Status::Ok();
 }
 

@@ -1,16 +1,6 @@
 #include "ChannelDatabase.h"
 
-#include <utility>
-
 namespace kavrelix {
-
-void ChannelDatabase::adoptTablesFrom(ChannelDatabase& loaded) {
-    std::swap(SatelliteTable, loaded.SatelliteTable);
-    std::swap(TransponderTable, loaded.TransponderTable);
-    std::swap(TvTable, loaded.TvTable);
-    std::swap(RadioTable, loaded.RadioTable);
-    ListReceiverType = loaded.ListReceiverType;
-}
 
 bool ChannelDatabase::referencesAreValid() const {
     for (const auto& transponder : TransponderTable)

@@ -4,7 +4,6 @@
 #include "RecordTable.h"
 
 #include <cstdint>
-#include <string>
 
 namespace kavrelix {
 
@@ -12,9 +11,8 @@ using SatelliteRecordTable = RecordTable<SatelliteRecord, 255>;
 using TransponderRecordTable = RecordTable<TransponderRecord, 4000>;
 using ChannelRecordTable = RecordTable<ChannelRecord, 4000>;
 
-// The four tables of the one list in memory and the values that describe the
-// list as a whole. A load fills a scratch database and takes over its tables
-// only when the whole load succeeded.
+// The four tables of a list and the receiver type the list is for. The list
+// in memory is a ListDocument's; codecs and operations work on tables alone.
 struct ChannelDatabase {
     SatelliteRecordTable SatelliteTable;
     TransponderRecordTable TransponderTable;
@@ -22,11 +20,6 @@ struct ChannelDatabase {
     ChannelRecordTable RadioTable;
 
     std::uint8_t ListReceiverType = 0;
-    bool ListChanged = false;
-    std::string ListFileName;
-
-    // Takes the four tables and the list's receiver type from a loaded list.
-    void adoptTablesFrom(ChannelDatabase& loaded);
 
     // True when every channel points at a transponder in use and every
     // transponder at a satellite in use.

@@ -50,7 +50,6 @@ Status AddChannels(ChannelDatabase& db, ChannelList list, ListSelection& selecti
     for (int& item : selected)
         item += added;
     selection = std::move(selected);
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -63,7 +62,6 @@ Status DeleteChannels(ChannelDatabase& db, ChannelList list, ListSelection& sele
         return Status::Ok();
     RebuildInOrder(table, OrderWithout(selected, table.count()));
     selection.clear();
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -86,7 +84,6 @@ Status MoveSelectedBefore(ChannelDatabase& db, ChannelList list, ListSelection& 
         ++target;
     RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
     selection.clear();
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -101,7 +98,6 @@ Status DragReorder(ChannelDatabase& db, ChannelList list, ListSelection& selecti
         return drop;
     RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
     selection = {IndexAfterMovingBefore(selected, target, target)};
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -114,11 +110,8 @@ Status SetFlagsFromPanel(ChannelDatabase& db, ChannelList list, const ListSelect
     if (selected.empty())
         return Status::Ok();
     ChannelRecord& channel = table[selected.front()];
-    const ChannelRecord before = channel;
     for (std::size_t i = 0; i < kPanelFlagMembers.size(); ++i)
         channel.*kPanelFlagMembers[i] = panel[i] ? 1 : 0;
-    if (channel.toBytes() != before.toBytes())
-        db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -127,7 +120,6 @@ Status ToggleFav(ChannelDatabase& db, ChannelList list, int item) {
     if (item < 0 || item >= table.count())
         return Status::Failure("There is no channel " + std::to_string(item + 1) + " in the list.");
     table[item].FAV = table[item].FAV ? 0 : 1;
-    db.ListChanged = true;
     return Status::Ok();
 }
 

@@ -22,7 +22,8 @@ inline constexpr std::string_view kNewChannelName = "NewCanal";
 // Every operation takes the selection of the list (item indices) and leaves
 // in it the selection the list shows afterwards. Bad input (an item that is
 // not in the list, a number below 1, too little room) gets a message and
-// changes nothing. A change of the tables sets ListChanged.
+// changes nothing. The operations change tables only: ListDocument::edit
+// records the change and sets ListChanged.
 
 // Inserts one blank "NewCanal" channel per selected channel just before the
 // first selected one; the selected channels stay selected.

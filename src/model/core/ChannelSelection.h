@@ -5,7 +5,7 @@
 namespace kavrelix {
 
 // The selection commands of the channel and transponder lists. They only
-// compute a selection; the tables and ListChanged stay as they are. A
+// compute a selection; the tables stay as they are. A
 // replacing command returns exactly the items that pass its test, an adding
 // one adds them to `current`. "The current channel (transponder)" is the first
 // selected one; without one, the command selects nothing more. A picked index

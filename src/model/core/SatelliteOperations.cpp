@@ -54,7 +54,6 @@ Status AddSatellites(ChannelDatabase& db, ListSelection& selection) {
     }
     RearrangeSatellites(db, OrderInsertingAt(count, added, selected.front()));
     selection = {selected.front()};
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -66,7 +65,6 @@ Status DeleteSatellites(ChannelDatabase& db, ListSelection& selection) {
         return Status::Ok();
     RearrangeSatellites(db, OrderWithout(selected, db.SatelliteTable.count()));
     selection.clear();
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -84,7 +82,6 @@ Status ReorderSatellites(ChannelDatabase& db, ListSelection& selection, int targ
         return TerrestrialEntryStays();
     RearrangeSatellites(db, OrderMovingBefore(selected, count, target));
     selection = {IndexAfterMovingBefore(selected, target, target)};
-    db.ListChanged = true;
     return Status::Ok();
 }
 

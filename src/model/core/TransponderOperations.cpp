@@ -33,7 +33,6 @@ Status AddTransponders(ChannelDatabase& db, ListSelection& selection) {
         table.append(blank);
     RearrangeTransponders(db, OrderInsertingAt(count, added, selected.front()));
     selection = {selected.front()};
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -47,7 +46,6 @@ Status DeleteTransponders(ChannelDatabase& db, ListSelection& selection) {
         return Status::Ok();
     RearrangeTransponders(db, OrderWithout(selected, db.TransponderTable.count()));
     selection.clear();
-    db.ListChanged = true;
     return Status::Ok();
 }
 
@@ -64,7 +62,6 @@ Status ReorderTransponders(ChannelDatabase& db, ListSelection& selection, int ta
         return drop;
     RearrangeTransponders(db, OrderMovingBefore(selected, count, target));
     selection = {IndexAfterMovingBefore(selected, target, target)};
-    db.ListChanged = true;
     return Status::Ok();
 }
 

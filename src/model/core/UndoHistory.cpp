@@ -46,22 +46,41 @@ template <class Splice> bool Unchanged(const Splice& splice) {
     return splice.before.empty() && splice.after.empty();
 }
 
+template <class Splice> std::optional<TableSplice> RunOf(const Splice& splice, bool undo) {
+    if (Unchanged(splice))
+        return std::nullopt;
+    const auto before = static_cast<int>(splice.before.size());
+    const auto after = static_cast<int>(splice.after.size());
+    return TableSplice{splice.at, undo ? after : before, undo ? before : after};
+}
+
 } // namespace
 
 UndoHistory::UndoHistory(std::size_t memoryBudget) : memoryBudget_(memoryBudget) {}
 
-void UndoHistory::reset(const ChannelDatabase& db) {
+void UndoHistory::reset(const ChannelDatabase& db, bool saved) {
+    absorb(db);
+    steps_.clear();
+    memoryUsed_ = 0;
+    position_ = 0;
+    savedPosition_ = saved ? std::optional<std::size_t>(0) : std::nullopt;
+}
+
+void UndoHistory::absorb(const ChannelDatabase& db) {
     recorded_.satellites = db.SatelliteTable;
     recorded_.transponders = db.TransponderTable;
     recorded_.tv = db.TvTable;
     recorded_.radio = db.RadioTable;
-    steps_.clear();
-    memoryUsed_ = 0;
-    position_ = 0;
-    savedPosition_ = db.ListChanged ? std::nullopt : std::optional<std::size_t>(0);
 }
 
-bool UndoHistory::record(const ChannelDatabase& db) {
+void UndoHistory::revert(ChannelDatabase& db) const {
+    db.SatelliteTable = recorded_.satellites;
+    db.TransponderTable = recorded_.transponders;
+    db.TvTable = recorded_.tv;
+    db.RadioTable = recorded_.radio;
+}
+
+std::optional<TableChanges> UndoHistory::record(const ChannelDatabase& db) {
     Step step{
         Difference<Splice<SatelliteRecord>>(recorded_.satellites, db.SatelliteTable),
         Difference<Splice<TransponderRecord>>(recorded_.transponders, db.TransponderTable),
@@ -70,7 +89,8 @@ bool UndoHistory::record(const ChannelDatabase& db) {
     };
     if (Unchanged(step.satellites) && Unchanged(step.transponders) && Unchanged(step.tv) &&
         Unchanged(step.radio))
-        return false;
+        return std::nullopt;
+    const TableChanges changes = ChangesOf(step, Direction::Redo);
 
     while (steps_.size() > position_) {
         memoryUsed_ -= BytesOf(steps_.back());
@@ -84,7 +104,7 @@ bool UndoHistory::record(const ChannelDatabase& db) {
     steps_.push_back(std::move(step));
     ++position_;
     dropOldestOverBudget();
-    return true;
+    return changes;
 }
 
 void UndoHistory::markSaved(const ChannelDatabase& db) {
@@ -92,33 +112,33 @@ void UndoHistory::markSaved(const ChannelDatabase& db) {
     savedPosition_ = position_;
 }
 
-bool UndoHistory::undo(ChannelDatabase& db) {
-    // A list shown as unchanged is the saved one, even if nobody said so.
-    if (!record(db) && !db.ListChanged)
-        savedPosition_ = position_;
+std::optional<TableChanges> UndoHistory::undo(ChannelDatabase& db) {
+    record(db);
     if (!canUndo())
-        return false;
+        return std::nullopt;
     --position_;
-    move(steps_[position_], Direction::Undo, db);
-    return true;
+    return move(steps_[position_], Direction::Undo, db);
 }
 
-bool UndoHistory::redo(ChannelDatabase& db) {
-    if (!record(db) && !db.ListChanged)
-        savedPosition_ = position_;
+std::optional<TableChanges> UndoHistory::redo(ChannelDatabase& db) {
+    record(db);
     if (!canRedo())
-        return false;
-    move(steps_[position_], Direction::Redo, db);
+        return std::nullopt;
     ++position_;
-    return true;
+    return move(steps_[position_ - 1], Direction::Redo, db);
 }
 
-void UndoHistory::move(const Step& step, Direction direction, ChannelDatabase& db) {
+TableChanges UndoHistory::move(const Step& step, Direction direction, ChannelDatabase& db) {
     Apply(step, direction, db.SatelliteTable, db.TransponderTable, db.TvTable, db.RadioTable);
     Apply(step, direction, recorded_.satellites, recorded_.transponders, recorded_.tv,
           recorded_.radio);
-    const std::size_t reached = direction == Direction::Undo ? position_ : position_ + 1;
-    db.ListChanged = savedPosition_ != reached;
+    return ChangesOf(step, direction);
+}
+
+TableChanges UndoHistory::ChangesOf(const Step& step, Direction direction) {
+    const bool undo = direction == Direction::Undo;
+    return {RunOf(step.satellites, undo), RunOf(step.transponders, undo), RunOf(step.tv, undo),
+            RunOf(step.radio, undo)};
 }
 
 std::size_t UndoHistory::BytesOf(const Step& step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelDatabase.h"
+#include "TableChanges.h"
 
 #include <cstddef>
 #include <deque>
@@ -17,10 +18,12 @@ namespace kavrelix {
 // inserted records, a delete the deleted ones. Snapshots of that kind restore
 // the tables byte for byte without each operation needing an inverse of its
 // own, and the editors and the import are covered by calling record() too.
-// Old steps are dropped when the history passes its memory budget.
+// Old steps are dropped when the history passes its memory budget. Each
+// change, undo and redo reports its runs as TableChanges, so views redraw
+// only what moved.
 //
-// ListChanged follows the saved state: undoing or redoing back to the state
-// last saved clears it, any other state sets it.
+// The history also knows which of its states was last saved: the list owner
+// asks atSavedState() after an undo or redo to set ListChanged.
 class UndoHistory {
 public:
     static constexpr std::size_t kDefaultMemoryBudget = std::size_t{64} << 20;
@@ -28,23 +31,32 @@ public:
     // Starts with the empty tables of a program that has no list yet.
     explicit UndoHistory(std::size_t memoryBudget = kDefaultMemoryBudget);
 
-    // After a list was loaded: forgets every step and starts from these tables.
-    void reset(const ChannelDatabase& db);
+    // After a list was loaded: forgets every step and starts from these
+    // tables, which are the saved state when `saved` is true.
+    void reset(const ChannelDatabase& db, bool saved = true);
 
     // After a change: keeps the difference from the last recorded tables as one
-    // step and drops the steps that could have been redone. Returns false (and
-    // keeps no step) when the tables did not change.
-    bool record(const ChannelDatabase& db);
+    // step and drops the steps that could have been redone. Returns nothing
+    // (and keeps no step) when the tables did not change.
+    std::optional<TableChanges> record(const ChannelDatabase& db);
 
     // After the list was saved: the current tables are the saved state.
     void markSaved(const ChannelDatabase& db);
 
+    // After a change that is not to be undone (clearing the marks): the
+    // current tables become the recorded ones without a step.
+    void absorb(const ChannelDatabase& db);
+    // After a change that is not to be kept: the recorded tables come back.
+    void revert(ChannelDatabase& db) const;
+
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < steps_.size(); }
+    bool atSavedState() const { return savedPosition_ == position_; }
 
-    // Each first records a change not yet recorded; false when there is no step.
-    bool undo(ChannelDatabase& db);
-    bool redo(ChannelDatabase& db);
+    // Each first records a change not yet recorded, then returns what it did
+    // to the tables; nothing when there is no step.
+    std::optional<TableChanges> undo(ChannelDatabase& db);
+    std::optional<TableChanges> redo(ChannelDatabase& db);
 
     // The bytes the steps hold.
     std::size_t memoryUsed() const { return memoryUsed_; }
@@ -70,10 +82,11 @@ private:
     enum class Direction { Undo, Redo };
 
     static std::size_t BytesOf(const Step& step);
+    static TableChanges ChangesOf(const Step& step, Direction direction);
     static void Apply(const Step& step, Direction direction, SatelliteRecordTable& satellites,
                       TransponderRecordTable& transponders, ChannelRecordTable& tv,
                       ChannelRecordTable& radio);
-    void move(const Step& step, Direction direction, ChannelDatabase& db);
+    TableChanges move(const Step& step, Direction direction, ChannelDatabase& db);
     void dropOldestOverBudget();
 
     std::size_t memoryBudget_;

@@ -8,8 +8,8 @@
 
 namespace kavrelix {
 
-ListFileFlows::ListFileFlows(ChannelDatabase& db, UserPrompts& prompts, ListFileView& view)
-    : db_(db), prompts_(prompts), view_(view) {}
+ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
+    : document_(document), prompts_(prompts) {}
 
 FileChoice ListFileFlows::listFileChoice() const {
     return {"", texts_.filter, "cch"};
@@ -38,32 +38,21 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
     if (Status decoded = DecodeListFile(file, *scratch); !decoded)
         return Status::Failure("The list file \"" + path + "\" cannot be opened. " +
                                decoded.message());
-
-    db_.adoptTablesFrom(*scratch);
-    db_.ListFileName = path;
-    db_.ListChanged = false;
-    view_.showFileName(path);
-    view_.showListReceiverType(db_.ListReceiverType);
-    view_.showLoadedList();
+    document_.replaceList(std::move(scratch), path, false);
     return Status::Ok();
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
-    const Status written = WriteFileAtomically(path, EncodeListFile(db_));
+    const Status written = WriteFileAtomically(path, EncodeListFile(document_.tables()));
     if (written)
-        db_.ListChanged = false;
+        document_.savedAs(path);
     return written;
 }
 
 ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
-    if (db_.ListFileName.empty()) {
-        const auto path = prompts_.chooseSaveFile(listFileChoice());
-        if (!path)
-            return SaveResult::Cancelled;
-        db_.ListFileName = *path;
-        view_.showFileName(*path);
-    }
-    if (const Status written = WriteListFile(db_.ListFileName); !written) {
+    if (document_.ListFileName().empty())
+        return SaveListFileAs();
+    if (const Status written = WriteListFile(document_.ListFileName()); !written) {
         prompts_.showError(written.message());
         return SaveResult::Failed;
     }
@@ -74,13 +63,16 @@ ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
     const auto path = prompts_.chooseSaveFile(listFileChoice());
     if (!path)
         return SaveResult::Cancelled;
-    db_.ListFileName = *path;
-    view_.showFileName(*path);
-    return SaveListFile();
+    // The name is the list's only once the file is written.
+    if (const Status written = WriteListFile(*path); !written) {
+        prompts_.showError(written.message());
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
 }
 
 bool ListFileFlows::ConfirmDiscard() {
-    if (!db_.ListChanged)
+    if (!document_.ListChanged())
         return true;
     switch (prompts_.askYesNoCancel(texts_.saveChangesQuestion, texts_.confirmCaption)) {
     case UserPrompts::Answer::Cancel:

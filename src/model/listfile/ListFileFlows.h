@@ -1,22 +1,12 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
 #include "core/Status.h"
 #include "core/UserPrompts.h"
+#include "document/ListDocument.h"
 
 #include <string>
 
 namespace kavrelix {
-
-// What the main window shows of a list file; every call defaults to nothing so
-// the command-line tool and the tests need not care.
-class ListFileView {
-public:
-    virtual ~ListFileView() = default;
-    virtual void showFileName(const std::string& /*path*/) {}
-    virtual void showListReceiverType(std::uint8_t /*listReceiverType*/) {}
-    virtual void showLoadedList() {}
-};
 
 // The texts the flows show, single-byte in code page 1250 by default; the
 // language files replace them.
@@ -27,12 +17,13 @@ struct ListFileTexts {
     std::string filter = "Pliki list (*.cch)|*.cch";
 };
 
-// Open, save, save as and the save prompt of the list file.
+// Open, save, save as and the save prompt of the list file, on the list's
+// document.
 class ListFileFlows {
 public:
     enum class SaveResult { Saved, Cancelled, Failed };
 
-    ListFileFlows(ChannelDatabase& db, UserPrompts& prompts, ListFileView& view);
+    ListFileFlows(ListDocument& document, UserPrompts& prompts);
 
     void setTexts(ListFileTexts texts) { texts_ = std::move(texts); }
 
@@ -49,16 +40,15 @@ public:
     // Loads `path` all-or-nothing: on failure the list, its file name and
     // ListChanged stay exactly as they were.
     Status LoadListFile(const std::string& path);
-    // Writes the list to `path` through a temporary file; ListChanged is
-    // cleared only when the file is complete.
+    // Writes the list to `path` through a temporary file; only a complete file
+    // becomes ListFileName and clears ListChanged.
     Status WriteListFile(const std::string& path);
 
 private:
     FileChoice listFileChoice() const;
 
-    ChannelDatabase& db_;
+    ListDocument& document_;
     UserPrompts& prompts_;
-    ListFileView& view_;
     ListFileTexts texts_;
 };
 

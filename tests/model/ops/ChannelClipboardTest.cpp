@@ -99,6 +99,7 @@ TEST(ChannelClipboardTest, ABlockThatDoesNotHoldItsCountIsRefused) {
 
 TEST(ChannelClipboardTest, CopyTakesEachChannelWithItsSatelliteAndTransponder) {
     auto db = MakeList(3, {2, 0, 1}, {0, 1, 2}, {1});
+    const auto before = TableBytes(*db);
     std::vector<std::uint8_t> block;
     ASSERT_TRUE(CopyChannels(*db, ChannelList::Tv, {2, 0}, block));
     std::vector<ClipboardEntry> entries;
@@ -109,7 +110,7 @@ TEST(ChannelClipboardTest, CopyTakesEachChannelWithItsSatelliteAndTransponder) {
     EXPECT_EQ(entries[0].satellite.toBytes(), db->SatelliteTable[2].toBytes());
     EXPECT_EQ(entries[1].channel.Nazwa.str(), "TV3");
     EXPECT_EQ(entries[1].satellite.Name.str(), "Sat2");
-    EXPECT_FALSE(db->ListChanged);
+    EXPECT_EQ(TableBytes(*db), before);
 }
 
 TEST(ChannelClipboardTest, CutCopiesThenDeletes) {
@@ -140,7 +141,6 @@ TEST(ChannelClipboardTest, PasteInsertsAtTheFirstSelectedChannelAndSelectsThePas
     ChannelRecord expected = entries[0].channel;
     expected.TransponderIndex = 1;
     EXPECT_EQ(db->TvTable[1].toBytes(), expected.toBytes());
-    EXPECT_TRUE(db->ListChanged);
     EXPECT_TRUE(db->referencesAreValid());
 }
 
@@ -228,7 +228,6 @@ TEST(ChannelClipboardTest, APasteThatDoesNotFitChangesNothing) {
         EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
         EXPECT_EQ(TableBytes(*c.db), before) << c.what;
         EXPECT_EQ(selection, ListSelection{0});
-        EXPECT_FALSE(c.db->ListChanged);
     }
 }
 
@@ -242,7 +241,6 @@ TEST(ChannelClipboardTest, PasteWithoutSelectionOrEntriesDoesNothing) {
     EXPECT_TRUE(PasteChannels(*db, ChannelList::Tv, first, EncodeClipboardBlock({})));
     EXPECT_FALSE(PasteChannels(*db, ChannelList::Tv, first, std::vector<std::uint8_t>{1, 0}));
     EXPECT_EQ(TableBytes(*db), before);
-    EXPECT_FALSE(db->ListChanged);
 }
 
 } // namespace

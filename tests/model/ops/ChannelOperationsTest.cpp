@@ -41,7 +41,6 @@ TEST(ChannelOperationsTest, MoveSelectedBeforeGathersTheSelectionIntoOneBlock) {
         ASSERT_TRUE(MoveSelectedBefore(*db, ChannelList::Tv, selection, c.number)) << c.number;
         EXPECT_EQ(Names(db->TvTable), c.expected) << c.number;
         EXPECT_TRUE(selection.empty());
-        EXPECT_TRUE(db->ListChanged);
         EXPECT_EQ(Names(db->RadioTable), (Strings{"R1", "R2"}));
         EXPECT_TRUE(db->referencesAreValid());
     }
@@ -77,7 +76,6 @@ TEST(ChannelOperationsTest, BadInputIsRefusedAndChangesNothing) {
         EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
         EXPECT_EQ(TableBytes(*db), before) << c.what;
         EXPECT_EQ(selection, c.selection) << c.what;
-        EXPECT_FALSE(db->ListChanged) << c.what;
     }
     // Every other channel operation checks the selection the same way.
     auto db = FiveChannels();
@@ -89,7 +87,6 @@ TEST(ChannelOperationsTest, BadInputIsRefusedAndChangesNothing) {
     EXPECT_FALSE(SetFlagsFromPanel(*db, ChannelList::Tv, outside, {}));
     EXPECT_FALSE(ToggleFav(*db, ChannelList::Tv, 5));
     EXPECT_EQ(TableBytes(*db), before);
-    EXPECT_FALSE(db->ListChanged);
 }
 
 TEST(ChannelOperationsTest, NothingSelectedDoesNothing) {
@@ -102,7 +99,6 @@ TEST(ChannelOperationsTest, NothingSelectedDoesNothing) {
     EXPECT_TRUE(DragReorder(*db, ChannelList::Tv, none, 0));
     EXPECT_TRUE(SetFlagsFromPanel(*db, ChannelList::Tv, none, {true}));
     EXPECT_EQ(TableBytes(*db), before);
-    EXPECT_FALSE(db->ListChanged);
 }
 
 TEST(ChannelOperationsTest, AddingPutsBlankChannelsBeforeTheFirstSelected) {
@@ -116,20 +112,19 @@ TEST(ChannelOperationsTest, AddingPutsBlankChannelsBeforeTheFirstSelected) {
     blank.Nazwa.assign("NewCanal");
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(db->TvTable[i].toBytes(), blank.toBytes());
-    EXPECT_TRUE(db->ListChanged);
     EXPECT_TRUE(db->referencesAreValid());
     EXPECT_EQ(db->RadioTable.count(), 2);
 }
 
 TEST(ChannelOperationsTest, AddingPastTheCapacityIsRefusedWhole) {
     auto db = MakeList(1, {0}, std::vector<int>(3998, 0));
+    const auto before = TableBytes(*db);
     ListSelection three{0, 1, 2};
     const Status refused = AddChannels(*db, ChannelList::Tv, three);
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.message().find("4000 TV channels"), std::string::npos) << refused.message();
-    EXPECT_EQ(db->TvTable.count(), 3998);
+    EXPECT_EQ(TableBytes(*db), before);
     EXPECT_EQ(three, (ListSelection{0, 1, 2}));
-    EXPECT_FALSE(db->ListChanged);
 
     ListSelection two{0, 3997};
     ASSERT_TRUE(AddChannels(*db, ChannelList::Tv, two));
@@ -148,7 +143,6 @@ TEST(ChannelOperationsTest, DeletingClosesUpAndCanEmptyTheList) {
     ASSERT_TRUE(DeleteChannels(*db, ChannelList::Radio, all));
     EXPECT_EQ(db->RadioTable.count(), 0);
     EXPECT_EQ(db->TvTable.count(), 3);
-    EXPECT_TRUE(db->ListChanged);
 }
 
 TEST(ChannelOperationsTest, DragReorderMovesBeforeTheDropTargetAndSelectsIt) {
@@ -204,19 +198,17 @@ TEST(ChannelOperationsTest, ThePanelRewritesAllTenFlagsOfTheFirstSelectedChannel
     expected.Locked = 1;
     EXPECT_EQ(db->TvTable[1].toBytes(), expected.toBytes());
     EXPECT_EQ(db->TvTable[3].FAV, 0);
-    EXPECT_TRUE(db->ListChanged);
 
     // The same states again change nothing.
-    db->ListChanged = false;
+    const auto set = TableBytes(*db);
     ASSERT_TRUE(SetFlagsFromPanel(*db, ChannelList::Tv, selection, panel));
-    EXPECT_FALSE(db->ListChanged);
+    EXPECT_EQ(TableBytes(*db), set);
 }
 
 TEST(ChannelOperationsTest, TheFavBoxFlipsFav) {
     auto db = FiveChannels();
     ASSERT_TRUE(ToggleFav(*db, ChannelList::Radio, 1));
     EXPECT_EQ(db->RadioTable[1].FAV, 1);
-    EXPECT_TRUE(db->ListChanged);
     db->RadioTable[1].FAV = 5; // a foreign byte counts as set
     ASSERT_TRUE(ToggleFav(*db, ChannelList::Radio, 1));
     EXPECT_EQ(db->RadioTable[1].FAV, 0);

@@ -45,7 +45,6 @@ TEST(ChannelSelectionTest, ReplacingCommandsSelectExactlyTheChannelsThatPass) {
     for (const Case& c : cases)
         EXPECT_EQ(c.result, c.expected) << c.what;
     EXPECT_EQ(TableBytes(*db), before);
-    EXPECT_FALSE(db->ListChanged);
 }
 
 TEST(ChannelSelectionTest, InvertingTwiceRestoresTheSelection) {

@@ -81,7 +81,6 @@ TEST(NameSearchTest, SearchSelectsTheMatchingChannelsAndDeselectsTheOthers) {
     for (const Case& c : cases)
         EXPECT_EQ(SearchChannels(*db, ChannelList::Tv, c.text), c.expected) << c.text;
     EXPECT_EQ(SearchChannels(*db, ChannelList::Radio, ""), ListSelection{});
-    EXPECT_FALSE(db->ListChanged);
 }
 
 } // namespace

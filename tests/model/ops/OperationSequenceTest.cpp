@@ -110,7 +110,7 @@ TEST(OperationSequenceTest, NoSelectionBreaksAReferenceAndUndoRestoresEverything
         while (history.undo(*db))
             ASSERT_TRUE(db->referencesAreValid());
         EXPECT_EQ(TableBytes(*db), loaded);
-        EXPECT_FALSE(db->ListChanged);
+        EXPECT_TRUE(history.atSavedState());
     }
 }
 

@@ -29,7 +29,6 @@ TEST(SatelliteOperationsTest, DeletingASatelliteDeletesItsTranspondersAndTheirCh
     EXPECT_EQ(Names(db->RadioTable), (Strings{"R2"}));
     EXPECT_EQ(TransponderRefs(db->RadioTable), (Ints{1}));
     EXPECT_TRUE(selection.empty());
-    EXPECT_TRUE(db->ListChanged);
     EXPECT_TRUE(db->referencesAreValid());
 }
 
@@ -60,7 +59,6 @@ TEST(SatelliteOperationsTest, AddingInsertsNewSatellitesBeforeTheFirstSelected) 
     EXPECT_EQ(db->SatelliteTable[4].toBytes(), expected.toBytes());
     EXPECT_EQ(selection, ListSelection{3});
     EXPECT_EQ(TransponderRefs(db->TvTable), (Ints{1, 2}));
-    EXPECT_TRUE(db->ListChanged);
     EXPECT_TRUE(db->referencesAreValid());
 }
 
@@ -103,7 +101,6 @@ TEST(SatelliteOperationsTest, TheTerrestrialEntryOfAnStListStaysFirst) {
         }
         EXPECT_EQ(TableBytes(*db), before) << c.what;
         EXPECT_EQ(selection, c.selection) << c.what;
-        EXPECT_FALSE(db->ListChanged) << c.what;
     }
     // A KR 410/411 list has no terrestrial entry: satellite 1 may go.
     auto plain = MakeList(3, {0, 1, 2}, {0, 1, 2});

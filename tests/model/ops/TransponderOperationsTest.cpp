@@ -26,7 +26,6 @@ TEST(TransponderOperationsTest, DeletingATransponderDeletesItsChannelsAndRenumbe
     EXPECT_EQ(Names(db->RadioTable), (Strings{"R2", "R3"}));
     EXPECT_EQ(TransponderRefs(db->RadioTable), (Ints{1, 0}));
     EXPECT_TRUE(selection.empty());
-    EXPECT_TRUE(db->ListChanged);
     EXPECT_TRUE(db->referencesAreValid());
     // The surviving channels are whole.
     EXPECT_EQ(db->TvTable[1].VPID, 102);
@@ -91,7 +90,6 @@ TEST(TransponderOperationsTest, AddingPutsNewTranspondersOnTheFirstRealSatellite
         EXPECT_EQ(TransponderRefs(db->TvTable), (Ints{0, 3, 4}));
         EXPECT_EQ(TransponderRefs(db->RadioTable), (Ints{4}));
         EXPECT_EQ(selection, ListSelection{1});
-        EXPECT_TRUE(db->ListChanged);
         EXPECT_TRUE(db->referencesAreValid());
     }
 }
@@ -121,7 +119,6 @@ TEST(TransponderOperationsTest, RefusalsChangeNothing) {
         EXPECT_NE(status.message().find(c.message), std::string::npos) << status.message();
         EXPECT_EQ(TableBytes(*c.db), before) << c.what;
         EXPECT_EQ(selection, c.selection) << c.what;
-        EXPECT_FALSE(c.db->ListChanged) << c.what;
     }
 
     // Deleting and reordering refuse the same inputs, and a drop on a selected item.

@@ -108,33 +108,46 @@ TEST_F(UndoHistoryTest, EveryOperationIsUndoneAndRedoneByteForByte) {
     EXPECT_FALSE(history.canRedo());
 }
 
-TEST_F(UndoHistoryTest, ListChangedFollowsTheSavedState) {
-    ASSERT_FALSE(db->ListChanged);
+TEST_F(UndoHistoryTest, TheSavedStateIsKnownWhereverUndoAndRedoLead) {
+    ASSERT_TRUE(history.atSavedState());
     Run([](ChannelDatabase& d) { return ToggleFav(d, ChannelList::Tv, 0); });
     Run([](ChannelDatabase& d) { return ToggleFav(d, ChannelList::Tv, 1); });
+    EXPECT_FALSE(history.atSavedState());
     ASSERT_TRUE(history.undo(*db));
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_FALSE(history.atSavedState());
     ASSERT_TRUE(history.undo(*db));
-    EXPECT_FALSE(db->ListChanged); // back to the list as loaded
+    EXPECT_TRUE(history.atSavedState()); // back to the list as loaded
     ASSERT_TRUE(history.redo(*db));
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_FALSE(history.atSavedState());
 
     // Saved after the first toggle: undoing past it or redoing beyond it is a change.
-    db->ListChanged = false;
     history.markSaved(*db);
     ASSERT_TRUE(history.undo(*db));
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_FALSE(history.atSavedState());
     ASSERT_TRUE(history.redo(*db));
-    EXPECT_FALSE(db->ListChanged);
+    EXPECT_TRUE(history.atSavedState());
     ASSERT_TRUE(history.redo(*db));
-    EXPECT_TRUE(db->ListChanged);
+    EXPECT_FALSE(history.atSavedState());
 
-    // A list shown as unchanged counts as saved even without markSaved.
-    db->ListChanged = false;
-    ASSERT_TRUE(history.undo(*db));
-    EXPECT_TRUE(db->ListChanged);
-    ASSERT_TRUE(history.redo(*db));
-    EXPECT_FALSE(db->ListChanged);
+    // A list loaded as changed (a receiver read of a changed list) has no saved state.
+    history.reset(*db, false);
+    EXPECT_FALSE(history.atSavedState());
+}
+
+TEST_F(UndoHistoryTest, EachStepNamesTheRunOfRecordsItReplaced) {
+    ListSelection two{2, 5};
+    ASSERT_TRUE(AddChannels(*db, ChannelList::Tv, two));
+    const TableChanges added{{}, {}, TableSplice{2, 0, 2}, {}};
+    EXPECT_EQ(history.record(*db), added);
+    ASSERT_TRUE(ToggleFav(*db, ChannelList::Radio, 7));
+    ASSERT_TRUE(ToggleFav(*db, ChannelList::Radio, 9));
+    const TableChanges toggled{{}, {}, {}, TableSplice{7, 3, 3}};
+    EXPECT_EQ(history.record(*db), toggled);
+    // Undo and redo report the same runs; undo the other way round.
+    EXPECT_EQ(history.undo(*db), toggled);
+    EXPECT_EQ(history.undo(*db), (TableChanges{{}, {}, TableSplice{2, 2, 0}, {}}));
+    EXPECT_EQ(history.redo(*db), added);
+    EXPECT_FALSE(history.record(*db));
 }
 
 TEST_F(UndoHistoryTest, ANewChangeDropsWhatCouldBeRedone) {
@@ -154,10 +167,9 @@ TEST_F(UndoHistoryTest, ANewChangeDropsWhatCouldBeRedone) {
 TEST_F(UndoHistoryTest, AChangeNobodyRecordedIsUndoneFirst) {
     const Bytes loaded = TableBytes(*db);
     db->TvTable[5].Nazwa.assign("Edited");
-    db->ListChanged = true;
     ASSERT_TRUE(history.undo(*db));
     EXPECT_EQ(TableBytes(*db), loaded);
-    EXPECT_FALSE(db->ListChanged);
+    EXPECT_TRUE(history.atSavedState());
     ASSERT_TRUE(history.redo(*db));
     EXPECT_EQ(db->TvTable[5].Nazwa.str(), "Edited");
 }
@@ -165,7 +177,6 @@ TEST_F(UndoHistoryTest, AChangeNobodyRecordedIsUndoneFirst) {
 TEST_F(UndoHistoryTest, LoadingAListForgetsTheHistory) {
     Run([](ChannelDatabase& d) { return ToggleFav(d, ChannelList::Tv, 0); });
     fixtures::FillSampleList(*db, {3, 4, 5, 6, 0});
-    db->ListChanged = false;
     history.reset(*db);
     EXPECT_FALSE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
@@ -197,7 +208,7 @@ TEST(UndoHistoryBudgetTest, TheOldestStepsGoWhenTheBudgetIsPassed) {
     EXPECT_EQ(undone, 5);
     EXPECT_EQ(TableBytes(*db), states[2]);
     EXPECT_NE(TableBytes(*db), loaded);
-    EXPECT_TRUE(db->ListChanged); // the saved state is gone for good
+    EXPECT_FALSE(history.atSavedState()); // the saved state is gone for good
 }
 
 } // namespace

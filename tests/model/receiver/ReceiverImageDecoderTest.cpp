@@ -205,42 +205,37 @@ TEST(ReceiverImageDecoder, CountsBeyondTheAreasOrTheImageAreCut) {
               0);
 }
 
-class RecordingView : public ReceiverReadView {
+// The document's notifications in the order they came.
+class RecordingObserver : public ListDocumentObserver {
 public:
     std::vector<std::string> calls;
-    void beginLoadedList() override { calls.push_back("begin"); }
-    void showSatellites() override { calls.push_back("satellites"); }
-    void showTransponders() override { calls.push_back("transponders"); }
-    void finishLoadedList() override { calls.push_back("finish"); }
-    void showListReceiverType(std::uint8_t type) override {
-        calls.push_back("type " + std::to_string(type));
-    }
-    void showFileName(const std::string& path) override { calls.push_back("file " + path); }
-    void showDroppedEntries(const std::string&) override { calls.push_back("dropped"); }
+    void listReplaced() override { calls.push_back("replaced"); }
+    void fileNameChanged() override { calls.push_back("file"); }
+    void listChangedChanged() override { calls.push_back("changed"); }
 };
 
 TEST(ReceiverListRead, ReplacesTheListEmptiesTheFileNameAndKeepsListChanged) {
-    auto db = std::make_unique<ChannelDatabase>();
-    fixtures::FillSampleList(*db, {5, 20, 10, 10, 0});
-    db->ListFileName = "old.cch";
-    db->ListChanged = true;
+    ListDocument document;
+    auto old = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*old, {5, 20, 10, 10, 0});
+    document.replaceList(std::move(old), "old.cch", true);
+    RecordingObserver view;
+    document.addObserver(view);
     Bytes image = ReadImageFixture("kr411st-edges.bin");
 
-    RecordingView view;
-    const ImageDecodeReport report = ReadListFromImage(*db, image, 1, view);
+    const ImageDecodeReport report = ReadListFromImage(document, image, 1);
     EXPECT_EQ(report.dropped(), 0);
-    EXPECT_EQ(db->SatelliteTable.count(), 3);
-    EXPECT_EQ(db->TvTable.count(), 2);
-    EXPECT_EQ(db->ListReceiverType, 1);
-    EXPECT_EQ(db->ListFileName, "");
-    EXPECT_TRUE(db->ListChanged);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "satellites", "transponders", "finish",
-                                                    "type 1", "file "}));
+    EXPECT_EQ(document.tables().SatelliteTable.count(), 3);
+    EXPECT_EQ(document.tables().TvTable.count(), 2);
+    EXPECT_EQ(document.tables().ListReceiverType, 1);
+    EXPECT_EQ(document.ListFileName(), "");
+    EXPECT_TRUE(document.ListChanged());
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "file"}));
 
     WriteUInt16LE(&image[24544 + 8], 9); // first channel: transponder 10 of 3
-    view.calls.clear();
-    EXPECT_EQ(ReadListFromImage(*db, image, 1, view).channelsWithoutTransponder, 1);
-    EXPECT_EQ(view.calls.back(), "dropped");
+    EXPECT_EQ(ReadListFromImage(document, image, 1).channelsWithoutTransponder, 1);
+    document.removeObserver(view);
 }
 
 } // namespace

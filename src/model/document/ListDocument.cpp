@@ -1,0 +1,121 @@
+#include "ListDocument.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace kavrelix {
+namespace {
+
+// Sets every Mark of `table` to 0 and returns the run of records that had one.
+std::optional<TableSplice> ClearMarksOf(ChannelRecordTable& table) {
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < table.count(); ++i) {
+        if (table[i].Mark == 0)
+            continue;
+        table[i].Mark = 0;
+        first = first < 0 ? i : first;
+        last = i;
+    }
+    if (first < 0)
+        return std::nullopt;
+    return TableSplice{first, last - first + 1, last - first + 1};
+}
+
+} // namespace
+
+ListDocument::ListDocument() : tables_(std::make_unique<ChannelDatabase>()) {
+    history_.reset(*tables_);
+}
+
+ListDocument::~ListDocument() = default;
+
+void ListDocument::addObserver(ListDocumentObserver& observer) const {
+    observers_.push_back(&observer);
+}
+
+void ListDocument::removeObserver(ListDocumentObserver& observer) const {
+    std::erase(observers_, &observer);
+}
+
+void ListDocument::tell(const std::function<void(ListDocumentObserver&)>& call) {
+    // An observer may come or go while the others are told.
+    const std::vector<ListDocumentObserver*> observers = observers_;
+    for (ListDocumentObserver* observer : observers)
+        if (std::ranges::find(observers_, observer) != observers_.end())
+            call(*observer);
+}
+
+void ListDocument::setListChanged(bool changed) {
+    if (listChanged_ == changed)
+        return;
+    listChanged_ = changed;
+    tell([](ListDocumentObserver& o) { o.listChangedChanged(); });
+}
+
+void ListDocument::setFileName(std::string fileName) {
+    if (fileName_ == fileName)
+        return;
+    fileName_ = std::move(fileName);
+    tell([](ListDocumentObserver& o) { o.fileNameChanged(); });
+}
+
+void ListDocument::replaceList(std::unique_ptr<ChannelDatabase> tables, std::string fileName,
+                               bool listChanged) {
+    assert(tables);
+    tables_ = std::move(tables);
+    history_.reset(*tables_, !listChanged);
+    tell([](ListDocumentObserver& o) { o.listReplaced(); });
+    setFileName(std::move(fileName));
+    setListChanged(listChanged);
+}
+
+Status ListDocument::edit(const Edit& change) {
+    if (Status status = change(*tables_); !status) {
+        // Operations refuse before they touch anything; should one not, the
+        // list still stays as it was.
+        history_.revert(*tables_);
+        return status;
+    }
+    if (const std::optional<TableChanges> changes = history_.record(*tables_)) {
+        tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
+        setListChanged(true);
+    }
+    return Status::Ok();
+}
+
+bool ListDocument::undo() {
+    const std::optional<TableChanges> changes = history_.undo(*tables_);
+    if (!changes)
+        return false;
+    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
+    setListChanged(!history_.atSavedState());
+    return true;
+}
+
+bool ListDocument::redo() {
+    const std::optional<TableChanges> changes = history_.redo(*tables_);
+    if (!changes)
+        return false;
+    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
+    setListChanged(!history_.atSavedState());
+    return true;
+}
+
+void ListDocument::savedAs(const std::string& path) {
+    history_.markSaved(*tables_);
+    setFileName(path);
+    setListChanged(false);
+}
+
+void ListDocument::clearMarks() {
+    TableChanges changes;
+    changes.tv = ClearMarksOf(tables_->TvTable);
+    changes.radio = ClearMarksOf(tables_->RadioTable);
+    if (!changes.any())
+        return;
+    history_.absorb(*tables_);
+    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(changes); });
+}
+
+} // namespace kavrelix

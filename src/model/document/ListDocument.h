@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/ChannelDatabase.h"
+#include "core/Status.h"
+#include "core/TableChanges.h"
+#include "core/UndoHistory.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kavrelix {
+
+// What the views of the list hear from its document. Each call comes after
+// the document has changed; every call defaults to nothing.
+class ListDocumentObserver {
+public:
+    virtual ~ListDocumentObserver() = default;
+    // A whole new list is in memory.
+    virtual void listReplaced() {}
+    // An edit, undo or redo changed these runs of the tables.
+    virtual void tablesChanged(const TableChanges& /*which*/) {}
+    virtual void fileNameChanged() {}
+    virtual void listChangedChanged() {}
+};
+
+// The one owner of the list in memory: the four tables with their receiver
+// type, ListChanged, ListFileName and the undo history. Everything that
+// changes the list comes through one of its doors, which keep the changed
+// state and the history right and tell the observers.
+class ListDocument {
+public:
+    // A change of the tables: a plain function of them that returns a failure
+    // (and changes nothing) for bad input.
+    using Edit = std::function<Status(ChannelDatabase&)>;
+
+    // The empty list of a program that has none yet, unchanged and unnamed.
+    ListDocument();
+    ~ListDocument();
+    ListDocument(const ListDocument&) = delete;
+    ListDocument& operator=(const ListDocument&) = delete;
+
+    const ChannelDatabase& tables() const { return *tables_; }
+    bool ListChanged() const { return listChanged_; }
+    const std::string& ListFileName() const { return fileName_; }
+
+    // Observers are told in the order they were added; each must outlive its
+    // membership. Watching changes nothing, so a const document takes them.
+    void addObserver(ListDocumentObserver& observer) const;
+    void removeObserver(ListDocumentObserver& observer) const;
+
+    // A whole list arrived (a list file, a receiver image, an import): it
+    // takes the place of the tables, built aside so that a bad source never
+    // leaves half a list. The history starts afresh.
+    void replaceList(std::unique_ptr<ChannelDatabase> tables, std::string fileName,
+                     bool listChanged);
+
+    // Runs `change` on the tables. When it succeeded and changed them, the
+    // change becomes one undo step and ListChanged is set; a failure is
+    // returned as it came, with the tables as they were.
+    Status edit(const Edit& change);
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // False when there was nothing to undo or redo.
+    bool undo();
+    bool redo();
+
+    // The list in memory is now the file at `path`: it becomes ListFileName
+    // and the saved state, and ListChanged is cleared.
+    void savedAs(const std::string& path);
+
+    // "Wyczyść oznakowania": every channel's Mark goes to 0. Marks are not
+    // saved, so this is no change of the list and no undo step.
+    void clearMarks();
+
+private:
+    void setListChanged(bool changed);
+    void setFileName(std::string fileName);
+    void tell(const std::function<void(ListDocumentObserver&)>& call);
+
+    std::unique_ptr<ChannelDatabase> tables_;
+    bool listChanged_ = false;
+    std::string fileName_;
+    UndoHistory history_;
+    mutable std::vector<ListDocumentObserver*> observers_;
+};
+
+} // namespace kavrelix

@@ -1,5 +1,6 @@
 // The main window's refresh routines over a full list, offscreen.
 #include "ListFixtures.h"
+#include "ui/ListPages.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void BM_FillChannelList(benchmark::State& state) {
     full.window.ShowLoadedList();
     const bool captionsOnly = state.range(0) != 0;
     for (auto _ : state) {
-        full.window.FillChannelList(true, captionsOnly);
+        full.window.pages().FillChannelList(true, captionsOnly);
         QApplication::processEvents();
     }
     state.SetLabel(captionsOnly ? "captions only" : "clear and refill");

@@ -131,8 +131,8 @@ private slots:
         QVERIFY(f.find<QCheckBox>("FAV")->isChecked());
         QVERIFY(f.find<QCheckBox>("Locked")->isChecked());
         QVERIFY(!f.find<QCheckBox>("News")->isChecked());
-        QCOMPARE(f.window->CurrentTransponder(), 1);
-        QCOMPARE(f.window->CurrentSatellite(), 1);
+        QCOMPARE(f.window->pages().CurrentTransponder(), 1);
+        QCOMPARE(f.window->pages().CurrentSatellite(), 1);
     }
 
     void tabsFollowTheCurrentTransponderAndSatellite() {

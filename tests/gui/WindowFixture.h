@@ -4,6 +4,7 @@
 #include "ListModels.h"
 #include "core/ChannelOperations.h"
 #include "listfile/ListFileCodec.h"
+#include "ui/ListPages.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "app/QtUserPrompts.h"
 #include "app/Settings.h"
-#include "receiver/WindowTexts.h"
+#include "app/WindowTexts.h"
 
 #include <QDialog>
 #include <array>

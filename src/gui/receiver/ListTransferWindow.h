@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LampedSerialPort.h"
-#include "WindowTexts.h"
 #include "app/QtUserPrompts.h"
+#include "app/WindowTexts.h"
 #include "document/ListDocument.h"
 #include "link/ListTransfer.h"
 #include "platform/QtSerialPort.h"

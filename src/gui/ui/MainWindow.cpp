@@ -1,30 +1,23 @@
 #include "MainWindow.h"
 
-#include "ListModels.h"
-#include "ListSelection.h"
-#include "SidePanel.h"
+#include "ListPages.h"
 #include "SplashWindow.h"
+#include "app/CharsetCodePages.h"
+#include "app/SettingsCommands.h"
 #include "core/Version.h"
+#include "receiver/ReceiverCommands.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QWidgetAction>
 
 namespace kavrelix {
 namespace {
@@ -33,49 +26,10 @@ QString FromBytes(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QListView* MakeListView(const char* name, TableListModel* model, QWidget* parent) {
-    auto* view = new QListView(parent);
-    view->setObjectName(name);
-    view->setViewMode(QListView::ListMode);
-    view->setFlow(QListView::TopToBottom);
-    view->setWrapping(true);
-    view->setResizeMode(QListView::Adjust);
-    view->setUniformItemSizes(true);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setContextMenuPolicy(Qt::NoContextMenu);
-    QFont font("Courier");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(11);
-    view->setFont(font);
-    model->setBaseFont(font);
-    // The selection stays visible when the view has no focus.
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(palette);
-    view->setModel(model);
-    return view;
-}
-
-QWidget* Sheet(const char* name, QWidget* content) {
-    auto* sheet = new QWidget;
-    sheet->setObjectName(name);
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-    return sheet;
-}
-
-// Active tab bold and coloured on light green, the others plain.
-QString TabStyle(const char* colour) {
-    return QString("QTabBar::tab:selected { font-weight: bold; color: %1;"
-                   " background: rgb(192, 220, 192); }"
-                   "QTabBar::tab:!selected { color: black; }")
-        .arg(colour);
+QMenu* NamedMenu(QMenuBar* bar, const char* name) {
+    QMenu* menu = bar->addMenu(name);
+    menu->setObjectName(name);
+    return menu;
 }
 
 } // namespace
@@ -92,16 +46,19 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
         prompts_.showError(read.message());
     prompts_.setText(dataText_);
 
-    buildActions();
     buildMenus();
     buildToolBars();
-    buildCentre();
-    buildOperations();
     buildStatusBar();
+    pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
+                           {channelGroup_, transponderGroup_, satelliteGroup_}, this);
+    setCentralWidget(pages_);
+    receiver_ = new ReceiverCommands(document_, settings_, prompts_, texts_, layoutFile(), this);
+    settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
+                                             actions_.programButtons, this);
     buildLanguageMenu();
-    buildReceiverCommands();
+    routeCommands();
     ApplyLanguage();
-    // After the list models, so that they have the change when the window hears of it.
+    // After the list pages, so that the lists are right when the window hears of a change.
     document_.addObserver(*this);
 
     // Bar positions are kept by Qt's own state storage, apart from the
@@ -113,223 +70,68 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
 
 MainWindow::~MainWindow() {
     document_.removeObserver(*this);
+    // The pages and their list models watch the document, which goes first
+    // as a member; they go before it.
+    delete pages_;
 }
 
 QString MainWindow::layoutFile() const {
     return QString::fromStdString((folders_.userConfigFolder / "layout.ini").string());
 }
 
-QAction* MainWindow::action(const char* name, QObject* owner) {
-    auto* created = new QAction(name, owner);
-    created->setObjectName(name);
-    return created;
-}
-
-QAction* MainWindow::namedAction(const char* name) const {
-    return findChild<QAction*>(name);
-}
-
-void MainWindow::buildActions() {
-    // Menu items and tool-bar buttons that do the same thing share a handler.
-    const struct {
-        const char* item;
-        const char* button;
-        void (MainWindow::*handler)();
-    } files[] = {
-        {"Otwrz", "tbsButton", &MainWindow::OtwrzClick},
-        {"Zapisz", "ToolButton2", &MainWindow::ZapiszClick},
-        {"Zapiszjako1", "ToolButton3", &MainWindow::Zapiszjako1Click},
-        {"ImpSatcoDX", "ImportSatcoDX", nullptr},
-        {"Zamknij", "ToolButton4", nullptr},
-        {"Odczytlisty1", "ToolButton6", &MainWindow::Odczytlisty1Click},
-        {"ZapisListy1", "ToolButton7", &MainWindow::ZapisListy1Click},
-        {"Transferoprogramowania1", "ToolButton10", &MainWindow::Transferoprogramowania1Click},
-        {"Ustawieniaportu1", "ToolButton8", &MainWindow::Ustawieniaportu1Click},
-    };
-    for (const auto& f : files) {
-        for (const char* name : {f.item, f.button}) {
-            QAction* created = action(name, this);
-            if (f.handler)
-                connect(created, &QAction::triggered, this, f.handler);
-            else if (std::string_view(f.item) == "Zamknij")
-                connect(created, &QAction::triggered, this, &QWidget::close);
-        }
-    }
-    namedAction("Otwrz")->setShortcut(QKeySequence::Open);
-    namedAction("Zapisz")->setShortcut(QKeySequence::Save);
-    namedAction("Odczytlisty1")->setShortcut(Qt::Key_F5);
-    namedAction("ZapisListy1")->setShortcut(Qt::Key_F6);
-    namedAction("Transferoprogramowania1")->setShortcut(Qt::Key_F7);
-    for (const char* name :
-         {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3", "ZapisListy1", "ToolButton7"})
-        namedAction(name)->setEnabled(false);
-    for (const char* name : {"ToolButton12", "ToolButton13", "Program3Button"})
-        action(name, this)->setVisible(false);
-    action("RemoteButton", this);
-    connect(action("About1", this), &QAction::triggered, this, &MainWindow::About1Click);
-}
-
 void MainWindow::buildMenus() {
-    auto* plik = menuBar()->addMenu("Plik");
-    plik->setObjectName("Plik1");
-    plik->addActions({namedAction("Otwrz"), namedAction("Zapisz"), namedAction("Zapiszjako1")});
-    plik->addSeparator();
-    plik->addAction(namedAction("ImpSatcoDX"));
-    plik->addSeparator();
-    plik->addAction(namedAction("Zamknij"));
+    Plik1 = NamedMenu(menuBar(), "Plik1");
+    Plik1->addActions({actions_.Otwrz, actions_.Zapisz, actions_.Zapiszjako1});
+    Plik1->addSeparator();
+    Plik1->addAction(actions_.ImpSatcoDX);
+    Plik1->addSeparator();
+    Plik1->addAction(actions_.Zamknij);
 
-    EditMenu = menuBar()->addMenu("Edycja");
-    EditMenu->setObjectName("EditMenu");
+    // Filled with the edit group of the tab on screen each time it opens.
+    EditMenu = NamedMenu(menuBar(), "EditMenu");
+    // Undo and redo work from anywhere in the window, with the menu closed too.
+    addActions({actions_.Cofnij, actions_.Ponow});
 
-    auto* widok = menuBar()->addMenu("Widok");
-    widok->setObjectName("Widok1");
-    for (const char* name :
-         {"ViewStandard", "ViewSettings", "ViewPrograms", "ViewInfo", "ViewStatus"}) {
-        QAction* toggle = action(name, this);
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-        widok->addAction(toggle);
-    }
+    Widok1 = NamedMenu(menuBar(), "Widok1");
+    Widok1->addActions({actions_.ViewStandard, actions_.ViewSettings, actions_.ViewPrograms,
+                        actions_.ViewInfo, actions_.ViewStatus});
 
-    auto* tuner = menuBar()->addMenu("Tuner");
-    tuner->setObjectName("Tuner1");
-    tuner->addActions({namedAction("Odczytlisty1"), namedAction("ZapisListy1"),
-                       namedAction("Transferoprogramowania1")});
-    tuner->addSeparator();
-    tuner->addAction(namedAction("Ustawieniaportu1"));
-    menuBar()->addAction(namedAction("About1"));
+    Tuner1 = NamedMenu(menuBar(), "Tuner1");
+    Tuner1->addActions(
+        {actions_.Odczytlisty1, actions_.ZapisListy1, actions_.Transferoprogramowania1});
+    Tuner1->addSeparator();
+    Tuner1->addAction(actions_.Ustawieniaportu1);
+    menuBar()->addAction(actions_.About1);
     menuBar()->addSeparator();
     LanguagesMenu = menuBar()->addMenu("Languages");
     LanguagesMenu->setObjectName("Languages");
-
-    // Edit group of the channel tab.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    for (const char* name : {"PopEdytuj", "PopDodaj", "PopUsun"})
-        PopupMenu1->addAction(action(name, this));
-    PopupMenu1->addSeparator();
-    for (const char* name : {"PopKopiuj", "PopWytnij", "PopWklej"})
-        PopupMenu1->addAction(action(name, this));
-    PopupMenu1->addSeparator();
-    auto* zaznacz = PopupMenu1->addMenu("PopZaznacz");
-    zaznacz->setObjectName("PopZaznacz");
-    zaznacz->addActions({action("ZaznWszystkie", this), action("PopZaznBSat", this),
-                         action("PopZaznBTransp", this)});
-    for (const char* name : {"PopZaznSat", "PopZaznTransp"}) {
-        auto* list = zaznacz->addMenu(name);
-        list->setObjectName(name);
-    }
-    auto* wgListy = zaznacz->addMenu("PopWgListy");
-    wgListy->setObjectName("PopWgListy");
-    for (const char* name : {"PopFAV", "PopNews", "PopScience", "PopSport", "PopMovies", "PopKids",
-                             "PopMusic", "PopFashion"})
-        wgListy->addAction(action(name, this));
-    auto* wgStatusu = zaznacz->addMenu("PopWgStatusu");
-    wgStatusu->setObjectName("PopWgStatusu");
-    wgStatusu->addActions({action("PopScrambled", this), action("PopLocked", this)});
-    zaznacz->addAction(action("PopInwZazn", this));
-
-    auto* wyszukaj = PopupMenu1->addMenu("PopWyszukaj");
-    wyszukaj->setObjectName("PopWyszukaj");
-    auto* szukaj = new QLineEdit(wyszukaj);
-    szukaj->setObjectName("PopSzukaj");
-    szukaj->setFixedWidth(150);
-    auto* szukajAction = new QWidgetAction(wyszukaj);
-    szukajAction->setDefaultWidget(szukaj);
-    wyszukaj->addAction(szukajAction);
-
-    auto* przenies = PopupMenu1->addMenu("PopPrzenies");
-    przenies->setObjectName("PopPrzenies");
-    auto* przedKan = new QSpinBox(przenies);
-    przedKan->setObjectName("PopPrzedKan");
-    auto* przedKanAction = new QWidgetAction(przenies);
-    przedKanAction->setDefaultWidget(przedKan);
-    przenies->addAction(przedKanAction);
-    PopupMenu1->addAction(action("ZmianaList", this));
-
-    namedAction("PopEdytuj")->setShortcut(Qt::Key_Return);
-    namedAction("PopDodaj")->setShortcut(Qt::Key_Insert);
-    namedAction("PopUsun")->setShortcut(Qt::Key_Delete);
-    namedAction("PopKopiuj")->setShortcut(QKeySequence::Copy);
-    namedAction("PopWytnij")->setShortcut(QKeySequence::Cut);
-    namedAction("PopWklej")->setShortcut(QKeySequence::Paste);
-    namedAction("ZaznWszystkie")->setShortcut(QKeySequence::SelectAll);
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    for (const char* name : {"PopTrEdytuj", "PopTrDodaj", "PopTrUsun"})
-        PopupMenu2->addAction(action(name, this));
-    auto* trZaznacz = PopupMenu2->addMenu("PopTrZaznacz");
-    trZaznacz->setObjectName("PopTrZaznacz");
-    trZaznacz->addActions({action("ZazTrWszystkie", this), action("ZazTrZBSat", this)});
-    auto* trZSat = trZaznacz->addMenu("PopTrZSat");
-    trZSat->setObjectName("PopTrZSat");
-    trZaznacz->addAction(action("PopTrInwZazn", this));
-    namedAction("PopTrEdytuj")->setShortcut(Qt::Key_Return);
-    namedAction("PopTrDodaj")->setShortcut(Qt::Key_Insert);
-    namedAction("PopTrUsun")->setShortcut(Qt::Key_Delete);
-    namedAction("ZazTrWszystkie")->setShortcut(QKeySequence::SelectAll);
-
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName("PopupMenu3");
-    for (const char* name : {"PopSatEdytuj", "PopSatDodaj", "PopSatUsun"})
-        PopupMenu3->addAction(action(name, this));
-    namedAction("PopSatEdytuj")->setShortcut(Qt::Key_Return);
-    namedAction("PopSatDodaj")->setShortcut(Qt::Key_Insert);
-    namedAction("PopSatUsun")->setShortcut(Qt::Key_Delete);
-
-    // Every item of the three groups waits for a list.
-    for (QMenu* group : {PopupMenu1, PopupMenu2, PopupMenu3})
-        for (QAction* item : group->actions())
-            item->setEnabled(false);
-
-    connect(PopupMenu1, &QMenu::aboutToShow, this, &MainWindow::PopupMenu1Popup);
-    connect(PopupMenu2, &QMenu::aboutToShow, this, &MainWindow::PopupMenu2Popup);
-    connect(PopupMenu3, &QMenu::aboutToShow, this, &MainWindow::PopupMenu3Popup);
-    connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
 }
 
 void MainWindow::buildToolBars() {
     const struct {
         QToolBar** bar;
         const char* name;
-        const char* toggle;
-        std::vector<const char*> buttons;
+        QAction* toggle;
+        std::vector<QAction*> buttons;
     } bars[] = {
         {&StandardBar,
          "StandardBar",
-         "ViewStandard",
-         {"tbsButton", "ToolButton2", "ToolButton3", "ImportSatcoDX", "ToolButton6", "ToolButton7",
-          "ToolButton10", "ToolButton4"}},
-        {&SettingsBar, "SettingsBar", "ViewSettings", {"ToolButton8"}},
+         actions_.ViewStandard,
+         {actions_.tbsButton, actions_.ToolButton2, actions_.ToolButton3, actions_.ImportSatcoDX,
+          actions_.ToolButton6, actions_.ToolButton7, actions_.ToolButton10, actions_.ToolButton4}},
+        {&SettingsBar, "SettingsBar", actions_.ViewSettings, {actions_.ToolButton8}},
         {&ProgramsBar,
          "ProgramsBar",
-         "ViewPrograms",
-         {"ToolButton12", "ToolButton13", "Program3Button", "RemoteButton"}},
+         actions_.ViewPrograms,
+         {actions_.programButtons[0], actions_.programButtons[1], actions_.programButtons[2],
+          actions_.RemoteButton}},
     };
-    // The platform style's own pictures for the commands that have a fitting one.
-    const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
-        {"tbsButton", QStyle::SP_DialogOpenButton},
-        {"ToolButton2", QStyle::SP_DialogSaveButton},
-        {"ToolButton3", QStyle::SP_DriveFDIcon},
-        {"ImportSatcoDX", QStyle::SP_DriveNetIcon},
-        {"ToolButton6", QStyle::SP_ArrowDown},
-        {"ToolButton7", QStyle::SP_ArrowUp},
-        {"ToolButton10", QStyle::SP_DriveHDIcon},
-        {"ToolButton4", QStyle::SP_DialogCloseButton},
-        {"ToolButton8", QStyle::SP_FileDialogDetailedView},
-        {"RemoteButton", QStyle::SP_ComputerIcon},
-    };
-    for (const auto& [name, picture] : pictures)
-        namedAction(name)->setIcon(style()->standardIcon(picture));
     for (const auto& b : bars) {
         *b.bar = addToolBar(b.name);
         (*b.bar)->setObjectName(b.name);
         (*b.bar)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        for (const char* button : b.buttons)
-            (*b.bar)->addAction(namedAction(button));
-        QAction* toggle = namedAction(b.toggle);
-        connect(toggle, &QAction::triggered, *b.bar, &QWidget::setVisible);
+        (*b.bar)->addActions(QList<QAction*>(b.buttons.begin(), b.buttons.end()));
+        connect(b.toggle, &QAction::triggered, *b.bar, &QWidget::setVisible);
     }
     addToolBarBreak();
     InfoBar = addToolBar("InfoBar");
@@ -344,8 +146,8 @@ void MainWindow::buildToolBars() {
     Label1->setFont(font);
     Label1->setStyleSheet("color: navy;");
     InfoBar->addWidget(Label1);
-    connect(namedAction("ViewInfo"), &QAction::triggered, InfoBar, &QWidget::setVisible);
-    connect(namedAction("ViewStatus"), &QAction::triggered, this,
+    connect(actions_.ViewInfo, &QAction::triggered, InfoBar, &QWidget::setVisible);
+    connect(actions_.ViewStatus, &QAction::triggered, this,
             [this](bool shown) { statusBar()->setVisible(shown); });
 
     // The credit line in the menu-bar row.
@@ -368,177 +170,91 @@ void MainWindow::buildToolBars() {
     Timer1->start();
 }
 
-void MainWindow::buildCentre() {
-    tvModel_ = new ChannelListModel(document_, true, dataText_, this);
-    radioModel_ = new ChannelListModel(document_, false, dataText_, this);
-    transponderModel_ = new TransponderListModel(document_, dataText_, this);
-    satelliteModel_ = new SatelliteListModel(document_, dataText_, this);
-    TVList = MakeListView("TVList", tvModel_, this);
-    RList = MakeListView("RList", radioModel_, this);
-    TranspList = MakeListView("TranspList", transponderModel_, this);
-    SatList = MakeListView("SatList", satelliteModel_, this);
-
-    PageControl1 = new QTabWidget;
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->addTab(Sheet("TabSheet1", TVList), "TV");
-    PageControl1->addTab(Sheet("TabSheet2", RList), "Radio");
-    PageControl1->tabBar()->setStyleSheet(TabStyle("green"));
-    Button1 = new QToolButton(PageControl1);
-    Button1->setObjectName("Button1");
-    Button1->setFixedSize(33, 22);
-    Button1->setText("abc");
-    QFont struck = Button1->font();
-    struck.setStrikeOut(true);
-    Button1->setFont(struck);
-    PageControl1->setCornerWidget(Button1, Qt::TopRightCorner);
-    connect(Button1, &QToolButton::clicked, this, &MainWindow::Button1Click);
-
-    PageControl2 = new QTabWidget;
-    PageControl2->setObjectName("PageControl2");
-    PageControl2->addTab(Sheet("TabSheet3", PageControl1), "Kanały");
-    PageControl2->addTab(Sheet("TabSheet4", TranspList), "Transpondery");
-    PageControl2->addTab(Sheet("TabSheet5", SatList), "Satelity");
-    PageControl2->tabBar()->setStyleSheet(TabStyle("blue"));
-
-    sidePanel_ = new SidePanel;
-    auto* centre = new QWidget;
-    auto* row = new QHBoxLayout(centre);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(sidePanel_);
-    row->addWidget(PageControl2, 1);
-    setCentralWidget(centre);
-
-    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
-    connect(PageControl2, &QTabWidget::currentChanged, this, &MainWindow::PageControl2Change);
-    for (QListView* list : {TVList, RList}) {
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
-            if (channelSelectionAttached_)
-                ListSelectItem(list);
-        });
-        list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
-    }
-    connect(TranspList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
-                if (!changed.isEmpty())
-                    TranspListSelectItem(changed.indexes().constFirst().row());
-            });
-    connect(SatList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
-                if (!changed.isEmpty())
-                    SatListSelectItem(changed.indexes().constFirst().row());
-            });
-    const std::pair<QListView*, QMenu*> popups[] = {
-        {TVList, PopupMenu1}, {RList, PopupMenu1}, {TranspList, PopupMenu2}, {SatList, PopupMenu3}};
-    for (const auto& [list, menu] : popups)
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [list, menu](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
-}
-
 void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
+    QLabel** panels[] = {&status_.receiverType, &status_.page, &status_.selection,
+                         &status_.fileName};
     const int widths[] = {100, 20, 80, 0};
     for (int i = 0; i < 4; ++i) {
-        statusPanels_[i] = new QLabel(bar);
-        statusPanels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        QLabel* panel = *panels[i] = new QLabel(bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
         if (widths[i] > 0) {
-            statusPanels_[i]->setFixedWidth(widths[i]);
-            statusPanels_[i]->setAlignment(Qt::AlignCenter);
-            bar->addWidget(statusPanels_[i]);
+            panel->setFixedWidth(widths[i]);
+            panel->setAlignment(Qt::AlignCenter);
+            bar->addWidget(panel);
         } else {
-            bar->addWidget(statusPanels_[i], 1);
+            bar->addWidget(panel, 1);
         }
     }
-    statusPanels_[0]->setFrameShadow(QFrame::Raised);
+    status_.receiverType->setFrameShadow(QFrame::Raised);
 }
 
-void MainWindow::showFileName(const std::string& path) {
-    statusPanels_[3]->setText(QFile::decodeName(QByteArray::fromStdString(path)));
-}
-
-void MainWindow::fileNameChanged() {
-    showFileName(document_.ListFileName());
-}
-
-void MainWindow::showListReceiverType(std::uint8_t listReceiverType) {
-    statusPanels_[0]->setText(listReceiverType == 0 ? "KR 411" : "KR 411 ST");
-}
-
-void MainWindow::FillSatelliteList() {
-    satelliteModel_->fill();
-}
-
-void MainWindow::FillTransponderList() {
-    transponderModel_->fill();
-}
-
-void MainWindow::FillChannelList(bool tv, bool captionsOnly) {
-    ChannelListModel* model = tv ? tvModel_ : radioModel_;
-    if (captionsOnly)
-        model->refreshCaptions();
-    else
-        model->fill();
-}
-
-void MainWindow::enableListCommands() {
-    for (const char* name :
-         {"ToolButton2", "ToolButton3", "ToolButton7", "Zapisz", "Zapiszjako1", "ZapisListy1"})
-        namedAction(name)->setEnabled(true);
-    for (QListView* list : {TVList, RList, TranspList, SatList})
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-    listLoaded_ = true;
-}
-
-void MainWindow::setChannelSelectionAttached(bool attached) {
-    channelSelectionAttached_ = attached;
+void MainWindow::routeCommands() {
+    // A menu item and its tool-bar button do the same.
+    const struct {
+        QAction* item;
+        QAction* button;
+        std::function<void()> handler;
+    } routes[] = {
+        {actions_.Otwrz, actions_.tbsButton, [this] { OtwrzClick(); }},
+        {actions_.Zapisz, actions_.ToolButton2, [this] { flows_.SaveListFile(); }},
+        {actions_.Zapiszjako1, actions_.ToolButton3, [this] { flows_.SaveListFileAs(); }},
+        {actions_.Zamknij, actions_.ToolButton4, [this] { close(); }},
+        {actions_.Odczytlisty1, actions_.ToolButton6, [this] { receiver_->Odczytlisty1Click(); }},
+        {actions_.ZapisListy1, actions_.ToolButton7, [this] { receiver_->ZapisListy1Click(); }},
+        {actions_.Transferoprogramowania1, actions_.ToolButton10,
+         [this] { receiver_->Transferoprogramowania1Click(); }},
+        {actions_.Ustawieniaportu1, actions_.ToolButton8,
+         [this] { settingsCommands_->Ustawieniaportu1Click(); }},
+    };
+    for (const auto& route : routes)
+        for (QAction* command : {route.item, route.button})
+            connect(command, &QAction::triggered, this, route.handler);
+    connect(actions_.RemoteButton, &QAction::triggered, receiver_,
+            &ReceiverCommands::RemoteButtonClick);
+    connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
+    connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });
+    connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
+    connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
 }
 
 void MainWindow::ShowLoadedList() {
-    enableListCommands();
+    for (QAction* command : actions_.listCommands())
+        command->setEnabled(true);
     updateUndoCommands();
-    setChannelSelectionAttached(false);
-    showListReceiverType(tables().ListReceiverType);
-    showFileName(document_.ListFileName());
+    status_.receiverType->setText(document_.tables().ListReceiverType == 0 ? "KR 411"
+                                                                           : "KR 411 ST");
+    fileNameChanged();
+    pages_->ShowLoadedList();
+}
 
-    FillSatelliteList();
-    if (tables().SatelliteTable.count() > 0)
-        selectOnly(SatList, 0);
-    FillTransponderList();
-    if (tables().TransponderTable.count() > 0)
-        selectOnly(TranspList, 0);
-    FillChannelList(true, false);
-    FillChannelList(false, false);
+void MainWindow::tablesChanged(const TableChanges&) {
+    updateUndoCommands();
+}
 
-    setChannelSelectionAttached(true);
-    for (QListView* list : {TVList, RList})
-        if (list->model()->rowCount() > 0)
-            selectOnly(list, 0);
+void MainWindow::fileNameChanged() {
+    status_.fileName->setText(
+        QFile::decodeName(QByteArray::fromStdString(document_.ListFileName())));
+}
 
-    const QSignalBlocker outer(PageControl2);
-    const QSignalBlocker inner(PageControl1);
-    PageControl2->setCurrentIndex(0);
-    PageControl1->setCurrentIndex(0);
-    TVList->setFocus();
-    PageControl2Change();
-    if (SelectedCount(TVList) > 0)
-        ListSelectItem(TVList);
-    enableEditCommands();
+void MainWindow::updateUndoCommands() {
+    actions_.Cofnij->setEnabled(document_.canUndo());
+    actions_.Ponow->setEnabled(document_.canRedo());
+}
+
+void MainWindow::EditMenuPopup() {
+    // The "Edycja" menu shows the group of the tab on screen.
+    EditMenu->clear();
+    EditMenu->addActions(pages_->activeEditGroup()->actions());
+    EditMenu->addSeparator();
+    EditMenu->addActions({actions_.Cofnij, actions_.Ponow});
+    pages_->prepareActiveEditGroup();
 }
 
 void MainWindow::OtwrzClick() {
     flows_.OpenListFile();
-}
-
-void MainWindow::ZapiszClick() {
-    flows_.SaveListFile();
-}
-
-void MainWindow::Zapiszjako1Click() {
-    flows_.SaveListFileAs();
 }
 
 void MainWindow::About1Click() {
@@ -546,10 +262,6 @@ void MainWindow::About1Click() {
         about_ = new SplashWindow(SplashWindow::Role::About, this);
     about_->show();
     about_->activateWindow();
-}
-
-void MainWindow::Button1Click() {
-    document_.clearMarks();
 }
 
 void MainWindow::Timer1Timer() {
@@ -562,16 +274,16 @@ void MainWindow::Timer1Timer() {
 }
 
 void MainWindow::setViewChecks() {
-    namedAction("ViewStandard")->setChecked(!StandardBar->isHidden());
-    namedAction("ViewSettings")->setChecked(!SettingsBar->isHidden());
-    namedAction("ViewPrograms")->setChecked(!ProgramsBar->isHidden());
-    namedAction("ViewInfo")->setChecked(!InfoBar->isHidden());
-    namedAction("ViewStatus")->setChecked(!statusBar()->isHidden());
+    actions_.ViewStandard->setChecked(!StandardBar->isHidden());
+    actions_.ViewSettings->setChecked(!SettingsBar->isHidden());
+    actions_.ViewPrograms->setChecked(!ProgramsBar->isHidden());
+    actions_.ViewInfo->setChecked(!InfoBar->isHidden());
+    actions_.ViewStatus->setChecked(!statusBar()->isHidden());
 }
 
 void MainWindow::FormActivate() {
     setViewChecks();
-    RefreshPrograms();
+    settingsCommands_->RefreshPrograms();
     ApplyLanguage();
 }
 
@@ -586,11 +298,78 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    setChannelSelectionAttached(false);
     QSettings layout(layoutFile(), QSettings::IniFormat);
     layout.setValue("TForm1/state", saveState());
     layout.setValue("TForm1/StatusBar1", !statusBar()->isHidden());
     event->accept();
+}
+
+void MainWindow::showBanner() {
+    applied_.banner = SettingsBanner(settings_, applied_.messages);
+    Label1->setText(uiText_.decode(applied_.banner));
+}
+
+void MainWindow::applyTexts() {
+    actions_.applyTexts(texts_);
+    channelGroup_.applyTexts(texts_);
+    transponderGroup_.applyTexts(texts_);
+    satelliteGroup_.applyTexts(texts_);
+    const std::pair<QMenu*, TextKey> menus[] = {{Plik1, TextKey::File},
+                                                {EditMenu, TextKey::Edit},
+                                                {Widok1, TextKey::View},
+                                                {Tuner1, TextKey::Tuner}};
+    for (const auto& [menu, key] : menus)
+        menu->setTitle(texts_.text(key));
+    pages_->applyTexts();
+    Label1->setText(uiText_.decode(applied_.banner));
+
+    ListFileTexts fileTexts;
+    fileTexts.saveChangesQuestion = texts_.bytes(TextKey::SaveChangesQuestion);
+    fileTexts.confirmCaption = texts_.bytes(TextKey::ConfirmCaption);
+    fileTexts.filter = texts_.bytes(TextKey::ListFileFilter);
+    flows_.setTexts(fileTexts);
+}
+
+void MainWindow::ApplyLanguage() {
+    const Status status = kavrelix::ApplyLanguage(DataPath(folders_, kLanguageFolderName),
+                                                  settings_, settingsPath_, applied_);
+    // Qt's fonts know no character sets: the language's texts are decoded in
+    // the code page of its character set instead.
+    uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
+    prompts_.setText(uiText_);
+    applyTexts();
+
+    const std::optional<std::size_t> checked =
+        CheckedLanguageItem(languageItems_, settings_.CurrentLanguage);
+    const QList<QAction*> items = LanguagesMenu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setChecked(checked && *checked == static_cast<std::size_t>(i));
+    if (checked)
+        LanguagesMenu->setIcon(items[static_cast<qsizetype>(*checked)]->icon());
+    if (!status)
+        statusBar()->showMessage(QString::fromLocal8Bit(status.message().c_str()), 5000);
+}
+
+void MainWindow::buildLanguageMenu() {
+    languageItems_ = BuildLanguageMenu(DataPath(folders_, kLanguageFolderName));
+    auto* group = new QActionGroup(LanguagesMenu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (const LanguageMenuItem& item : languageItems_) {
+        const SingleByteText captionText(CodePageForCharset(item.charset));
+        QAction* entry = LanguagesMenu->addAction(captionText.decode(item.caption));
+        entry->setObjectName(QString::fromStdString(item.baseName));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        if (item.flag)
+            entry->setIcon(QIcon(QString::fromStdString(item.flag->string())));
+        const std::string baseName = item.baseName;
+        connect(entry, &QAction::triggered, this, [this, baseName] { LangOnClick(baseName); });
+    }
+}
+
+void MainWindow::LangOnClick(const std::string& baseName) {
+    settings_.CurrentLanguage = baseName;
+    ApplyLanguage();
 }
 
 } // namespace kavrelix

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/ChannelRecords.h"
-#include "ui/SidePanelTexts.h"
+#include "app/WindowTexts.h"
+#include "core/ChannelOperations.h"
+#include "document/ListDocument.h"
+#include "platform/SingleByteText.h"
 
 #include <QScrollArea>
 #include <array>
@@ -14,40 +16,72 @@ class QListWidget;
 namespace kavrelix {
 
 // The three group boxes at the left of the main window: satellite,
-// transponder and channel details, and the list boxes that cover the
-// transponder and channel sections on the other tabs.
+// transponder and channel details of what is selected, and the list boxes
+// that cover the transponder and channel sections on the other tabs.
 class SidePanel : public QScrollArea {
     Q_OBJECT
 public:
     enum class Covered { Nothing, Channel, ChannelAndTransponder };
 
-    explicit SidePanel(QWidget* parent = nullptr);
+    SidePanel(const ListDocument& document, const SingleByteText& dataText,
+              const WindowTexts& texts, QWidget* parent = nullptr);
 
-    void ShowSatelliteDetails(const QString& satel, const SatelliteDetails& details);
-    // `label14` and `label18` are the captions of the form the transponder has.
-    void ShowTransponderDetails(const TransponderDetails& details, const QString& label14,
-                                const QString& label18);
-    // Sets the ten boxes from the record; the caller raises PanelUpdating.
-    void ShowChannelDetails(const ChannelDetails& details, const ChannelRecord& flags);
+    // The details of record `number` (from 1); a number that names no record
+    // leaves the panel as it is.
+    void ShowSatelliteDetails(int number);
+    void ShowTransponderDetails(int number);
+    void ShowChannelDetails(ChannelList list, int number);
+    // The TV and radio channels of transponder `transponder` (0-based) in the
+    // channel boxes, after what they hold unless `clearFirst`.
+    void showTransponderChannels(int transponder, bool clearFirst);
+    // The transponders of satellite `satellite` (0-based) and all their channels.
+    void showSatelliteContents(int satellite);
+    void clearChannelBoxes();
+    // The channel boxes and the transponder box.
+    void clearBoxes();
     void clearSatellite();
     void clear();
     void setFavouriteBox(bool checked);
     void setCovered(Covered covered);
+    // The captions of the channel and transponder sections, which follow the tab.
+    void setSectionTitles(const QString& channels, const QString& transponders);
+    void applyTexts();
 
-    QListWidget* KanalyTV;
-    QListWidget* KanalyR;
-    QListWidget* ListBox2;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
-    QGroupBox* GroupBox4;
-    // In record order of the flags: Fashion, FAV, Kids, Locked, Movies, Music,
-    // News, Science, Scrambled, Sports.
-    std::array<QCheckBox*, 10> flagBoxes{};
+signals:
+    // The user changed one of the ten flag boxes; all ten, in panel order.
+    void flagsEdited(const PanelFlags& flags);
 
 private:
-    QLabel* value(const char* name) const;
-    QWidget* transponderDetails_;
-    QWidget* channelDetails_;
+    void flagBoxClicked();
+
+    const ListDocument& document_;
+    const SingleByteText& dataText_;
+    const WindowTexts& texts_;
+    // Set while the panel fills its boxes, so that only the user's clicks count.
+    bool PanelUpdating = false;
+
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QWidget* transponderDetails_ = nullptr;
+    QWidget* channelDetails_ = nullptr;
+    QLabel* Satel = nullptr;
+    // LNB1, LNB2, LNBType, kHz22Tone, DiSEqC, C_Ku_Band, Volt_0_12 and their captions.
+    std::array<QLabel*, 7> satelliteValues_{};
+    std::array<QLabel*, 7> satelliteCaptions_{};
+    // NrSat, Freq, FEC, Polarity, SR and their captions Label14, Label16,
+    // Label15, Label17, Label18.
+    std::array<QLabel*, 5> transponderValues_{};
+    std::array<QLabel*, 5> transponderCaptions_{};
+    // NrTr, ChID, VPID, APID, PRC, TXT and their captions.
+    std::array<QLabel*, 6> channelValues_{};
+    std::array<QLabel*, 6> channelCaptions_{};
+    // In record order of the flags: Fashion, FAV, Kids, Locked, Movies, Music,
+    // News, Science, Scrambled, Sports.
+    std::array<QCheckBox*, 10> flagBoxes_{};
+    QListWidget* KanalyTV = nullptr;
+    QListWidget* KanalyR = nullptr;
+    QListWidget* ListBox2 = nullptr;
 };
 
 } // namespace kavrelix

@@ -9,14 +9,15 @@
 
 namespace kavrelix {
 
-// The current language's texts as a window shows them: by key, decoded in
-// the code page of the language's character set.
+// The current language's texts as the windows show them: by key, decoded in
+// the code page of the language's character set. It reads the language the
+// main window holds, so a window keeps showing the language in force.
 class WindowTexts {
 public:
     WindowTexts(const LanguageFile& texts, const SingleByteText& decoder)
-        : texts_(&texts), decoder_(decoder) {}
+        : texts_(&texts), decoder_(&decoder) {}
 
-    QString text(TextKey key) const { return decoder_.decode(texts_->text(key)); }
+    QString text(TextKey key) const { return decoder_->decode(texts_->text(key)); }
     // The text as the language file holds it, for the model's prompts.
     std::string bytes(TextKey key) const { return texts_->text(key); }
     // The key's text and its suffix; a message with no key is shown as it stands.
@@ -27,7 +28,7 @@ public:
 
 private:
     const LanguageFile* texts_;
-    SingleByteText decoder_;
+    const SingleByteText* decoder_;
 };
 
 } // namespace kavrelix

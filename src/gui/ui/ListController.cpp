@@ -1,0 +1,123 @@
+#include "ListController.h"
+
+#include "ListModels.h"
+#include "ListViewSelection.h"
+#include "ui/RowTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QMenu>
+
+namespace kavrelix {
+namespace {
+
+// The wait cursor while an operation works.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+ListController::ListController(const ListContext& context, QObject* parent)
+    : QObject(parent), context_(context) {}
+
+QListView* ListController::MakeListView(const char* name, TableListModel* model, QWidget* parent) {
+    auto* view = new QListView(parent);
+    view->setObjectName(name);
+    view->setViewMode(QListView::ListMode);
+    view->setFlow(QListView::TopToBottom);
+    view->setWrapping(true);
+    view->setResizeMode(QListView::Adjust);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont font("Courier");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(11);
+    view->setFont(font);
+    model->setBaseFont(font);
+    // The selection stays visible when the view has no focus.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    view->setPalette(palette);
+    view->setModel(model);
+    return view;
+}
+
+void ListController::AttachGroup(QMenu* group, std::initializer_list<QAction*> items,
+                                 std::initializer_list<QListView*> lists) {
+    QList<QAction*> commands;
+    for (QAction* item : group->actions())
+        if (!item->menu())
+            commands.append(item);
+    commands.append(QList<QAction*>(items.begin(), items.end()));
+    for (QAction* command : commands) {
+        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        for (QListView* list : lists)
+            list->addAction(command);
+    }
+    for (QListView* list : lists)
+        QObject::connect(
+            list, &QWidget::customContextMenuRequested, group,
+            [list, group](const QPoint& at) { group->popup(list->viewport()->mapToGlobal(at)); });
+}
+
+void ListController::RebuildChoices(QMenu* menu, const std::vector<QString>& rows,
+                                    int visibleRows) {
+    menu->clear();
+    QFont font("Courier");
+    font.setStyleHint(QFont::TypeWriter);
+    menu->setFont(font);
+    menu->setStyleSheet(QString("QMenu { menu-scrollable: 1; }"));
+    for (const QString& row : rows)
+        menu->addAction(row);
+    menu->setMaximumHeight(visibleRows * (QFontMetrics(font).height() + 6));
+}
+
+std::vector<QString> ListController::satelliteChoices() const {
+    std::vector<QString> rows;
+    for (int i = 0; i < tables().SatelliteTable.count(); ++i)
+        rows.push_back(
+            context_.dataText.decode(SatelliteChoiceText(i + 1, tables().SatelliteTable[i])));
+    return rows;
+}
+
+int ListController::PickedLine(const QMenu* menu, QAction* picked) {
+    return static_cast<int>(menu->actions().indexOf(picked));
+}
+
+void ListController::runOperation(QListView* list, const Operation& operation) {
+    ListSelection selection = SelectedRows(list);
+    const Status status = [&] {
+        const WaitCursor wait;
+        return context_.document.edit(
+            [&](ChannelDatabase& tables) { return operation(tables, selection); });
+    }();
+    if (!status) {
+        context_.prompts.showError(status.message());
+        return;
+    }
+    ShowSelection(list, selection);
+}
+
+bool ListController::confirm(TextKey question) const {
+    return context_.prompts.askYesNo(context_.texts.bytes(question),
+                                     context_.texts.bytes(TextKey::ConfirmCaption));
+}
+
+void ListController::showMessage(TextKey message) const {
+    // The error box takes the system's own text.
+    context_.prompts.showError(context_.texts.text(message).toLocal8Bit().toStdString());
+}
+
+} // namespace kavrelix

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "SidePanel.h"
+#include "StatusPanels.h"
+#include "app/QtUserPrompts.h"
+#include "app/WindowTexts.h"
+#include "core/ListSelection.h"
+#include "document/ListDocument.h"
+#include "platform/SingleByteText.h"
+
+#include <QObject>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QAction;
+class QListView;
+class QMenu;
+
+namespace kavrelix {
+
+class TableListModel;
+
+// The transponder and satellite last selected: the tabs open on them.
+struct CurrentRecords {
+    int CurrentTransponder = 0;
+    int CurrentSatellite = 0;
+};
+
+// What the controllers of the three lists share: the list, the questions and
+// texts, and the side panel and status bar their selections fill.
+struct ListContext {
+    ListDocument& document;
+    QtUserPrompts& prompts;
+    const WindowTexts& texts;
+    const SingleByteText& dataText;
+    SidePanel& sidePanel;
+    const StatusPanels& status;
+    CurrentRecords& current;
+};
+
+// The common ground of the channel, transponder and satellite controllers.
+class ListController : public QObject {
+    Q_OBJECT
+protected:
+    using Operation = std::function<Status(ChannelDatabase&, ListSelection&)>;
+
+    ListController(const ListContext& context, QObject* parent);
+
+    const ChannelDatabase& tables() const { return context_.document.tables(); }
+
+    // A list view in list style over `model`, its rows in wrapped columns.
+    static QListView* MakeListView(const char* name, TableListModel* model, QWidget* parent);
+    // The group's commands act on `lists` while one of them has the focus, so
+    // the same keys of the other groups never clash; the group is the lists'
+    // context menu once a list is loaded.
+    static void AttachGroup(QMenu* group, std::initializer_list<QAction*> items,
+                            std::initializer_list<QListView*> lists);
+
+    // Fills a pick list (a submenu whose n-th item stands for record n + 1)
+    // with `rows`, scrolling past `visibleRows`.
+    static void RebuildChoices(QMenu* menu, const std::vector<QString>& rows, int visibleRows);
+    // The rows of a pick list of satellites.
+    std::vector<QString> satelliteChoices() const;
+    // The record a pick list's item stands for, counted from 0.
+    static int PickedLine(const QMenu* menu, QAction* picked);
+
+    // Runs an operation on the selection of `list` as one edit of the list,
+    // with the wait cursor; shows its message when refused, else the
+    // selection it leaves.
+    void runOperation(QListView* list, const Operation& operation);
+    bool confirm(TextKey question) const;
+    void showMessage(TextKey message) const;
+
+    ListContext context_;
+};
+
+} // namespace kavrelix

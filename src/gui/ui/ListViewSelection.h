@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ListSelection.h"
+
+class QListView;
+
+namespace kavrelix {
+
+// The selection of a list view as the operations take it: item indices.
+
+int SelectedCount(const QListView* list);
+// The lowest selected row, -1 when none is selected.
+int FirstSelectedRow(const QListView* list);
+// The selected rows, ascending.
+ListSelection SelectedRows(const QListView* list);
+// Selects exactly `rows` and makes the first of them current and visible.
+void ShowSelection(QListView* list, const ListSelection& rows);
+// Selects `row` alone and makes it current and visible.
+void SelectOnly(QListView* list, int row);
+
+} // namespace kavrelix

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/WindowTexts.h"
+
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace kavrelix {
+
+// The commands of the main window's menu bar and tool bars. A menu item and
+// the tool-bar button that does the same are two actions with their own
+// control names; each pair is connected to one handler.
+struct MainActions {
+    explicit MainActions(QWidget* owner);
+    void applyTexts(const WindowTexts& texts);
+
+    // "Plik"
+    QAction* Otwrz;
+    QAction* tbsButton;
+    QAction* Zapisz;
+    QAction* ToolButton2;
+    QAction* Zapiszjako1;
+    QAction* ToolButton3;
+    QAction* ImpSatcoDX;
+    QAction* ImportSatcoDX;
+    QAction* Zamknij;
+    QAction* ToolButton4;
+    // "Widok": the bars shown.
+    QAction* ViewStandard;
+    QAction* ViewSettings;
+    QAction* ViewPrograms;
+    QAction* ViewInfo;
+    QAction* ViewStatus;
+    // "Tuner"
+    QAction* Odczytlisty1;
+    QAction* ToolButton6;
+    QAction* ZapisListy1;
+    QAction* ToolButton7;
+    QAction* Transferoprogramowania1;
+    QAction* ToolButton10;
+    QAction* Ustawieniaportu1;
+    QAction* ToolButton8;
+    QAction* About1;
+    // The external programs bar: Prog1 to Prog3 and the remote.
+    std::array<QAction*, 3> programButtons;
+    QAction* RemoteButton;
+    // "Edycja", below the edit group of the tab on screen.
+    QAction* Cofnij;
+    QAction* Ponow;
+
+    // The commands that need a list in memory.
+    std::array<QAction*, 6> listCommands() const {
+        return {Zapisz, ToolButton2, Zapiszjako1, ToolButton3, ZapisListy1, ToolButton7};
+    }
+};
+
+} // namespace kavrelix

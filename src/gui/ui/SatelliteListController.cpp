@@ -1,0 +1,122 @@
+#include "SatelliteListController.h"
+
+#include "ListDragReorder.h"
+#include "ListModels.h"
+#include "ListViewSelection.h"
+#include "core/SatelliteOperations.h"
+#include "ui/CommandEnabling.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QMenu>
+
+namespace kavrelix {
+
+SatelliteListController::SatelliteListController(const ListContext& context,
+                                                 const SatelliteGroup& group, QWidget* parent)
+    : ListController(context, parent), group_(group),
+      model_(new SatelliteListModel(context.document, context.dataText, this)),
+      SatList(MakeListView("SatList", model_, parent)) {
+    AttachGroup(group_.PopupMenu3, {}, {SatList});
+    connect(group_.PopSatDodaj, &QAction::triggered, this,
+            &SatelliteListController::PopSatDodajClick);
+    connect(group_.PopSatUsun, &QAction::triggered, this,
+            &SatelliteListController::PopSatUsunClick);
+    connect(group_.PopupMenu3, &QMenu::aboutToShow, this,
+            &SatelliteListController::PopupMenu3Popup);
+    connect(SatList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
+                if (!changed.isEmpty())
+                    SatListSelectItem(changed.indexes().constFirst().row());
+                PopupMenu3Popup();
+            });
+    new ListDragReorder(SatList, [this](int target) {
+        runOperation(SatList, [target](ChannelDatabase& tables, ListSelection& selection) {
+            return ReorderSatellites(tables, selection, target);
+        });
+    });
+}
+
+void SatelliteListController::FillSatelliteList() {
+    model_->fill();
+}
+
+void SatelliteListController::listShown() {
+    listShown_ = true;
+    SatList->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu3Popup();
+}
+
+void SatelliteListController::PopupMenu3Popup() {
+    if (!listShown_)
+        return;
+    const SatelliteCommands enabled = EnabledSatelliteCommands(SelectedCount(SatList));
+    group_.PopSatEdytuj->setEnabled(enabled.PopSatEdytuj);
+    group_.PopSatDodaj->setEnabled(enabled.PopSatDodaj);
+    group_.PopSatUsun->setEnabled(enabled.PopSatUsun);
+}
+
+bool SatelliteListController::satelliteSelectionMayChange() const {
+    const ListSelection selection = SelectedRows(SatList);
+    if (selection.empty())
+        return false;
+    // The terrestrial entry is neither added to nor deleted: a beep says so.
+    if (SelectsTerrestrialEntry(tables(), selection)) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+void SatelliteListController::PopSatDodajClick() {
+    if (!satelliteSelectionMayChange())
+        return;
+    runOperation(SatList, [](ChannelDatabase& tables, ListSelection& selection) {
+        return AddSatellites(tables, selection);
+    });
+}
+
+void SatelliteListController::PopSatUsunClick() {
+    if (!satelliteSelectionMayChange() || !confirm(TextKey::DeleteSatellitesQuestion))
+        return;
+    runOperation(SatList, [](ChannelDatabase& tables, ListSelection& selection) {
+        return DeleteSatellites(tables, selection);
+    });
+}
+
+void SatelliteListController::SatListSelectItem(int rowConcerned) {
+    if (SatList->model()->rowCount() == 0 || rowConcerned >= tables().SatelliteTable.count())
+        return;
+    const int selected = SelectedCount(SatList);
+    if (selected > 0)
+        context_.current.CurrentSatellite = FirstSelectedRow(SatList);
+    context_.status.showSelectionCount(selected, tables().SatelliteTable.count());
+    SidePanel& panel = context_.sidePanel;
+    panel.clearBoxes();
+    if (selected != 1) {
+        panel.clearSatellite();
+        return;
+    }
+    const int satellite = FirstSelectedRow(SatList);
+    panel.ShowSatelliteDetails(satellite + 1);
+    panel.showSatelliteContents(satellite);
+}
+
+void SatelliteListController::pageShown() {
+    const int count = SatList->model()->rowCount();
+    if (count == 0)
+        return;
+    const int current = context_.current.CurrentSatellite;
+    SatList->setFocus();
+    SelectOnly(SatList, current >= 0 && current < count ? current : 0);
+    SatListSelectItem(SatList->currentIndex().row());
+}
+
+void SatelliteListController::refreshDetails() {
+    if (SelectedCount(SatList) > 0)
+        SatListSelectItem(FirstSelectedRow(SatList));
+}
+
+} // namespace kavrelix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EditGroups.h"
+#include "ListController.h"
+
+class QListView;
+
+namespace kavrelix {
+
+class SatelliteListModel;
+
+// The satellite list (SatList) with its edit group: adding, deleting and
+// dragging satellites, and the side panel for the selected satellite.
+class SatelliteListController : public ListController {
+    Q_OBJECT
+public:
+    SatelliteListController(const ListContext& context, const SatelliteGroup& group,
+                            QWidget* parent);
+
+    QListView* view() const { return SatList; }
+    QMenu* group() const { return group_.PopupMenu3; }
+
+    void FillSatelliteList();
+    // The list is loaded: its context menu and the enabling of its commands start.
+    void listShown();
+    // The tab came on screen: the current satellite is selected and shown.
+    void pageShown();
+    // The side panel again for what is selected.
+    void refreshDetails();
+    // PopupMenu3Popup: enables the group's commands by the selection.
+    void PopupMenu3Popup();
+
+private:
+    void PopSatDodajClick();
+    void PopSatUsunClick();
+    // False, after a beep for the terrestrial entry, when the selected
+    // satellites may not be added to or deleted.
+    bool satelliteSelectionMayChange() const;
+    void SatListSelectItem(int rowConcerned);
+
+    const SatelliteGroup& group_;
+    SatelliteListModel* model_;
+    QListView* SatList;
+    bool listShown_ = false;
+};
+
+} // namespace kavrelix

@@ -1,0 +1,135 @@
+#include "TransponderListController.h"
+
+#include "ListDragReorder.h"
+#include "ListModels.h"
+#include "ListViewSelection.h"
+#include "core/ChannelSelection.h"
+#include "core/TransponderOperations.h"
+#include "ui/CommandEnabling.h"
+
+#include <QAction>
+#include <QListView>
+#include <QMenu>
+
+namespace kavrelix {
+
+TransponderListController::TransponderListController(const ListContext& context,
+                                                     const TransponderGroup& group, QWidget* parent)
+    : ListController(context, parent), group_(group),
+      model_(new TransponderListModel(context.document, context.dataText, this)),
+      TranspList(MakeListView("TranspList", model_, parent)) {
+    AttachGroup(group_.PopupMenu2, {group_.ZazTrWszystkie}, {TranspList});
+    connect(group_.PopTrDodaj, &QAction::triggered, this,
+            &TransponderListController::PopTrDodajClick);
+    connect(group_.PopTrUsun, &QAction::triggered, this,
+            &TransponderListController::PopTrUsunClick);
+    connect(group_.ZazTrWszystkie, &QAction::triggered, this,
+            [this] { ShowSelection(TranspList, AddAllTransponders(tables())); });
+    connect(group_.ZazTrZBSat, &QAction::triggered, this, [this] {
+        ShowSelection(TranspList,
+                      AddTranspondersOfCurrentSatellite(tables(), SelectedRows(TranspList)));
+    });
+    connect(group_.PopTrInwZazn, &QAction::triggered, this, [this] {
+        ShowSelection(TranspList,
+                      InvertSelection(SelectedRows(TranspList), tables().TransponderTable.count()));
+    });
+    connect(group_.PopTrZSat, &QMenu::triggered, this, [this](QAction* picked) {
+        ShowSelection(TranspList, SelectTranspondersOfSatellite(
+                                      tables(), PickedLine(group_.PopTrZSat, picked)));
+    });
+    connect(group_.PopupMenu2, &QMenu::aboutToShow, this,
+            &TransponderListController::PopupMenu2Popup);
+    connect(TranspList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
+                if (!changed.isEmpty())
+                    TranspListSelectItem(changed.indexes().constFirst().row());
+                enableCommands();
+            });
+    new ListDragReorder(TranspList, [this](int target) {
+        runOperation(TranspList, [target](ChannelDatabase& tables, ListSelection& selection) {
+            return ReorderTransponders(tables, selection, target);
+        });
+    });
+}
+
+void TransponderListController::FillTransponderList() {
+    model_->fill();
+}
+
+void TransponderListController::listShown() {
+    listShown_ = true;
+    TranspList->setContextMenuPolicy(Qt::CustomContextMenu);
+    enableCommands();
+}
+
+void TransponderListController::PopupMenu2Popup() {
+    enableCommands();
+    RebuildChoices(group_.PopTrZSat, satelliteChoices(), 16);
+}
+
+void TransponderListController::enableCommands() {
+    if (!listShown_)
+        return;
+    const TransponderCommands enabled = EnabledTransponderCommands(SelectedCount(TranspList));
+    group_.PopTrEdytuj->setEnabled(enabled.PopTrEdytuj);
+    group_.PopTrDodaj->setEnabled(enabled.PopTrDodaj);
+    group_.PopTrUsun->setEnabled(enabled.PopTrUsun);
+    group_.ZazTrZBSat->setEnabled(enabled.ZazTrZBSat);
+    for (QAction* always : {group_.PopTrZaznacz->menuAction(), group_.ZazTrWszystkie,
+                            group_.PopTrInwZazn, group_.PopTrZSat->menuAction()})
+        always->setEnabled(true);
+}
+
+void TransponderListController::PopTrDodajClick() {
+    runOperation(TranspList, [](ChannelDatabase& tables, ListSelection& selection) {
+        return AddTransponders(tables, selection);
+    });
+}
+
+void TransponderListController::PopTrUsunClick() {
+    if (SelectedCount(TranspList) == 0 || !confirm(TextKey::DeleteTranspondersQuestion))
+        return;
+    runOperation(TranspList, [](ChannelDatabase& tables, ListSelection& selection) {
+        return DeleteTransponders(tables, selection);
+    });
+}
+
+void TransponderListController::TranspListSelectItem(int rowConcerned) {
+    const TransponderRecordTable& table = tables().TransponderTable;
+    if (TranspList->model()->rowCount() == 0 || rowConcerned >= table.count())
+        return;
+    const int selected = SelectedCount(TranspList);
+    if (selected > 0) {
+        context_.current.CurrentTransponder = FirstSelectedRow(TranspList);
+        context_.current.CurrentSatellite =
+            table[context_.current.CurrentTransponder].SatelliteIndex;
+    }
+    context_.status.showSelectionCount(selected, table.count());
+    SidePanel& panel = context_.sidePanel;
+    if (selected >= 2) {
+        panel.clearChannelBoxes();
+        return;
+    }
+    const int row = selected == 1 ? FirstSelectedRow(TranspList) : rowConcerned;
+    panel.ShowTransponderDetails(row + 1);
+    panel.ShowSatelliteDetails(table[row].SatelliteIndex + 1);
+    panel.showTransponderChannels(row, true);
+}
+
+void TransponderListController::pageShown() {
+    const int count = TranspList->model()->rowCount();
+    if (count == 0)
+        return;
+    const int current = context_.current.CurrentTransponder;
+    TranspList->setFocus();
+    SelectOnly(TranspList, current >= 0 && current < count ? current : 0);
+    TranspListSelectItem(TranspList->currentIndex().row());
+}
+
+void TransponderListController::refreshDetails() {
+    if (SelectedCount(TranspList) > 0)
+        TranspListSelectItem(FirstSelectedRow(TranspList));
+}
+
+} // namespace kavrelix

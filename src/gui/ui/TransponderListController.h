@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EditGroups.h"
+#include "ListController.h"
+
+class QListView;
+
+namespace kavrelix {
+
+class TransponderListModel;
+
+// The transponder list (TranspList) with its edit group: adding, deleting and
+// dragging transponders, its selection commands, and the side panel for the
+// selected transponder.
+class TransponderListController : public ListController {
+    Q_OBJECT
+public:
+    TransponderListController(const ListContext& context, const TransponderGroup& group,
+                              QWidget* parent);
+
+    QListView* view() const { return TranspList; }
+    QMenu* group() const { return group_.PopupMenu2; }
+
+    void FillTransponderList();
+    // The list is loaded: its context menu and the enabling of its commands start.
+    void listShown();
+    // The tab came on screen: the current transponder is selected and shown.
+    void pageShown();
+    // The side panel again for what is selected.
+    void refreshDetails();
+    // PopupMenu2Popup: enables the group's commands and fills its pick list.
+    void PopupMenu2Popup();
+    // Enables the group's commands by the selection.
+    void enableCommands();
+
+private:
+    void PopTrDodajClick();
+    void PopTrUsunClick();
+    void TranspListSelectItem(int rowConcerned);
+
+    const TransponderGroup& group_;
+    TransponderListModel* model_;
+    QListView* TranspList;
+    bool listShown_ = false;
+};
+
+} // namespace kavrelix

@@ -12,8 +12,9 @@
 
 namespace kavrelix {
 FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), texts_(texts), prompts_(prompts), read_(port_, timer_, *state_, *this),
-      write_(port_, timer_, *state_, *this) {
+    : QDialog(parent), texts_(texts), prompts_(prompts),
+      read_(link_.port(), link_.timer(), *state_, *this),
+      write_(link_.port(), link_.timer(), *state_, *this) {
     setObjectName("TForm6");
     setFixedSize(446, 120);
     setModal(true);
@@ -32,8 +33,6 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, kFirmwareBlocks);
     ProgressBar1->setTextVisible(false);
-    TransmitLamp->setObjectName("TransmitLamp");
-    ReceiveLamp->setObjectName("ReceiveLamp");
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
@@ -41,8 +40,8 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
     auto* status = new QHBoxLayout;
-    status->addWidget(TransmitLamp);
-    status->addWidget(ReceiveLamp);
+    status->addWidget(link_.transmitLamp());
+    status->addWidget(link_.receiveLamp());
     status->addWidget(Label1);
     status->addStretch();
     status->addWidget(Label2);
@@ -51,22 +50,13 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
 
     connect(Button1, &QPushButton::clicked, this, &FirmwareWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &FirmwareWindow::Button2Click);
-    serial_.setReceiveHandler([this] {
-        if (read_.running())
-            read_.bytesArrived();
-        else
-            write_.bytesArrived();
-    });
-    serial_.setFailureHandler([this](const std::string& m) {
-        read_.portFailed(m);
-        write_.portFailed(m);
-    });
-    timer_.setTickHandler([this] {
-        if (read_.running())
-            read_.tick();
-        else
-            write_.tick();
-    });
+    // One port for two exchanges: the one running hears it.
+    link_.setHandlers([this] { read_.running() ? read_.bytesArrived() : write_.bytesArrived(); },
+                      [this](const std::string& message) {
+                          read_.portFailed(message);
+                          write_.portFailed(message);
+                      },
+                      [this] { read_.running() ? read_.tick() : write_.tick(); });
 }
 
 FirmwareWindow::~FirmwareWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LampedSerialPort.h"
+#include "LampedLink.h"
 #include "app/QtUserPrompts.h"
 #include "app/WindowTexts.h"
 #include "link/FirmwareTransfer.h"
@@ -53,12 +53,8 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    PortLamp* TransmitLamp = new PortLamp(Qt::red, this);
-    PortLamp* ReceiveLamp = new PortLamp(Qt::green, this);
 
-    QtSerialPort serial_;
-    QtTickTimer timer_;
-    LampedSerialPort port_{serial_, *TransmitLamp, *ReceiveLamp};
+    LampedLink link_{this};
     std::unique_ptr<FirmwareTransferState> state_ = std::make_unique<FirmwareTransferState>();
     FirmwareRead read_;
     FirmwareWrite write_;

@@ -36,7 +36,7 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
                                        const WindowTexts& texts, QtUserPrompts& prompts,
                                        QWidget* parent)
     : QDialog(parent), document_(document), setup_(std::move(setup)), texts_(texts),
-      prompts_(prompts), transfer_(port_, timer_, *this) {
+      prompts_(prompts), transfer_(link_.port(), link_.timer(), *this) {
     setObjectName("TForm5");
     setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? TextKey::ListReadCaption
                                                                        : TextKey::WriteList));
@@ -53,8 +53,6 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     Button2 = new QPushButton(texts_.text(TextKey::No), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
-    TransmitLamp->setObjectName("TransmitLamp");
-    ReceiveLamp->setObjectName("ReceiveLamp");
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, ListTransfer::kProgressMax);
@@ -77,16 +75,14 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     buttons->addStretch();
     layout->addLayout(buttons);
     auto* progress = new QHBoxLayout;
-    progress->addWidget(TransmitLamp);
-    progress->addWidget(ReceiveLamp);
+    progress->addWidget(link_.transmitLamp());
+    progress->addWidget(link_.receiveLamp());
     progress->addWidget(ProgressBar1, 1);
     layout->addLayout(progress);
 
     connect(Button1, &QPushButton::clicked, this, &ListTransferWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &ListTransferWindow::reject);
-    serial_.setReceiveHandler([this] { transfer_.bytesArrived(); });
-    serial_.setFailureHandler([this](const std::string& m) { transfer_.portFailed(m); });
-    timer_.setTickHandler([this] { transfer_.tick(); });
+    link_.drive(transfer_);
     transfer_.setStageSource(
         [this](int stage, const StageChunkSink& sink) { encoder_->SendStage(stage, sink); });
     showConfirmation();
@@ -112,8 +108,9 @@ void ListTransferWindow::showConfirmation() {
                            static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
                            static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
         shown->show();
-    for (QWidget* hidden : {static_cast<QWidget*>(TransmitLamp), static_cast<QWidget*>(ReceiveLamp),
-                            static_cast<QWidget*>(ProgressBar1)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(link_.transmitLamp()), static_cast<QWidget*>(link_.receiveLamp()),
+          static_cast<QWidget*>(ProgressBar1)})
         hidden->hide();
 }
 
@@ -123,8 +120,8 @@ void ListTransferWindow::Button1Click() {
                             static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
                             static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
         hidden->hide();
-    TransmitLamp->show();
-    ReceiveLamp->show();
+    link_.transmitLamp()->show();
+    link_.receiveLamp()->show();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LampedSerialPort.h"
+#include "LampedLink.h"
 #include "app/QtUserPrompts.h"
 #include "app/WindowTexts.h"
 #include "document/ListDocument.h"
@@ -65,13 +65,9 @@ private:
     QLabel* Label5 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-    PortLamp* TransmitLamp = new PortLamp(Qt::red, this);
-    PortLamp* ReceiveLamp = new PortLamp(Qt::green, this);
     QProgressBar* ProgressBar1 = nullptr;
 
-    QtSerialPort serial_;
-    QtTickTimer timer_;
-    LampedSerialPort port_{serial_, *TransmitLamp, *ReceiveLamp};
+    LampedLink link_{this};
     std::unique_ptr<UploadEncoder> encoder_;
     ListTransfer transfer_;
 };

@@ -1,7 +1,6 @@
 #include "ChannelListController.h"
 
 #include "ChannelClipboardMime.h"
-#include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "TabSheets.h"
@@ -99,10 +98,8 @@ ChannelListController::ChannelListController(const ListContext& context, const C
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
-        new ListDragReorder(list, [this, list, kind](int target) {
-            runOperation(list, [kind, target](ChannelDatabase& tables, ListSelection& selection) {
-                return DragReorder(tables, kind, selection, target);
-            });
+        reorderOnDrop(list, [kind](ChannelDatabase& tables, ListSelection& selection, int target) {
+            return DragReorder(tables, kind, selection, target);
         });
     }
     AttachGroup(group_.PopupMenu1, {group_.ZaznWszystkie}, {TVList, RList});

@@ -23,7 +23,10 @@ public:
 
     // The channel page, for the outer tabs.
     QWidget* page() const;
-    QMenu* group() const { return group_.PopupMenu1; }
+    QMenu* group() const override { return group_.PopupMenu1; }
+    void prepareGroup() override { PopupMenu1Popup(); }
+    void pageShown() override { PageControl1Change(); }
+    void refreshDetails() override;
     QListView* activeChannelList() const;
     ChannelList activeChannelKind() const;
 
@@ -36,8 +39,6 @@ public:
     void showFirstRows();
     // PageControl1Change: the tab came on screen, its last selected row with it.
     void PageControl1Change();
-    // The side panel again for what is selected.
-    void refreshDetails();
     // PopupMenu1Popup: enables the group's commands and fills its pick lists.
     void PopupMenu1Popup();
     // Enables the group's commands by the selection and the clipboard.

@@ -1,5 +1,6 @@
 #include "ListController.h"
 
+#include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "ui/RowTexts.h"
@@ -94,6 +95,32 @@ std::vector<QString> ListController::satelliteChoices() const {
 
 int ListController::PickedLine(const QMenu* menu, QAction* picked) {
     return static_cast<int>(menu->actions().indexOf(picked));
+}
+
+void ListController::onRowConcerned(QListView* list, std::function<void(int row)> handler) {
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [handler](const QItemSelection& selected, const QItemSelection& deselected) {
+                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
+                if (!changed.isEmpty())
+                    handler(changed.indexes().constFirst().row());
+            });
+}
+
+void ListController::reorderOnDrop(QListView* list, Reorder reorder) {
+    new ListDragReorder(list, [this, list, reorder](int target) {
+        runOperation(list, [&](ChannelDatabase& tables, ListSelection& selection) {
+            return reorder(tables, selection, target);
+        });
+    });
+}
+
+int ListController::SelectCurrentRow(QListView* list, int current) {
+    const int count = list->model()->rowCount();
+    if (count == 0)
+        return -1;
+    list->setFocus();
+    SelectOnly(list, current >= 0 && current < count ? current : 0);
+    return list->currentIndex().row();
 }
 
 void ListController::runOperation(QListView* list, const Operation& operation) {

@@ -39,11 +39,23 @@ struct ListContext {
     CurrentRecords& current;
 };
 
-// The common ground of the channel, transponder and satellite controllers.
+// The common ground of the channel, transponder and satellite controllers,
+// each of which runs one page of the main window.
 class ListController : public QObject {
     Q_OBJECT
+public:
+    // The list's edit group.
+    virtual QMenu* group() const = 0;
+    // The group is about to be shown: its commands enabled, its pick lists filled.
+    virtual void prepareGroup() = 0;
+    // The page came on screen: the row to show is selected and shown.
+    virtual void pageShown() = 0;
+    // The side panel again for what is selected, after the records changed.
+    virtual void refreshDetails() = 0;
+
 protected:
     using Operation = std::function<Status(ChannelDatabase&, ListSelection&)>;
+    using Reorder = std::function<Status(ChannelDatabase&, ListSelection&, int target)>;
 
     ListController(const ListContext& context, QObject* parent);
 
@@ -64,6 +76,15 @@ protected:
     std::vector<QString> satelliteChoices() const;
     // The record a pick list's item stands for, counted from 0.
     static int PickedLine(const QMenu* menu, QAction* picked);
+
+    // Calls `handler` with the row each selection change of `list` concerns:
+    // the first row selected, else the first row deselected.
+    void onRowConcerned(QListView* list, std::function<void(int row)> handler);
+    // A drop of the selected rows of `list` runs `reorder` with the row dropped on.
+    void reorderOnDrop(QListView* list, Reorder reorder);
+    // Selects row `current` of `list`, or its first row when `current` is
+    // past the end, with the focus; returns the row, or -1 for an empty list.
+    static int SelectCurrentRow(QListView* list, int current);
 
     // Runs an operation on the selection of `list` as one edit of the list,
     // with the wait cursor; shows its message when refused, else the

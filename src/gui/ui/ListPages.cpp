@@ -23,6 +23,7 @@ ListPages::ListPages(ListDocument& document, QtUserPrompts& prompts, const Windo
     channels_ = new ChannelListController(context, groups.channels, this);
     transponders_ = new TransponderListController(context, groups.transponders, this);
     satellites_ = new SatelliteListController(context, groups.satellites, this);
+    pages_ = {channels_, transponders_, satellites_};
 
     PageControl2->setObjectName("PageControl2");
     TabSheet3 = TabSheet("TabSheet3", channels_->page());
@@ -92,19 +93,13 @@ void ListPages::enableEditCommands() {
     satellites_->PopupMenu3Popup();
 }
 
+ListController& ListPages::activePage() const {
+    return *pages_[static_cast<std::size_t>(PageControl2->currentIndex())];
+}
+
 void ListPages::tablesChanged(const TableChanges&) {
     // The records shown may have changed under an unchanged selection.
-    switch (PageControl2->currentIndex()) {
-    case 0:
-        channels_->refreshDetails();
-        break;
-    case 1:
-        transponders_->refreshDetails();
-        break;
-    default:
-        satellites_->refreshDetails();
-        break;
-    }
+    activePage().refreshDetails();
 }
 
 void ListPages::showTabCaptions() {
@@ -124,38 +119,16 @@ void ListPages::showTabCaptions() {
 
 void ListPages::PageControl2Change() {
     showTabCaptions();
-    switch (PageControl2->currentIndex()) {
-    case 0:
-        channels_->PageControl1Change();
-        break;
-    case 1:
-        transponders_->pageShown();
-        break;
-    default:
-        satellites_->pageShown();
-        break;
-    }
+    activePage().pageShown();
 }
 
 QMenu* ListPages::activeEditGroup() const {
-    QMenu* groups[] = {channels_->group(), transponders_->group(), satellites_->group()};
-    return groups[PageControl2->currentIndex()];
+    return activePage().group();
 }
 
 void ListPages::prepareActiveEditGroup() {
-    if (!listShown_)
-        return;
-    switch (PageControl2->currentIndex()) {
-    case 0:
-        channels_->PopupMenu1Popup();
-        break;
-    case 1:
-        transponders_->PopupMenu2Popup();
-        break;
-    default:
-        satellites_->PopupMenu3Popup();
-        break;
-    }
+    if (listShown_)
+        activePage().prepareGroup();
 }
 
 void ListPages::applyTexts() {

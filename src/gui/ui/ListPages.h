@@ -4,6 +4,7 @@
 #include "ListController.h"
 
 #include <QWidget>
+#include <array>
 
 class QMenu;
 class QTabWidget;
@@ -54,6 +55,8 @@ private:
     void PageControl2Change();
     void showTabCaptions();
     void enableEditCommands();
+    // The controller of the tab on screen.
+    ListController& activePage() const;
 
     ListDocument& document_;
     const WindowTexts& texts_;
@@ -67,6 +70,8 @@ private:
     ChannelListController* channels_;
     TransponderListController* transponders_;
     SatelliteListController* satellites_;
+    // By tab: channels, transponders, satellites.
+    std::array<ListController*, 3> pages_;
     bool listShown_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "SatelliteListController.h"
 
-#include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "core/SatelliteOperations.h"
@@ -25,18 +24,10 @@ SatelliteListController::SatelliteListController(const ListContext& context,
             &SatelliteListController::PopSatUsunClick);
     connect(group_.PopupMenu3, &QMenu::aboutToShow, this,
             &SatelliteListController::PopupMenu3Popup);
+    onRowConcerned(SatList, [this](int row) { SatListSelectItem(row); });
     connect(SatList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
-                if (!changed.isEmpty())
-                    SatListSelectItem(changed.indexes().constFirst().row());
-                PopupMenu3Popup();
-            });
-    new ListDragReorder(SatList, [this](int target) {
-        runOperation(SatList, [target](ChannelDatabase& tables, ListSelection& selection) {
-            return ReorderSatellites(tables, selection, target);
-        });
-    });
+            &SatelliteListController::PopupMenu3Popup);
+    reorderOnDrop(SatList, ReorderSatellites);
 }
 
 void SatelliteListController::FillSatelliteList() {
@@ -105,13 +96,8 @@ void SatelliteListController::SatListSelectItem(int rowConcerned) {
 }
 
 void SatelliteListController::pageShown() {
-    const int count = SatList->model()->rowCount();
-    if (count == 0)
-        return;
-    const int current = context_.current.CurrentSatellite;
-    SatList->setFocus();
-    SelectOnly(SatList, current >= 0 && current < count ? current : 0);
-    SatListSelectItem(SatList->currentIndex().row());
+    if (const int row = SelectCurrentRow(SatList, context_.current.CurrentSatellite); row >= 0)
+        SatListSelectItem(row);
 }
 
 void SatelliteListController::refreshDetails() {

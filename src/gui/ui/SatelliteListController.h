@@ -18,15 +18,15 @@ public:
                             QWidget* parent);
 
     QListView* view() const { return SatList; }
-    QMenu* group() const { return group_.PopupMenu3; }
+    QMenu* group() const override { return group_.PopupMenu3; }
+    void prepareGroup() override { PopupMenu3Popup(); }
+    // The current satellite is selected and shown.
+    void pageShown() override;
+    void refreshDetails() override;
 
     void FillSatelliteList();
     // The list is loaded: its context menu and the enabling of its commands start.
     void listShown();
-    // The tab came on screen: the current satellite is selected and shown.
-    void pageShown();
-    // The side panel again for what is selected.
-    void refreshDetails();
     // PopupMenu3Popup: enables the group's commands by the selection.
     void PopupMenu3Popup();
 

@@ -1,6 +1,5 @@
 #include "TransponderListController.h"
 
-#include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "core/ChannelSelection.h"
@@ -39,18 +38,10 @@ TransponderListController::TransponderListController(const ListContext& context,
     });
     connect(group_.PopupMenu2, &QMenu::aboutToShow, this,
             &TransponderListController::PopupMenu2Popup);
+    onRowConcerned(TranspList, [this](int row) { TranspListSelectItem(row); });
     connect(TranspList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
-                if (!changed.isEmpty())
-                    TranspListSelectItem(changed.indexes().constFirst().row());
-                enableCommands();
-            });
-    new ListDragReorder(TranspList, [this](int target) {
-        runOperation(TranspList, [target](ChannelDatabase& tables, ListSelection& selection) {
-            return ReorderTransponders(tables, selection, target);
-        });
-    });
+            &TransponderListController::enableCommands);
+    reorderOnDrop(TranspList, ReorderTransponders);
 }
 
 void TransponderListController::FillTransponderList() {
@@ -118,13 +109,8 @@ void TransponderListController::TranspListSelectItem(int rowConcerned) {
 }
 
 void TransponderListController::pageShown() {
-    const int count = TranspList->model()->rowCount();
-    if (count == 0)
-        return;
-    const int current = context_.current.CurrentTransponder;
-    TranspList->setFocus();
-    SelectOnly(TranspList, current >= 0 && current < count ? current : 0);
-    TranspListSelectItem(TranspList->currentIndex().row());
+    if (const int row = SelectCurrentRow(TranspList, context_.current.CurrentTransponder); row >= 0)
+        TranspListSelectItem(row);
 }
 
 void TransponderListController::refreshDetails() {

@@ -19,15 +19,15 @@ public:
                               QWidget* parent);
 
     QListView* view() const { return TranspList; }
-    QMenu* group() const { return group_.PopupMenu2; }
+    QMenu* group() const override { return group_.PopupMenu2; }
+    void prepareGroup() override { PopupMenu2Popup(); }
+    // The current transponder is selected and shown.
+    void pageShown() override;
+    void refreshDetails() override;
 
     void FillTransponderList();
     // The list is loaded: its context menu and the enabling of its commands start.
     void listShown();
-    // The tab came on screen: the current transponder is selected and shown.
-    void pageShown();
-    // The side panel again for what is selected.
-    void refreshDetails();
     // PopupMenu2Popup: enables the group's commands and fills its pick list.
     void PopupMenu2Popup();
     // Enables the group's commands by the selection.

@@ -7,16 +7,6 @@
 #include <string>
 
 namespace kavrelix {
-namespace {
-
-// The selection checked against the list; `selection` itself is not touched.
-Status NormalizedCopy(const ChannelRecordTable& table, const ListSelection& selection,
-                      ListSelection& normalized) {
-    normalized = selection;
-    return NormalizeSelection(normalized, table.count());
-}
-
-} // namespace
 
 std::string_view ChannelsName(ChannelList list) {
     return list == ChannelList::Tv ? "TV channels" : "radio channels";
@@ -32,37 +22,31 @@ const ChannelRecordTable& ChannelTableOf(const ChannelDatabase& db, ChannelList 
 
 Status AddChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected;
-    if (Status status = NormalizedCopy(table, selection, selected); !status)
-        return status;
-    if (selected.empty())
+    return ChangeSelected(selection, table.count(), [&](ListSelection selected) {
+        const int added = static_cast<int>(selected.size());
+        if (Status room = CheckRoom(table.room(), added, ChannelsName(list), table.kCapacity);
+            !room)
+            return room;
+        const int count = table.count();
+        ChannelRecord blank;
+        blank.Nazwa.assign(kNewChannelName);
+        for (int i = 0; i < added; ++i)
+            table.append(blank);
+        RebuildInOrder(table, OrderInsertingAt(count, added, selected.front()));
+        for (int& item : selected)
+            item += added;
+        selection = std::move(selected);
         return Status::Ok();
-    const int added = static_cast<int>(selected.size());
-    if (Status room = CheckRoom(table.room(), added, ChannelsName(list), table.kCapacity); !room)
-        return room;
-
-    const int count = table.count();
-    ChannelRecord blank;
-    blank.Nazwa.assign(kNewChannelName);
-    for (int i = 0; i < added; ++i)
-        table.append(blank);
-    RebuildInOrder(table, OrderInsertingAt(count, added, selected.front()));
-    for (int& item : selected)
-        item += added;
-    selection = std::move(selected);
-    return Status::Ok();
+    });
 }
 
 Status DeleteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected;
-    if (Status status = NormalizedCopy(table, selection, selected); !status)
-        return status;
-    if (selected.empty())
+    return ChangeSelected(selection, table.count(), [&](const ListSelection& selected) {
+        RebuildInOrder(table, OrderWithout(selected, table.count()));
+        selection.clear();
         return Status::Ok();
-    RebuildInOrder(table, OrderWithout(selected, table.count()));
-    selection.clear();
-    return Status::Ok();
+    });
 }
 
 Status MoveSelectedBefore(ChannelDatabase& db, ChannelList list, ListSelection& selection,
@@ -71,48 +55,39 @@ Status MoveSelectedBefore(ChannelDatabase& db, ChannelList list, ListSelection& 
         return Status::Failure("Channel numbers start at 1; there is no channel " +
                                std::to_string(number) + " to move before.");
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected;
-    if (Status status = NormalizedCopy(table, selection, selected); !status)
-        return status;
-    if (selected.empty())
+    return ChangeSelected(selection, table.count(), [&](const ListSelection& selected) {
+        // A selected target moves with the block, so the block lands before
+        // the first unselected channel from there on.
+        int target = std::min(number - 1, table.count());
+        for (auto it = std::lower_bound(selected.begin(), selected.end(), target);
+             it != selected.end() && *it == target; ++it)
+            ++target;
+        RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
+        selection.clear();
         return Status::Ok();
-    // A selected target moves with the block, so the block lands before the
-    // first unselected channel from there on.
-    int target = std::min(number - 1, table.count());
-    for (auto it = std::lower_bound(selected.begin(), selected.end(), target);
-         it != selected.end() && *it == target; ++it)
-        ++target;
-    RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
-    selection.clear();
-    return Status::Ok();
+    });
 }
 
 Status DragReorder(ChannelDatabase& db, ChannelList list, ListSelection& selection, int target) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected;
-    if (Status status = NormalizedCopy(table, selection, selected); !status)
-        return status;
-    if (selected.empty())
+    return ChangeSelected(selection, table.count(), [&](const ListSelection& selected) {
+        if (Status drop = CheckDropTarget(selected, table.count(), target); !drop)
+            return drop;
+        RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
+        selection = {IndexAfterMovingBefore(selected, target, target)};
         return Status::Ok();
-    if (Status drop = CheckDropTarget(selected, table.count(), target); !drop)
-        return drop;
-    RebuildInOrder(table, OrderMovingBefore(selected, table.count(), target));
-    selection = {IndexAfterMovingBefore(selected, target, target)};
-    return Status::Ok();
+    });
 }
 
 Status SetFlagsFromPanel(ChannelDatabase& db, ChannelList list, const ListSelection& selection,
                          const PanelFlags& panel) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected;
-    if (Status status = NormalizedCopy(table, selection, selected); !status)
-        return status;
-    if (selected.empty())
+    return ChangeSelected(selection, table.count(), [&](const ListSelection& selected) {
+        ChannelRecord& channel = table[selected.front()];
+        for (std::size_t i = 0; i < kPanelFlagMembers.size(); ++i)
+            channel.*kPanelFlagMembers[i] = panel[i] ? 1 : 0;
         return Status::Ok();
-    ChannelRecord& channel = table[selected.front()];
-    for (std::size_t i = 0; i < kPanelFlagMembers.size(); ++i)
-        channel.*kPanelFlagMembers[i] = panel[i] ? 1 : 0;
-    return Status::Ok();
+    });
 }
 
 Status ToggleFav(ChannelDatabase& db, ChannelList list, int item) {

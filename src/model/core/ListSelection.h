@@ -14,6 +14,28 @@ using ListSelection = std::vector<int>;
 // refused with a message and `selection` is left as it was.
 Status NormalizeSelection(ListSelection& selection, int itemCount);
 
+// The start every operation on a selection shares: `change` runs on a copy of
+// `selection` normalised against a list of `itemCount` items once `admit` has
+// accepted it. A selection naming an item outside the list, or one `admit`
+// refuses, gets the message and changes nothing; an empty one changes nothing.
+template <class Admit, class Change>
+Status ChangeSelectedIf(const ListSelection& selection, int itemCount, Admit admit, Change change) {
+    ListSelection selected = selection;
+    if (Status status = NormalizeSelection(selected, itemCount); !status)
+        return status;
+    if (Status admitted = admit(selected); !admitted)
+        return admitted;
+    if (selected.empty())
+        return Status::Ok();
+    return change(selected);
+}
+
+template <class Change>
+Status ChangeSelected(const ListSelection& selection, int itemCount, Change change) {
+    return ChangeSelectedIf(
+        selection, itemCount, [](const ListSelection&) { return Status::Ok(); }, change);
+}
+
 // A drop is accepted only over an item that is in the list and not selected.
 Status CheckDropTarget(const ListSelection& selection, int itemCount, int target);
 

@@ -49,15 +49,4 @@ Status CheckReferences(const ChannelDatabase& db) {
                            "nothing was changed.");
 }
 
-Status CheckSelectionToRenumber(const ChannelDatabase& db, const ListSelection& selection,
-                                int itemCount, ListSelection& selected) {
-    ListSelection normalized = selection;
-    if (Status status = NormalizeSelection(normalized, itemCount); !status)
-        return status;
-    if (Status references = CheckReferences(db); !references)
-        return references;
-    selected = std::move(normalized);
-    return Status::Ok();
-}
-
 } // namespace kavrelix

@@ -21,13 +21,17 @@ void RenumberSatelliteReferences(ChannelDatabase& db, const RenumberingMap& sate
 void RearrangeTransponders(ChannelDatabase& db, std::span<const int> order);
 void RearrangeSatellites(ChannelDatabase& db, std::span<const int> order);
 
-// Copies `selection` normalised against a list of `itemCount` items into
-// `selected`, on a list whose references can be renumbered.
-Status CheckSelectionToRenumber(const ChannelDatabase& db, const ListSelection& selection,
-                                int itemCount, ListSelection& selected);
-
 // The message for an operation refused because the list already breaks a
 // reference; renumbering such a list would lose records.
 Status CheckReferences(const ChannelDatabase& db);
+
+// ChangeSelected for an operation that renumbers references: refused too
+// when the list already breaks one.
+template <class Change>
+Status ChangeSelectedToRenumber(const ChannelDatabase& db, const ListSelection& selection,
+                                int itemCount, Change change) {
+    return ChangeSelectedIf(
+        selection, itemCount, [&db](const ListSelection&) { return CheckReferences(db); }, change);
+}
 
 } // namespace kavrelix

@@ -92,8 +92,9 @@ TEST(ChannelClipboardTest, ABlockThatDoesNotHoldItsCountIsRefused) {
         const Status status = DecodeClipboardBlock(c.bytes, entries);
         EXPECT_EQ(status.ok(), c.accepted) << c.what;
         EXPECT_EQ(entries.size(), c.accepted ? c.entries : 3u) << c.what;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_FALSE(status.message().empty());
+        }
     }
 }
 

@@ -85,16 +85,14 @@ Status ListDocument::edit(const Edit& change) {
 }
 
 bool ListDocument::undo() {
-    const std::optional<TableChanges> changes = history_.undo(*tables_);
-    if (!changes)
-        return false;
-    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
-    setListChanged(!history_.atSavedState());
-    return true;
+    return moved(history_.undo(*tables_));
 }
 
 bool ListDocument::redo() {
-    const std::optional<TableChanges> changes = history_.redo(*tables_);
+    return moved(history_.redo(*tables_));
+}
+
+bool ListDocument::moved(const std::optional<TableChanges>& changes) {
     if (!changes)
         return false;
     tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });

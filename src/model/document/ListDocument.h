@@ -76,6 +76,8 @@ public:
     void clearMarks();
 
 private:
+    // After an undo or redo: tells what moved, and whether that is the saved state.
+    bool moved(const std::optional<TableChanges>& changes);
     void setListChanged(bool changed);
     void setFileName(std::string fileName);
     void tell(const std::function<void(ListDocumentObserver&)>& call);

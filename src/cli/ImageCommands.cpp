@@ -35,10 +35,11 @@ int RunDecodeImage(const QCommandLineParser& parser) {
     // A shorter file reads as the start of a zero-filled buffer, as a short read would.
     image.resize(WorkBuffer::kSize);
     ListSession session;
-    const ImageDecodeReport report = ReadListFromImage(session.document, image, type);
-    if (report.dropped() > 0)
+    ReceiverRead read = DecodeReceiverRead(image, type);
+    if (read.damaged())
         QTextStream(stderr) << "kavrelix-cli decode-image: "
-                            << QString::fromStdString(report.message()) << '\n';
+                            << QString::fromStdString(read.report.message()) << '\n';
+    AdoptReceiverRead(session.document, std::move(read));
     QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
     return 0;
 }

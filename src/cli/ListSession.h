@@ -14,10 +14,11 @@ public:
     Answer askYesNoCancel(const std::string&, const std::string&) override {
         return Answer::Cancel;
     }
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
+    bool askYesNo(const std::string&, const std::string&, Answer) override { return false; }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
     void showError(const std::string&) override {}
+    void showInformation(const std::string&) override {}
 };
 
 // One list in memory with the program's open and save flows around it.

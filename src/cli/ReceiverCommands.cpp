@@ -107,10 +107,10 @@ int RunRead(const QCommandLineParser& parser) {
     ListTransfer transfer(exchange.port, exchange.timer, exchange);
     exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Read, port.device); });
 
-    const ImageDecodeReport report =
-        ReadListFromImage(session.document, transfer.received().bytes, type);
-    if (report.dropped() > 0)
-        QTextStream(stderr) << QString::fromStdString(report.message()) << '\n';
+    ReceiverRead read = DecodeReceiverRead(transfer.received().bytes, type);
+    if (read.damaged())
+        QTextStream(stderr) << QString::fromStdString(read.report.message()) << '\n';
+    AdoptReceiverRead(session.document, std::move(read));
     session.save(args[0]);
     return 0;
 }

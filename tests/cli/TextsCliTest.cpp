@@ -1,3 +1,5 @@
+#include "app/TextKeys.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -23,7 +25,7 @@ Run RunTexts(const QStringList& args) {
 
 // Every key once, in order, each followed by a tab and its text.
 void VerifyKeyLines(const QStringList& lines) {
-    QCOMPARE(lines.size(), 152);
+    QCOMPARE(lines.size(), kavrelix::kTextKeyCount);
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(lines[i].startsWith(QStringLiteral("S%1\t").arg(i + 1, 3, 10, QChar('0'))),
                  qPrintable(lines[i]));

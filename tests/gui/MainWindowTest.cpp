@@ -263,6 +263,25 @@ private slots:
         QCOMPARE(f.label("StatusPanel3"), QString::fromStdString(saved));
     }
 
+    void aFailedSaveAsKeepsTheListsName() {
+        Fixture f;
+        f.open(f.listPath);
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Tv, 0); });
+        f.window->prompts().nextSaveFile.push_back(
+            f.dir_.filePath("no/such/folder/x.cch").toStdString());
+        f.action("Zapiszjako1")->trigger();
+        QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
+        QCOMPARE(f.label("StatusPanel3"), f.fileText());
+        QVERIFY(f.listChanged());
+        // Ctrl+S saves to the file the list came from, asking nothing.
+        f.action("Zapisz")->trigger();
+        QVERIFY(!f.listChanged());
+        QCOMPARE(f.window->prompts().fileChoices.size(),
+                 std::size_t(2)); // the open and the save-as
+        QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
+    }
+
     void englishFromTheLanguagesMenu() {
         Fixture f;
         QAction* english = f.action("English");

@@ -1,6 +1,7 @@
 // The receiver windows of the main window, offscreen, against kavrel-sim on a
 // pseudo-terminal that the settings file maps to COM1.
 #include "ListFixtures.h"
+#include "core/ChannelOperations.h"
 #include "integration/Simulator.h"
 #include "link/RemoteKeys.h"
 #include "listfile/ListFileCodec.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -50,9 +52,7 @@ QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiver
     ReceiverMemory memory(receiverType);
     if (!memory.LoadList(list))
         return {};
-    ListDocument read;
-    ReadListFromImage(read, memory.image(), receiverType);
-    return ListBytes(read.tables());
+    return ListBytes(*DecodeReceiverRead(memory.image(), receiverType).tables);
 }
 
 void WriteSettings(const QString& folder, int receiverType, const QString& device) {
@@ -141,6 +141,63 @@ private slots:
         QCOMPARE(Rows(*f.window, "RList"), 60);
         QCOMPARE(Rows(*f.window, "TranspList"), 300);
         QVERIFY(f.window->findChild<QAction*>("ZapisListy1")->isEnabled());
+        QCOMPARE(f.window->statusBar()->currentMessage(), QString("Lista odczytana z tunera."));
+    }
+
+    void aDamagedReadIsTakenOnlyWhenWantedAndNeverWrittenBack() {
+        QTemporaryDir listDir;
+        const QString listPath = listDir.filePath("list.cch");
+        {
+            QFile file(listPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ListBytes(*SampleList({4, 20, 30, 5, 1})));
+        }
+        Fixture f(1, {"--damaged-image", "--list", listPath});
+        f.load(*SampleList({3, 10, 5, 2, 1}));
+        const QByteArray before = ListBytes(f.window->document().tables());
+        auto& prompts = f.window->prompts();
+
+        prompts.nextYesNo.push_back(false);
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(1));
+        QVERIFY2(
+            prompts.questions[0].startsWith("Obraz pamięci odczytany z tunera jest uszkodzony"),
+            qPrintable(prompts.questions[0]));
+        QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
+        QCOMPARE(ListBytes(f.window->document().tables()), before);
+
+        prompts.nextYesNo.push_back(true);
+        form = f.startTransfer("Odczytlisty1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(2));
+        QVERIFY(ListBytes(f.window->document().tables()) != before);
+        QVERIFY(f.window->document().ListDamaged());
+
+        f.window->findChild<QAction*>("ZapisListy1")->trigger();
+        QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
+        QCOMPARE(Errors(*f.window),
+                 QString("Ta lista pochodzi z uszkodzonego odczytu z tunera i nie zostanie do "
+                         "niego zapisana. Odczytaj listę jeszcze raz."));
+    }
+
+    void aReadOverUnsavedChangesAsksFirst() {
+        Fixture f(0, {});
+        f.load(*SampleList({3, 10, 5, 2, 0}));
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Tv, 0); });
+        auto& prompts = f.window->prompts();
+        prompts.nextYesNoCancel.push_back(UserPrompts::Answer::Cancel);
+        f.window->findChild<QAction*>("Odczytlisty1")->trigger();
+        QCOMPARE(prompts.questions.size(), std::size_t(1));
+        QCOMPARE(prompts.questions[0], QString("Lista została zmieniona. Zapisać zmiany?"));
+        QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
+
+        prompts.nextYesNoCancel.push_back(UserPrompts::Answer::No);
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), QString());
     }
 
     void writeLeavesTheEditedListInTheReceiver() {
@@ -220,7 +277,10 @@ private slots:
         read->click();
         QVERIFY(!read->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), kTransferTimeoutMs);
-        QCOMPARE(Errors(*f.window), QString("Transfer zakończony sukcesem"));
+        // A success is told as information, not as an error.
+        QTRY_COMPARE(f.window->prompts().informations.size(), std::size_t(1));
+        QCOMPARE(f.window->prompts().informations[0], QString("Transfer zakończony sukcesem"));
+        QCOMPARE(Errors(*f.window), QString());
         const QByteArray rom = [&] {
             QFile file(f.path("rom.bin"));
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -248,6 +308,8 @@ private slots:
         QVERIFY(write->isEnabled());
         QVERIFY(f.window->prompts().questions.at(0).startsWith(
             "Masz zamiar wysłać oprogramowanie do tunera.\n\r"));
+        // Enter on the warning must not flash the firmware.
+        QCOMPARE(f.window->prompts().initialAnswers.at(0), UserPrompts::Answer::No);
     }
 
     void settingsTakeEffectAndAreWrittenWhenTheDialogCloses() {

@@ -18,6 +18,7 @@ public:
 
     std::vector<std::string> questions;
     std::vector<std::string> errors;
+    std::vector<std::string> informations;
     int openDialogs = 0;
     int saveDialogs = 0;
 
@@ -25,7 +26,7 @@ public:
         questions.push_back(text);
         return take(yesNoCancelAnswers, Answer::Cancel);
     }
-    bool askYesNo(const std::string& text, const std::string&) override {
+    bool askYesNo(const std::string& text, const std::string&, Answer) override {
         questions.push_back(text);
         return take(yesNoAnswers, false);
     }
@@ -38,6 +39,7 @@ public:
         return take(saveFileAnswers, std::optional<std::string>());
     }
     void showError(const std::string& message) override { errors.push_back(message); }
+    void showInformation(const std::string& message) override { informations.push_back(message); }
 
 private:
     template <class T> static T take(std::deque<T>& queue, T fallback) {

@@ -1,12 +1,14 @@
 #include "SimulatedReceiver.h"
 
 #include "core/FileIO.h"
+#include "core/LittleEndian.h"
 #include "core/WorkBuffer.h"
 #include "link/CommandPacket.h"
 #include "link/FirmwareImage.h"
 #include "link/RemoteKeys.h"
 #include "listfile/ListFileCodec.h"
 #include "receiver/ReceiverImageDecoder.h"
+#include "receiver/ReceiverImageLayout.h"
 
 #include <algorithm>
 #include <memory>
@@ -204,9 +206,15 @@ void SimulatedReceiver::sendBurst(Clock::time_point now) {
     if (bursts_ >= 64 || !step())
         return;
     const auto image = memory_.image();
-    const auto from = image.begin() + static_cast<std::ptrdiff_t>(bursts_) * kBurstSize;
+    const std::size_t at = static_cast<std::size_t>(bursts_) * kBurstSize;
+    Bytes burst(image.begin() + static_cast<std::ptrdiff_t>(at),
+                image.begin() + static_cast<std::ptrdiff_t>(at + kBurstSize));
+    // The first channel refers to a transponder the image does not have.
+    const std::size_t reference = image::kChannelArea.start + 8;
+    if (faults_.damagedImage && reference >= at && reference + 2 <= at + kBurstSize)
+        WriteUInt16LE(&burst[reference - at], 0x7FFE);
     ++bursts_;
-    send(Bytes(from, from + kBurstSize), now);
+    send(std::move(burst), now);
 }
 
 void SimulatedReceiver::sendFirmwareBlock(Clock::time_point now) {

@@ -28,6 +28,7 @@ struct FaultOptions {
     std::optional<int> badAckAt;    // firmware write: a wrong acknowledgement for block N
     std::optional<int> vanishAfter; // the device disappears after N bursts, stages or blocks
     bool paced = false;             // bytes leave at 115200 bit/s (11520 bytes per second)
+    bool damagedImage = false;      // a list read sends a first channel of no transponder
 };
 
 // One piece of output and the earliest moment it may leave.

@@ -25,7 +25,7 @@ int Usage() {
         << "usage: kavrel-sim --receiver-type 0|1 [--list LIST.cch] [--memory IMAGE.bin]\n"
            "                  [--flash FLASH.bin] [--paced] [--silent] [--silent-after N]\n"
            "                  [--garbage] [--split] [--double] [--wrong-code] [--other-identity]\n"
-           "                  [--bad-ack-at N] [--vanish-after N]\n"
+           "                  [--bad-ack-at N] [--vanish-after N] [--damaged-image]\n"
            "Prints the pseudo-terminal to open as the receiver's port, then serves it.\n"
            "--memory keeps the channel memory between runs; --flash the firmware.\n";
     return 2;
@@ -70,6 +70,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (arg == "--silent-after" && hasValue) {
             if (!ParseCount(argv[++i], o.faults.silentAfter))
                 return false;
+        } else if (arg == "--damaged-image") {
+            o.faults.damagedImage = true;
         } else if (arg == "--garbage") {
             o.faults.garbageReplies = true;
         } else if (arg == "--split") {

@@ -57,14 +57,17 @@ UserPrompts::Answer QtUserPrompts::askYesNoCancel(const std::string& text,
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption) {
+bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption, Answer initial) {
     questions.push_back(text_.decode(text));
+    initialAnswers.push_back(initial);
     if (auto next = TakeNext(nextYesNo))
         return *next;
     if (unanswered(text_.decode(text)))
         return false;
     return QMessageBox::question(parent_, text_.decode(caption), text_.decode(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
@@ -103,6 +106,13 @@ void QtUserPrompts::showError(const std::string& message) {
     errors.push_back(text);
     if (!recordErrorsOnly)
         QMessageBox::critical(parent_, QString(), text);
+}
+
+void QtUserPrompts::showInformation(const std::string& message) {
+    const QString text = QString::fromLocal8Bit(message.data(), qsizetype(message.size()));
+    informations.push_back(text);
+    if (!recordErrorsOnly)
+        QMessageBox::information(parent_, QString(), text);
 }
 
 } // namespace kavrelix

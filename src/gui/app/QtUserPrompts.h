@@ -24,10 +24,11 @@ public:
     void setText(const SingleByteText& text) { text_ = text; }
 
     Answer askYesNoCancel(const std::string& text, const std::string& caption) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    bool askYesNo(const std::string& text, const std::string& caption, Answer initial) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     void showError(const std::string& message) override;
+    void showInformation(const std::string& message) override;
 
     // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
     static QString QtFilter(const QString& filter);
@@ -44,7 +45,9 @@ public:
     bool recordErrorsOnly = false;
 
     std::vector<QString> questions;
+    std::vector<Answer> initialAnswers; // of each yes/no question, in order
     std::vector<QString> errors;
+    std::vector<QString> informations;
     std::vector<FileChoice> fileChoices; // every picker asked for, in order
 
 private:

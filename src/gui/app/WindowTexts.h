@@ -5,7 +5,9 @@
 #include "platform/SingleByteText.h"
 
 #include <QString>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kavrelix {
 
@@ -20,6 +22,10 @@ public:
     QString text(TextKey key) const { return decoder_->decode(texts_->text(key)); }
     // The text as the language file holds it, for the model's prompts.
     std::string bytes(TextKey key) const { return texts_->text(key); }
+    // The same with "%1".. filled in by single-byte texts of the same code page.
+    std::string bytes(TextKey key, std::initializer_list<std::string> args) const {
+        return FillIn(texts_->text(key), std::vector<std::string>(args));
+    }
     // The key's text and its suffix; a message with no key is shown as it stands.
     QString message(const LinkMessage& message) const {
         const QString suffix = QString::fromStdString(message.suffix);

@@ -96,7 +96,9 @@ void FirmwareWindow::Button2Click() {
     const std::string question = texts_.bytes(TextKey::FirmwareWriteWarning) + "\n\r" +
                                  texts_.bytes(TextKey::AtYourOwnRisk) + "\n\r" +
                                  texts_.bytes(TextKey::CheckedAllSettings);
-    if (!prompts_.askYesNo(question, texts_.bytes(TextKey::ConfirmCaption)))
+    // Enter must not flash the firmware.
+    if (!prompts_.askYesNo(question, texts_.bytes(TextKey::ConfirmCaption),
+                           UserPrompts::Answer::No))
         return;
     const std::optional<std::string> source =
         prompts_.chooseOpenFile({texts_.bytes(TextKey::ChooseFirmwareFile),
@@ -132,7 +134,7 @@ void FirmwareWindow::blockCounter(const std::string& text) {
 }
 
 void FirmwareWindow::message(const LinkMessage& message) {
-    QueueMessage(this, prompts_, texts_.message(message));
+    QueueMessage(this, prompts_, texts_.message(message), message.success);
 }
 
 void FirmwareWindow::finished(bool) {

@@ -142,7 +142,7 @@ void ListTransferWindow::progress(int value) {
 }
 
 void ListTransferWindow::message(const LinkMessage& message) {
-    QueueMessage(this, prompts_, texts_.message(message));
+    QueueMessage(this, prompts_, texts_.message(message), message.success);
 }
 
 void ListTransferWindow::finished(bool succeeded) {

@@ -10,9 +10,13 @@ namespace kavrelix {
 
 // Shows a message box once control is back in the event loop, never inside
 // the port notification that produced it, so nothing re-enters the exchange.
-inline void QueueMessage(QObject* context, QtUserPrompts& prompts, const QString& text) {
-    QTimer::singleShot(0, context,
-                       [&prompts, text] { prompts.showError(text.toLocal8Bit().toStdString()); });
+// A success is shown as information, anything else as an error.
+inline void QueueMessage(QObject* context, QtUserPrompts& prompts, const QString& text,
+                         bool success = false) {
+    QTimer::singleShot(0, context, [&prompts, text, success] {
+        const std::string bytes = text.toLocal8Bit().toStdString();
+        success ? prompts.showInformation(bytes) : prompts.showError(bytes);
+    });
 }
 
 } // namespace kavrelix

@@ -10,18 +10,25 @@
 
 namespace kavrelix {
 
-ReceiverCommands::ReceiverCommands(ListDocument& document, const Settings& settings,
-                                   QtUserPrompts& prompts, const WindowTexts& texts,
-                                   QString layoutFile, QWidget* window)
-    : QObject(window), document_(document), settings_(settings), prompts_(prompts), texts_(texts),
-      layoutFile_(std::move(layoutFile)), window_(window) {}
+ReceiverCommands::ReceiverCommands(ListDocument& document, ListFileFlows& flows,
+                                   const Settings& settings, QtUserPrompts& prompts,
+                                   const WindowTexts& texts, QString layoutFile, QWidget* window)
+    : QObject(window), document_(document), flows_(flows), settings_(settings), prompts_(prompts),
+      texts_(texts), layoutFile_(std::move(layoutFile)), window_(window) {}
 
 void ReceiverCommands::Odczytlisty1Click() {
+    // A read replaces the list in memory: unsaved changes are asked about first.
+    if (!flows_.ConfirmDiscard())
+        return;
     showListTransfer(true);
 }
 
 void ReceiverCommands::ZapisListy1Click() {
     // Refused before the window opens; the tables never change by a write.
+    if (document_.ListDamaged()) {
+        prompts_.showError(texts_.text(TextKey::DamagedListNotWritten).toLocal8Bit().toStdString());
+        return;
+    }
     if (const Status fits = CheckUpload(document_.tables(), settings_.ReceiverType); !fits) {
         prompts_.showError(fits.message());
         return;
@@ -38,14 +45,26 @@ void ReceiverCommands::showListTransfer(bool read) {
     auto* window = new ListTransferWindow(document_, setup, texts_, prompts_, window_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, [this, window, read] {
-        if (!read || !window->TransferSucceeded())
+        if (!window->TransferSucceeded())
             return;
-        const ImageDecodeReport report = ReadListFromImage(
-            document_, window->transfer().received().bytes, settings_.ReceiverType);
-        if (report.dropped() > 0)
-            prompts_.showError(report.message());
+        if (read)
+            takeRead(window->transfer().received().bytes);
+        else
+            emit transferDone(texts_.text(TextKey::ListWasWritten));
     });
     window->show();
+}
+
+void ReceiverCommands::takeRead(std::span<const std::uint8_t> image) {
+    ReceiverRead read = DecodeReceiverRead(image, settings_.ReceiverType);
+    if (read.damaged()) {
+        // The report is plain ASCII, so it stands in any code page.
+        if (!prompts_.askYesNo(texts_.bytes(TextKey::DamagedReadQuestion, {read.report.message()}),
+                               texts_.bytes(TextKey::ConfirmCaption), UserPrompts::Answer::No))
+            return;
+    }
+    AdoptReceiverRead(document_, std::move(read));
+    emit transferDone(texts_.text(TextKey::ListWasRead));
 }
 
 void ReceiverCommands::Transferoprogramowania1Click() {

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/WindowTexts.h"
 #include "document/ListDocument.h"
+#include "listfile/ListFileFlows.h"
 
 #include <QObject>
 #include <QString>
@@ -21,18 +22,27 @@ class RemoteControlWindow;
 class ReceiverCommands : public QObject {
     Q_OBJECT
 public:
-    ReceiverCommands(ListDocument& document, const Settings& settings, QtUserPrompts& prompts,
-                     const WindowTexts& texts, QString layoutFile, QWidget* window);
+    ReceiverCommands(ListDocument& document, ListFileFlows& flows, const Settings& settings,
+                     QtUserPrompts& prompts, const WindowTexts& texts, QString layoutFile,
+                     QWidget* window);
 
     void Odczytlisty1Click();
     void ZapisListy1Click();
     void Transferoprogramowania1Click();
     void RemoteButtonClick();
 
+signals:
+    // A short line for the status bar: what a finished transfer did.
+    void transferDone(const QString& line);
+
 private:
     void showListTransfer(bool read);
+    // A read that came through: its list takes the place of the one in memory,
+    // a damaged one only when the user wants it.
+    void takeRead(std::span<const std::uint8_t> image);
 
     ListDocument& document_;
+    ListFileFlows& flows_;
     const Settings& settings_;
     QtUserPrompts& prompts_;
     const WindowTexts& texts_;

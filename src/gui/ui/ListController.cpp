@@ -139,7 +139,8 @@ void ListController::runOperation(QListView* list, const Operation& operation) {
 
 bool ListController::confirm(TextKey question) const {
     return context_.prompts.askYesNo(context_.texts.bytes(question),
-                                     context_.texts.bytes(TextKey::ConfirmCaption));
+                                     context_.texts.bytes(TextKey::ConfirmCaption),
+                                     UserPrompts::Answer::Yes);
 }
 
 void ListController::showMessage(TextKey message) const {

@@ -52,7 +52,8 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
                            {channelGroup_, transponderGroup_, satelliteGroup_}, this);
     setCentralWidget(pages_);
-    receiver_ = new ReceiverCommands(document_, settings_, prompts_, texts_, layoutFile(), this);
+    receiver_ =
+        new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, layoutFile(), this);
     settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
                                              actions_.programButtons, this);
     buildLanguageMenu();
@@ -218,6 +219,8 @@ void MainWindow::routeCommands() {
     connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });
     connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
     connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
+    connect(receiver_, &ReceiverCommands::transferDone, this,
+            [this](const QString& line) { statusBar()->showMessage(line, 10000); });
 }
 
 void MainWindow::ShowLoadedList() {

@@ -250,6 +250,15 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::Undo, "Cofnij"},
     {TextKey::Redo, "Pon\xF3"
                     "w"},
+    {TextKey::DamagedReadQuestion, "Obraz pami\xEA"
+                                   "ci odczytany z tunera jest uszkodzony: %1 Wczyta\xE6 to, co "
+                                   "uda\xB3o si\xEA odczyta\xE6? Takiej listy nie b\xEA"
+                                   "dzie mo\xBFna zapisa\xE6 do tunera."},
+    {TextKey::DamagedListNotWritten, "Ta lista pochodzi z uszkodzonego odczytu z tunera i nie "
+                                     "zostanie do niego zapisana. Odczytaj list\xEA jeszcze raz."},
+    {TextKey::ListWasRead, "Lista odczytana z tunera."},
+    {TextKey::ListWasWritten, "Lista zapisana do tunera."},
+    {TextKey::Untitled, "bez nazwy"},
 }};
 
 constexpr bool InKeyOrder() {
@@ -277,6 +286,25 @@ std::string TextKeyName(TextKey key) {
     char name[8];
     std::snprintf(name, sizeof name, "S%03d", static_cast<int>(key));
     return name;
+}
+
+std::string FillIn(std::string_view text, std::span<const std::string> args) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next == '%') {
+            filled += '%';
+            ++i;
+        } else if (text[i] == '%' && next >= '1' && next <= '9' &&
+                   static_cast<std::size_t>(next - '1') < args.size()) {
+            filled += args[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 std::string_view DefaultText(TextKey key, TextPlace place) {

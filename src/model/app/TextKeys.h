@@ -7,10 +7,12 @@
 
 namespace kavrelix {
 
-// The translatable texts by their language-file keys S001 to S152 (the
-// value is the number); S151 and S152 name undo and redo in the "Edycja" menu.
+// The translatable texts by their language-file keys (the value is the
+// number): S001 to S152 are the system's own, S151 and S152 naming undo and
+// redo in the "Edycja" menu; from S153 on they are this program's messages.
+// "%1", "%2" in a text stand for what the message fills in.
 // The comments give the built-in Polish texts.
-enum class TextKey : std::uint8_t {
+enum class TextKey : std::uint16_t {
     Volt012 = 1,                 // S001 "0/12 Volt"
     Tone22kHz = 2,               // S002 "22 kHz tone"
     SettingsBanner = 3,          // S003 "Aktualne ustawienia programu: Tuner "
@@ -166,9 +168,19 @@ enum class TextKey : std::uint8_t {
     Paste = 150,                  // S150 "Wklej"
     Undo = 151,                   // S151 "Cofnij"
     Redo = 152,                   // S152 "Ponów"
+    // The program's own messages.
+    // S153 "Obraz pamięci odczytany z tunera jest uszkodzony: %1 Wczytać to, co udało się
+    // odczytać? Takiej listy nie będzie można zapisać do tunera."
+    DamagedReadQuestion = 153,
+    // S154 "Ta lista pochodzi z uszkodzonego odczytu z tunera i nie zostanie do niego zapisana.
+    // Odczytaj listę jeszcze raz."
+    DamagedListNotWritten = 154,
+    ListWasRead = 155,    // S155 "Lista odczytana z tunera."
+    ListWasWritten = 156, // S156 "Lista zapisana do tunera."
+    Untitled = 157,       // S157 "bez nazwy"
 };
 
-inline constexpr int kTextKeyCount = 152;
+inline constexpr int kTextKeyCount = 157;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };
@@ -176,8 +188,12 @@ enum class TextPlace { First, Second };
 // Every key, S001 first.
 std::span<const TextKey> AllTextKeys();
 
-// The key as a language file names it: "S001" .. "S152".
+// The key as a language file names it: "S001", "S002", ...
 std::string TextKeyName(TextKey key);
+
+// `text` with "%1" to "%9" replaced by args[0] to args[8]; a number with no
+// argument stays as it is, and "%%" is one "%".
+std::string FillIn(std::string_view text, std::span<const std::string> args);
 
 // The built-in Polish text of a key, as Windows-1250 bytes.
 std::string_view DefaultText(TextKey key, TextPlace place = TextPlace::First);

@@ -50,7 +50,7 @@ ListSelection SearchChannels(const ChannelDatabase& db, ChannelList list, std::s
     const ChannelRecordTable& table = ChannelTableOf(db, list);
     ListSelection found;
     for (int i = 0; i < table.count(); ++i)
-        if (MatchesPattern(FoldAsciiUpper(table[i].Nazwa.view()), pattern))
+        if (MatchesPattern(FoldAsciiUpper(table[i].Nazwa.shown()), pattern))
             found.push_back(i);
     return found;
 }

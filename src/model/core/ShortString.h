@@ -28,6 +28,10 @@ template <std::size_t Room> struct ShortString {
     }
 
     std::string_view view() const { return {chars.data(), std::min<std::size_t>(length, Room)}; }
+    // The text as the program shows, searches, compares and edits it: up to
+    // the first zero byte. A receiver pads its names with zeros; the bytes
+    // themselves stay as they came, for files and receivers.
+    std::string_view shown() const { return view().substr(0, view().find('\0')); }
     std::string str() const { return std::string(view()); }
     bool empty() const { return view().empty(); }
 

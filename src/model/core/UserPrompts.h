@@ -23,10 +23,13 @@ public:
     virtual ~UserPrompts() = default;
 
     virtual Answer askYesNoCancel(const std::string& text, const std::string& caption) = 0;
-    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    // `initial` is the answer Enter gives: No where a Yes could do harm.
+    virtual bool askYesNo(const std::string& text, const std::string& caption, Answer initial) = 0;
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
     virtual void showError(const std::string& message) = 0;
+    // A success or a fact worth knowing, not a failure.
+    virtual void showInformation(const std::string& message) = 0;
 };
 
 } // namespace kavrelix

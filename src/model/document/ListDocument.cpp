@@ -61,9 +61,10 @@ void ListDocument::setFileName(std::string fileName) {
 }
 
 void ListDocument::replaceList(std::unique_ptr<ChannelDatabase> tables, std::string fileName,
-                               bool listChanged) {
+                               bool listChanged, bool damaged) {
     assert(tables);
     tables_ = std::move(tables);
+    damaged_ = damaged;
     history_.reset(*tables_, !listChanged);
     tell([](ListDocumentObserver& o) { o.listReplaced(); });
     setFileName(std::move(fileName));

@@ -44,6 +44,8 @@ public:
     const ChannelDatabase& tables() const { return *tables_; }
     bool ListChanged() const { return listChanged_; }
     const std::string& ListFileName() const { return fileName_; }
+    // The list came from a damaged receiver read: it is never written back.
+    bool ListDamaged() const { return damaged_; }
 
     // Observers are told in the order they were added; each must outlive its
     // membership. Watching changes nothing, so a const document takes them.
@@ -54,7 +56,7 @@ public:
     // takes the place of the tables, built aside so that a bad source never
     // leaves half a list. The history starts afresh.
     void replaceList(std::unique_ptr<ChannelDatabase> tables, std::string fileName,
-                     bool listChanged);
+                     bool listChanged, bool damaged = false);
 
     // Runs `change` on the tables. When it succeeded and changed them, the
     // change becomes one undo step and ListChanged is set; a failure is
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<ChannelDatabase> tables_;
     bool listChanged_ = false;
     std::string fileName_;
+    bool damaged_ = false;
     UndoHistory history_;
     mutable std::vector<ListDocumentObserver*> observers_;
 };

@@ -35,15 +35,14 @@ Status FirmwareRead::start(const std::string& portName, const std::string& portN
     ResetState(s_, 1);
     portNumber_ = portNumber;
     targetPath_ = targetPath;
-    if (Status opened = openPort(portName, 1024); !opened)
-        return opened;
-    timer_.start(kTickMs);
-    send(FirmwareReadStart);
-    return Status::Ok();
+    return openQuietly(portName, 1024, kTickMs, [this] {
+        timer_.start(kTickMs);
+        send(FirmwareReadStart);
+    });
 }
 
 void FirmwareRead::bytesArrived() {
-    if (!running())
+    if (!running() || settleBytesArrived())
         return;
     if (!s_.IdentityAccepted) {
         if (port_.bytesWaiting() < 12)
@@ -88,7 +87,7 @@ void FirmwareRead::takeBlockBytes() {
 }
 
 void FirmwareRead::tick() {
-    if (!running())
+    if (!running() || settleTick())
         return;
     if (s_.FirmwareDone) {
         std::vector<std::uint8_t> file(kFirmwareFileSize);
@@ -130,15 +129,14 @@ std::optional<TextKey> FirmwareWrite::load(std::span<const std::uint8_t> file,
 Status FirmwareWrite::start(const std::string& portName, const std::string& portNumber) {
     ResetState(s_, kFirmwareSignatureSize + 1);
     portNumber_ = portNumber;
-    if (Status opened = openPort(portName, kFirmwareBlockSize); !opened)
-        return opened;
-    if (send(FirmwareWriteStart))
-        timer_.start(kTickMs);
-    return Status::Ok();
+    return openQuietly(portName, kFirmwareBlockSize, kTickMs, [this] {
+        if (send(FirmwareWriteStart))
+            timer_.start(kTickMs);
+    });
 }
 
 void FirmwareWrite::bytesArrived() {
-    if (!running())
+    if (!running() || settleBytesArrived())
         return;
     timer_.stop();
     s_.IdleTicks = 0;
@@ -154,7 +152,6 @@ void FirmwareWrite::bytesArrived() {
             s_.ReceiverIdentity = expected;
         } else if (Equals(reply, IdentityFor(receiverType_ == 1 ? 0 : 1))) {
             port_.clearQueues();
-            // "To oprogramowanie nie jest przeznaczone dla tego tunera"
             finish(false, LinkMessage{TextKey::FirmwareNotForReceiver, ""});
             return;
         } else {
@@ -184,12 +181,11 @@ void FirmwareWrite::bytesArrived() {
 }
 
 void FirmwareWrite::tick() {
-    if (!running())
+    if (!running() || settleTick())
         return;
     timer_.stop();
     if (s_.FirmwareDone) {
         events_.blockCounter("");
-        // "Oprogramowanie przetransferowane. Poczekaj do resetu tunera"
         finish(true, LinkMessage{TextKey::FirmwareTransferred, ""});
         return;
     }

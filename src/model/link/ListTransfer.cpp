@@ -54,15 +54,19 @@ ListTransfer::ListTransfer(SerialPort& port, TickTimer& timer, ExchangeEvents& e
 Status ListTransfer::start(Mode mode, const std::string& portName) {
     TransferMode = mode;
     TransferSucceeded = false;
+    // Nothing of an earlier read stays behind.
+    buffer_.reset();
+    DroppedBytes = 0;
     events_.progress(0);
-    if (Status opened = openPort(portName, 1024); !opened)
-        return opened;
+    return openQuietly(portName, 1024, mode == Mode::Read ? kReadTickMs : kWriteTickMs,
+                       [this] { begin(); });
+}
+
+void ListTransfer::begin() {
     IdleTicks = 0;
-    if (mode == Mode::Read) {
-        buffer_.reset();
+    if (TransferMode == Mode::Read) {
         BlocksRequested = 0;
         DataArrived = false;
-        DroppedBytes = 0;
         if (send(ReadStart))
             timer_.start(kReadTickMs);
     } else {
@@ -72,17 +76,16 @@ Status ListTransfer::start(Mode mode, const std::string& portName) {
         if (send(WriteStart))
             timer_.start(kWriteTickMs);
     }
-    return Status::Ok();
 }
 
 void ListTransfer::bytesArrived() {
-    if (!running())
+    if (!running() || settleBytesArrived())
         return;
     TransferMode == Mode::Read ? readArrived() : writeArrived();
 }
 
 void ListTransfer::tick() {
-    if (!running())
+    if (!running() || settleTick())
         return;
     TransferMode == Mode::Read ? readTick() : writeTick();
 }

@@ -39,8 +39,9 @@ public:
 
     void setStageSource(StageSource source) { stageSource_ = std::move(source); }
 
-    // "Tak": opens the port and sends the start packet. A port that cannot be
-    // opened returns the platform's message and nothing is sent.
+    // "Tak": opens the port and, once the line is quiet, sends the start
+    // packet. A port that cannot be opened returns the platform's message and
+    // nothing is sent.
     Status start(Mode mode, const std::string& portName);
     // What a read received: the receiver image from byte 1 to BufferPos - 1.
     const WorkBuffer& received() const { return buffer_; }
@@ -59,6 +60,7 @@ public:
     std::size_t DroppedBytes = 0;
 
 private:
+    void begin();
     void readArrived();
     void writeArrived();
     void readTick();

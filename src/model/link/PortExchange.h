@@ -3,6 +3,7 @@
 #include "LinkMessage.h"
 #include "SerialPort.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,14 +11,20 @@
 namespace kavrelix {
 
 // What every exchange with the receiver shares: its port, its timer, the
-// window it reports to, and one way to end.
+// window it reports to, a quiet start and one way to end.
 class PortExchange {
 public:
+    // Ticks the line may stay busy with an earlier exchange's bytes before
+    // the start gives up.
+    static constexpr int kSettleTickLimit = 30;
+
     PortExchange(SerialPort& port, TickTimer& timer, ExchangeEvents& events)
         : port_(port), timer_(timer), events_(events) {}
     virtual ~PortExchange() = default;
 
     bool running() const { return running_; }
+    // True while the exchange waits for the line to fall quiet before its first packet.
+    bool settling() const { return settling_; }
 
     // The device failed or vanished: the exchange ends with that one message.
     void portFailed(const std::string& message) {
@@ -31,10 +38,51 @@ public:
     }
 
 protected:
-    Status openPort(const std::string& portName, std::size_t driverQueueBytes) {
-        Status opened = port_.open(portName, driverQueueBytes);
-        running_ = opened.ok();
-        return opened;
+    // Opens the port and empties its queues, then lets the line fall quiet:
+    // whatever still arrives from an earlier exchange (the rest of a burst a
+    // cancelled read asked for) is discarded until a whole tick of `tickMs`
+    // passes without a byte, and only then `begin` sends the first packet.
+    // A line still busy after kSettleTickLimit ticks ends the exchange.
+    Status openQuietly(const std::string& portName, std::size_t driverQueueBytes, int tickMs,
+                       std::function<void()> begin) {
+        if (Status opened = port_.open(portName, driverQueueBytes); !opened)
+            return opened;
+        running_ = true;
+        port_.clearQueues();
+        settling_ = true;
+        lineBusy_ = false;
+        settleTicks_ = 0;
+        settleTickMs_ = tickMs;
+        begin_ = std::move(begin);
+        timer_.start(settleTickMs_);
+        return Status::Ok();
+    }
+
+    // The exchanges hand every notification here first: true when it was
+    // spent on settling the line.
+    bool settleBytesArrived() {
+        if (!settling_)
+            return false;
+        port_.read(port_.bytesWaiting());
+        lineBusy_ = true;
+        return true;
+    }
+    bool settleTick() {
+        if (!settling_)
+            return false;
+        timer_.stop();
+        if (!lineBusy_) {
+            settling_ = false;
+            begin_();
+            return true;
+        }
+        lineBusy_ = false;
+        if (++settleTicks_ >= kSettleTickLimit) {
+            finish(false, LinkMessage{TextKey::ConnectionWrong, ""});
+            return true;
+        }
+        timer_.start(settleTickMs_);
+        return true;
     }
 
     // False when the write failed, in which case the exchange has ended.
@@ -49,9 +97,13 @@ protected:
     void finish(bool succeeded, const std::optional<LinkMessage>& message) {
         timer_.stop();
         running_ = false;
+        settling_ = false;
         port_.close();
-        if (message)
-            events_.message(*message);
+        if (message) {
+            LinkMessage told = *message;
+            told.success = succeeded;
+            events_.message(told);
+        }
         onFinished(succeeded);
         events_.finished(succeeded);
     }
@@ -64,6 +116,11 @@ protected:
 
 private:
     bool running_ = false;
+    bool settling_ = false;
+    bool lineBusy_ = false;
+    int settleTicks_ = 0;
+    int settleTickMs_ = 0;
+    std::function<void()> begin_;
 };
 
 } // namespace kavrelix

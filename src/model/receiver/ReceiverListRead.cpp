@@ -1,16 +1,17 @@
 #include "ReceiverListRead.h"
 
-#include <memory>
-
 namespace kavrelix {
 
-ImageDecodeReport ReadListFromImage(ListDocument& document, std::span<const std::uint8_t> image,
-                                    std::uint8_t receiverType) {
-    // The scratch list is large; it lives only for the read and is swapped in whole.
-    auto scratch = std::make_unique<ChannelDatabase>();
-    const ImageDecodeReport report = DecodeReceiverImage(image, receiverType, *scratch);
-    document.replaceList(std::move(scratch), "", document.ListChanged());
-    return report;
+ReceiverRead DecodeReceiverRead(std::span<const std::uint8_t> image, std::uint8_t receiverType) {
+    // The tables are large; they are built aside and swapped in whole.
+    ReceiverRead read{std::make_unique<ChannelDatabase>(), {}};
+    read.report = DecodeReceiverImage(image, receiverType, *read.tables);
+    return read;
+}
+
+void AdoptReceiverRead(ListDocument& document, ReceiverRead read) {
+    const bool damaged = read.damaged();
+    document.replaceList(std::move(read.tables), "", document.ListChanged(), damaged);
 }
 
 } // namespace kavrelix

@@ -46,7 +46,7 @@ std::string PadName(std::string_view text, int width) {
 }
 
 std::string ChannelRowText(int number, const ChannelRecord& channel) {
-    return PadNumber(number, 4) + " " + channel.Nazwa.str();
+    return PadNumber(number, 4) + " " + std::string(channel.Nazwa.shown());
 }
 
 std::string TransponderRowText(int number, const TransponderRecord& transponder) {
@@ -62,13 +62,13 @@ std::string PositionDegrees(std::string_view position, int width) {
 }
 
 std::string SatelliteRowText(int number, const SatelliteRecord& satellite) {
-    return PadNumber(number, 3) + " " + PadName(satellite.Name.view(), 12) + " (" +
+    return PadNumber(number, 3) + " " + PadName(satellite.Name.shown(), 12) + " (" +
            PositionDegrees(satellite.Position.view(), 3) + kDegreeSign +
            (satellite.West ? "W" : "E") + ")";
 }
 
 std::string SideChannelRowText(int number, const ChannelRecord& channel) {
-    return PadNumber(number, 4) + "| " + channel.Nazwa.str();
+    return PadNumber(number, 4) + "| " + std::string(channel.Nazwa.shown());
 }
 
 std::string SideTransponderRowText(int number, const TransponderRecord& transponder,
@@ -80,7 +80,8 @@ std::string SideTransponderRowText(int number, const TransponderRecord& transpon
 }
 
 std::string SatelliteChoiceText(int number, const SatelliteRecord& satellite) {
-    return PadNumber(number, 2) + ") " + satellite.Position.str() + " " + satellite.Name.str();
+    return PadNumber(number, 2) + ") " + satellite.Position.str() + " " +
+           std::string(satellite.Name.shown());
 }
 
 std::string TransponderChoiceText(int number, const TransponderRecord& transponder,
@@ -90,7 +91,7 @@ std::string TransponderChoiceText(int number, const TransponderRecord& transpond
         row += transponder.Polarity ? " H" : " V";
     row += " (";
     if (transponder.SatelliteIndex < satellites.count())
-        row += satellites[transponder.SatelliteIndex].Name.str();
+        row += satellites[transponder.SatelliteIndex].Name.shown();
     return row + ")";
 }
 

@@ -34,8 +34,8 @@ std::string SatelPosition(std::string_view position) {
 
 SatelliteDetails SatelliteDetailsOf(const SatelliteRecord& satellite) {
     SatelliteDetails details;
-    details.Satel = satellite.Name.str() + "  (" + SatelPosition(satellite.Position.view()) +
-                    (satellite.West ? "W" : "E") + ")";
+    details.Satel = std::string(satellite.Name.shown()) + "  (" +
+                    SatelPosition(satellite.Position.view()) + (satellite.West ? "W" : "E") + ")";
     details.LNB1 = std::to_string(satellite.LNB1);
     details.LNB2 = std::to_string(satellite.LNB2);
     details.LNBType = CodeName(kLnbTypes, satellite.LNBType);

@@ -58,7 +58,17 @@ TEST(LanguageFileTest, TheBuiltInTextsKeepTheirExactBytes) {
     EXPECT_EQ(TextKeyName(TextKey::Paste), "S150");
     ASSERT_EQ(AllTextKeys().size(), std::size_t(kTextKeyCount));
     EXPECT_EQ(AllTextKeys().front(), TextKey::Volt012);
-    EXPECT_EQ(TextKeyName(AllTextKeys().back()), "S152");
+    EXPECT_EQ(TextKeyName(AllTextKeys().back()), "S" + std::to_string(kTextKeyCount));
+}
+
+TEST(LanguageFileTest, WhatAMessageFillsInTakesThePlaceOfItsNumber) {
+    const std::vector<std::string> args = {"A", "B%1"};
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"%1 and %2", "A and B%1"}, {"%2%1", "B%1A"}, {"100%%", "100%"},
+        {"%3 stays", "%3 stays"},   {"%", "%"},       {"%x", "%x"},
+    };
+    for (const auto& [text, filled] : cases)
+        EXPECT_EQ(FillIn(text, args), filled) << text;
 }
 
 TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {

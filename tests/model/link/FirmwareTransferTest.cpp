@@ -51,6 +51,7 @@ protected:
 
 TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
     ASSERT_TRUE(read.start("COM3", "3", target));
+    read.tick(); // the line is quiet: the exchange begins
     EXPECT_EQ(port.written, std::vector<Bytes>{AsBytes(FirmwareReadStart)});
     EXPECT_EQ(timer.interval, 500);
     const Bytes whole = FirmwareFile("");
@@ -83,7 +84,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
 
     tick();
     EXPECT_FALSE(read.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::TransferSucceeded, ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::TransferSucceeded, "", true}}));
     EXPECT_EQ(events.counters.back(), "");
     Bytes file;
     ASSERT_TRUE(ReadWholeFile(target, kFirmwareFileSize, file));
@@ -106,6 +107,7 @@ TEST_F(FirmwareReadTest, FailuresNameTheirCause) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(read.start("COM3", "3", target));
+        read.tick(); // the line is quiet: the exchange begins
         arrive(c.reply);
         for (int b = 0; b < c.blocks; ++b)
             arrive(Bytes(kFirmwareBlockSize, 1));
@@ -157,6 +159,7 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     const Bytes file = FirmwareFile(kSignatureAMD);
     ASSERT_FALSE(write.load(file, 1));
     ASSERT_TRUE(write.start("COM1", "1"));
+    write.tick(); // the line is quiet: the exchange begins
     EXPECT_EQ(port.lastQueueSize, 4096u);
     EXPECT_EQ(port.written, std::vector<Bytes>{AsBytes(FirmwareWriteStart)});
     const Bytes identity = AsBytes(IdentityAMD);
@@ -173,7 +176,8 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     EXPECT_TRUE(write.running());
     tick();
     EXPECT_FALSE(write.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::FirmwareTransferred, ""}}));
+    EXPECT_EQ(events.messages,
+              (std::vector<LinkMessage>{{TextKey::FirmwareTransferred, "", true}}));
     EXPECT_EQ(events.results, std::vector<bool>{true});
 }
 
@@ -212,6 +216,7 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
         events = RecordingEvents();
         ASSERT_FALSE(write.load(FirmwareFile(kSignatureSST), 0));
         ASSERT_TRUE(write.start("COM2", "2"));
+        write.tick(); // the line is quiet: the exchange begins
         for (const Bytes& reply : c.replies)
             arrive(reply);
         for (int t = 0; t < c.ticks; ++t) {
@@ -221,7 +226,8 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
         EXPECT_FALSE(write.running()) << c.name;
         EXPECT_EQ(events.messages, std::vector<LinkMessage>{c.message}) << c.name;
         EXPECT_EQ(port.written.size(), 1 + c.blocksSent) << c.name;
-        EXPECT_EQ(port.clears, c.clears) << c.name;
+        // One clear opens every exchange; the other receiver's identity clears again.
+        EXPECT_EQ(port.clears, 1 + c.clears) << c.name;
         EXPECT_FALSE(port.opened) << c.name;
     }
 }

@@ -56,6 +56,7 @@ protected:
 
 TEST_F(ListTransferTest, ReadRequestsSixtyFourBlocksAfterPauses) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
+    transfer.tick(); // the line is quiet: the exchange begins
     EXPECT_EQ(port.written, std::vector<Bytes>{kReadStart});
     EXPECT_EQ(timer.interval, 100);
     EXPECT_EQ(port.lastQueueSize, 1024u);
@@ -87,6 +88,7 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
+        transfer.tick(); // the line is quiet: the exchange begins
         for (int i = 0; i < blocksFirst; ++i) {
             arrive(Bytes(10, 1));
             tick();
@@ -106,6 +108,7 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
 
 TEST_F(ListTransferTest, ReadDropsBytesPastTheBuffer) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
+    transfer.tick(); // the line is quiet: the exchange begins
     arrive(Bytes(WorkBuffer::kSize - 1, 7));
     arrive(Bytes(5, 9));
     EXPECT_EQ(buffer.BufferPos, WorkBuffer::kSize + 1);
@@ -128,6 +131,7 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+        transfer.tick(); // the line is quiet: the exchange begins
         EXPECT_EQ(timer.interval, 200);
         std::vector<Bytes> expected{kWriteStart};
         for (int stage = 1; stage <= 5; ++stage) {
@@ -154,6 +158,7 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
 
 TEST_F(ListTransferTest, WriteRepliesArriveSplitDoubledOrWithoutACode) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+    transfer.tick(); // the line is quiet: the exchange begins
     ticks(5);
     // 7 bytes then 5: handled once, at the twelfth byte.
     const Bytes reply = Reply("1111");
@@ -190,6 +195,7 @@ TEST_F(ListTransferTest, WriteRepliesArriveSplitDoubledOrWithoutACode) {
 
 TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+    transfer.tick(); // the line is quiet: the exchange begins
     ticks(21);
     EXPECT_TRUE(transfer.running());
     tick();
@@ -201,6 +207,7 @@ TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
 
 TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+    transfer.tick();              // the line is quiet: the exchange begins
     port.writesBeforeFailure = 1; // the stage header goes out, the record does not
     arrive(Reply("1111"));
     EXPECT_FALSE(transfer.running());
@@ -214,12 +221,48 @@ TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
 
 TEST_F(ListTransferTest, ClosingTheWindowStopsTheExchange) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
+    transfer.tick(); // the line is quiet: the exchange begins
     arrive(Bytes(10, 1));
     transfer.abandon();
     EXPECT_FALSE(timer.active);
     EXPECT_FALSE(port.opened);
     EXPECT_TRUE(events.messages.empty());
     EXPECT_EQ(events.results, std::vector<bool>{false});
+}
+
+// A cancelled read leaves the rest of its burst in the port's queue and on
+// the wire; none of it may reach the next exchange.
+TEST_F(ListTransferTest, AnEarlierExchangesLateBytesAreDiscardedBeforeTheStart) {
+    port.feed(Bytes(300, 0xEE));
+    ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
+    EXPECT_EQ(port.clears, 1);
+    EXPECT_TRUE(transfer.settling());
+    for (int busy = 0; busy < 3; ++busy) {
+        arrive(Bytes(200, 0xEE));
+        tick();
+        EXPECT_TRUE(port.written.empty()) << busy;
+    }
+    tick();
+    EXPECT_FALSE(transfer.settling());
+    EXPECT_EQ(port.written, std::vector<Bytes>{kReadStart});
+    arrive(Bytes(128, 5));
+    EXPECT_EQ(buffer.BufferPos, 129u);
+    EXPECT_EQ(buffer.bytes[0], 5);
+    EXPECT_EQ(transfer.DroppedBytes, 0u);
+}
+
+TEST_F(ListTransferTest, ALineThatNeverFallsQuietEndsTheStart) {
+    ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+    for (int busy = 0; busy < PortExchange::kSettleTickLimit; ++busy) {
+        ASSERT_TRUE(transfer.running()) << busy;
+        arrive(Bytes(50, 0x55));
+        tick();
+    }
+    EXPECT_FALSE(transfer.running());
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::ConnectionWrong, ""}}));
+    EXPECT_EQ(events.results, std::vector<bool>{false});
+    EXPECT_FALSE(port.opened);
 }
 
 TEST(TransferLimitsCheck, RefusesTheFirstLimitExceeded) {

@@ -81,6 +81,10 @@ TEST(NameSearchTest, SearchSelectsTheMatchingChannelsAndDeselectsTheOthers) {
     for (const Case& c : cases)
         EXPECT_EQ(SearchChannels(*db, ChannelList::Tv, c.text), c.expected) << c.text;
     EXPECT_EQ(SearchChannels(*db, ChannelList::Radio, ""), ListSelection{});
+
+    // A name padded with zero bytes is searched up to its first one.
+    db->TvTable[3].Nazwa.assign(std::string_view("TVN\0\0\0", 6));
+    EXPECT_EQ(SearchChannels(*db, ChannelList::Tv, "*n"), ListSelection{3});
 }
 
 } // namespace

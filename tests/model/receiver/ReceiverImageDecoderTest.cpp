@@ -223,18 +223,27 @@ TEST(ReceiverListRead, ReplacesTheListEmptiesTheFileNameAndKeepsListChanged) {
     document.addObserver(view);
     Bytes image = ReadImageFixture("kr411st-edges.bin");
 
-    const ImageDecodeReport report = ReadListFromImage(document, image, 1);
-    EXPECT_EQ(report.dropped(), 0);
+    ReceiverRead read = DecodeReceiverRead(image, 1);
+    EXPECT_FALSE(read.damaged());
+    AdoptReceiverRead(document, std::move(read));
     EXPECT_EQ(document.tables().SatelliteTable.count(), 3);
     EXPECT_EQ(document.tables().TvTable.count(), 2);
     EXPECT_EQ(document.tables().ListReceiverType, 1);
     EXPECT_EQ(document.ListFileName(), "");
     EXPECT_TRUE(document.ListChanged());
+    EXPECT_FALSE(document.ListDamaged());
     EXPECT_FALSE(document.canUndo());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "file"}));
 
     WriteUInt16LE(&image[24544 + 8], 9); // first channel: transponder 10 of 3
-    EXPECT_EQ(ReadListFromImage(document, image, 1).channelsWithoutTransponder, 1);
+    ReceiverRead damaged = DecodeReceiverRead(image, 1);
+    EXPECT_EQ(damaged.report.channelsWithoutTransponder, 1);
+    ASSERT_TRUE(damaged.damaged());
+    AdoptReceiverRead(document, std::move(damaged));
+    // A damaged read is marked until another list takes its place.
+    EXPECT_TRUE(document.ListDamaged());
+    document.replaceList(std::make_unique<ChannelDatabase>(), "other.cch", false);
+    EXPECT_FALSE(document.ListDamaged());
     document.removeObserver(view);
 }
 

@@ -42,6 +42,23 @@ TEST(RowTextsTest, ChannelRowsAreNumberBlankName) {
     EXPECT_EQ(SideChannelRowText(7, channel), "   7| TVP 1");
 }
 
+// A receiver pads its names with zero bytes; they stay in the record but
+// every text the program shows ends at the first of them.
+TEST(RowTextsTest, NamesEndAtTheirFirstZeroByte) {
+    ChannelRecord channel;
+    channel.Nazwa.assign(std::string_view("TVP Region\0\0", 12));
+    EXPECT_EQ(channel.Nazwa.view().size(), 12u);
+    EXPECT_EQ(ChannelRowText(7, channel), "   7 TVP Region");
+    EXPECT_EQ(SideChannelRowText(7, channel), "   7| TVP Region");
+    const SatelliteRecord satellite = Satellite(std::string_view("Thor\0\0\0\0", 8), "000.8", true);
+    EXPECT_EQ(SatelliteRowText(1, satellite), "  1 Thor         (  0.8\xB0W)");
+    EXPECT_EQ(SatelliteChoiceText(1, satellite), " 1) 000.8 Thor");
+    SatelliteRecordTable satellites;
+    satellites.append(satellite);
+    EXPECT_EQ(TransponderChoiceText(2, Transponder(10872, 27500, 1), satellites),
+              "   2)  10872 H (Thor)");
+}
+
 TEST(RowTextsTest, TransponderRowsShowSymbolRateOrBandwidth) {
     const struct {
         TransponderRecord transponder;

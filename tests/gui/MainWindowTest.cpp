@@ -1,14 +1,19 @@
 #include "WindowFixture.h"
+#include "ui/SplashWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
@@ -16,6 +21,26 @@
 using namespace kavrelix;
 
 using namespace kavrelix::testing;
+
+namespace {
+
+// How much wider a row needs to be, with its own text, font and pictures as
+// the style measures them, than the list shows it: above 0 it is cut short.
+int RowOverflow(QListView* list, int row) {
+    struct Options : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    const QModelIndex index = list->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    Options().initStyleOption(&option, index);
+    const QSize needed =
+        list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list);
+    return needed.width() - list->visualRect(index).width();
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -34,6 +59,9 @@ private slots:
         for (const char* name : {"Otwrz", "tbsButton", "Odczytlisty1", "About1"})
             QVERIFY2(f.action(name)->isEnabled(), name);
         QCOMPARE(f.list("TVList")->contextMenuPolicy(), Qt::NoContextMenu);
+        // No label shows its control name before a list is there.
+        QCOMPARE(f.label("Label14"), QString("Nr satelity"));
+        QCOMPARE(f.label("Label18"), QString("SR"));
         // The settings file is written at start.
         QVERIFY(QFile::exists(f.dir_.filePath("Kavrelix.ini")));
     }
@@ -80,6 +108,33 @@ private slots:
         QCOMPARE(f.label("StatusPanel3"), f.fileText());
         QVERIFY(f.action("Zapisz")->isEnabled());
         QCOMPARE(f.list("TVList")->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    void everyRowFitsItsColumn() {
+        Fixture f;
+        auto wide = std::make_unique<ChannelDatabase>();
+        FillSmallList(*wide);
+        wide->SatelliteTable[1].Name.assign("WWWWWWWWWWWW");
+        wide->SatelliteTable[1].Position.assign("180.0");
+        wide->SatelliteTable[1].West = 1;
+        wide->TransponderTable[1].Freq = 1234567;
+        ChannelRecord widest = Channel("WWWWWWWWWWWW", 1, 1, 1, 1);
+        widest.FAV = 1;
+        for (int i = 0; i < 1200; ++i)
+            wide->TvTable.append(widest);
+        f.window->document().replaceList(std::move(wide), "", false);
+        f.window->resize(1024, 768);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const std::pair<const char*, int> rows[] = {
+            {"TVList", 1202}, {"TVList", 0}, {"TranspList", 1}, {"SatList", 1}};
+        for (const auto& [name, row] : rows) {
+            const int overflow = RowOverflow(f.list(name), row);
+            QVERIFY2(
+                overflow <= 0,
+                qPrintable(
+                    QString("%1 row %2 is %3 pixels too wide").arg(name).arg(row).arg(overflow)));
+        }
     }
 
     void marksStrikeUnderlineAndClearWithoutChangingTheList() {
@@ -133,6 +188,56 @@ private slots:
         QVERIFY(!f.find<QCheckBox>("News")->isChecked());
         QCOMPARE(f.window->pages().CurrentTransponder(), 1);
         QCOMPARE(f.window->pages().CurrentSatellite(), 1);
+    }
+
+    void theSidePanelShowsTheRowOnScreenOrNothing() {
+        Fixture f;
+        f.open(f.listPath);
+        f.select("TVList", {1});
+        f.find<QCheckBox>("News")->click();
+        f.action("Cofnij")->trigger();
+        QCOMPARE(f.label("ChID"), QString("7"));
+        QVERIFY(!f.find<QCheckBox>("News")->isChecked());
+        // The radio list is not on screen: its selection leaves the panel alone.
+        f.select("RList", {0});
+        QCOMPARE(f.label("ChID"), QString("7"));
+
+        // The last satellite deleted: nothing is selected, so nothing is shown.
+        f.find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+        f.select("SatList", {1});
+        QCOMPARE(f.label("Satel"), QString("Astra  (19.2°E)"));
+        f.window->prompts().nextYesNo.push_back(true);
+        f.action("PopSatUsun")->trigger();
+        QCOMPARE(f.tables().SatelliteTable.count(), 1);
+        QCOMPARE(f.label("Satel"), QString());
+
+        // An empty list leaves nothing of the one before on the panel.
+        f.window->document().replaceList(std::make_unique<ChannelDatabase>(), "", false);
+        for (const char* name : {"Satel", "LNB1", "NrSat", "Freq", "NrTr", "ChID"})
+            QVERIFY2(f.label(name).isEmpty(), name);
+    }
+
+    void theStatusBarCountsTheListOnScreen() {
+        Fixture f;
+        f.open(f.listPath);
+        QCOMPARE(f.label("StatusPanel2"), QString("1/3"));
+        auto* tabs = f.find<QTabWidget>("PageControl2");
+        tabs->setCurrentIndex(2);
+        QCOMPARE(f.label("StatusPanel2"), QString("1/2"));
+        f.select("TVList", {0, 1});
+        QCOMPARE(f.label("StatusPanel2"), QString("1/2"));
+        tabs->setCurrentIndex(0);
+        QCOMPARE(f.label("StatusPanel2"), QString("2/3"));
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QCOMPARE(f.label("StatusPanel2"), QString("1/1"));
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+
+        // A list without TV channels counts none.
+        auto radioOnly = std::make_unique<ChannelDatabase>();
+        FillSmallList(*radioOnly);
+        radioOnly->TvTable.clear();
+        f.window->document().replaceList(std::move(radioOnly), "", false);
+        QCOMPARE(f.label("StatusPanel2"), QString("0/0"));
     }
 
     void tabsFollowTheCurrentTransponderAndSatellite() {
@@ -263,6 +368,51 @@ private slots:
         QCOMPARE(f.label("StatusPanel3"), QString::fromStdString(saved));
     }
 
+    void everyToolBarButtonFitsA1024PixelWindow() {
+        Fixture f;
+        f.open(f.listPath);
+        f.window->resize(1024, 768);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        for (const char* name : {"StandardBar", "SettingsBar", "ProgramsBar"}) {
+            auto* bar = f.find<QToolBar>(name);
+            for (QAction* button : bar->actions())
+                if (button->isVisible())
+                    QVERIFY2(bar->widgetForAction(button)->isVisible(),
+                             qPrintable(button->objectName()));
+        }
+    }
+
+    void theFirmwareWindowShowsItsButtonTextsWhole() {
+        Fixture f;
+        f.action("Transferoprogramowania1")->trigger();
+        auto* form = f.window->findChild<QDialog*>("TForm6");
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (const char* name : {"Button1", "Button2"}) {
+            auto* button = form->findChild<QPushButton*>(name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        }
+        form->close();
+    }
+
+    void theTitleNamesTheFileAndMarksChanges() {
+        Fixture f;
+        QCOMPARE(f.window->windowTitle(), QString("Kavrelix ver. 1.23"));
+        f.open(f.listPath);
+        QCOMPARE(f.window->windowTitle(), QString("small.cch[*] - Kavrelix ver. 1.23"));
+        QVERIFY(!f.window->isWindowModified());
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Tv, 0); });
+        QVERIFY(f.window->isWindowModified());
+        f.action("Cofnij")->trigger();
+        QVERIFY(!f.window->isWindowModified());
+        // A list read from a receiver has no file yet.
+        f.window->document().replaceList(std::make_unique<ChannelDatabase>(f.tables()), "", true);
+        QCOMPARE(f.window->windowTitle(), QString("bez nazwy[*] - Kavrelix ver. 1.23"));
+        QVERIFY(f.window->isWindowModified());
+    }
+
     void aFailedSaveAsKeepsTheListsName() {
         Fixture f;
         f.open(f.listPath);
@@ -282,15 +432,41 @@ private slots:
         QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
     }
 
+    void theAboutWindowIsRoundedAndReadable() {
+        SplashWindow about(SplashWindow::Role::About);
+        for (const QPoint corner : {QPoint(2, 2), QPoint(447, 2), QPoint(2, 464), QPoint(447, 464)})
+            QVERIFY(!about.mask().contains(corner));
+        QVERIFY(about.mask().contains(QPoint(225, 233)));
+        // The program's name stands light on the dark sky.
+        const QImage shot = about.grab().toImage();
+        int light = 0;
+        for (int y = 170; y < 230; ++y)
+            for (int x = 200; x < 436; ++x) {
+                const QColor colour = shot.pixelColor(x, y);
+                light += colour.red() > 220 && colour.green() > 220 && colour.blue() > 220;
+            }
+        QVERIFY2(light > 100, qPrintable(QString::number(light)));
+    }
+
     void englishFromTheLanguagesMenu() {
         Fixture f;
+        f.open(f.listPath);
+        QCOMPARE(f.label("Label14"), QString("Naziemna"));
         QAction* english = f.action("English");
         QVERIFY(english);
         english->trigger();
         QCOMPARE(f.action("Zapisz")->text(), QString("Save"));
         QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("File"));
+        // What the panel shows follows the language too.
+        QCOMPARE(f.label("Label14"), QString("Terrestrial"));
+        QCOMPARE(f.label("Label18"), QString("Bandwidth"));
         QVERIFY(english->isChecked());
         QVERIFY(!f.action("Polski")->isChecked());
+        // The menu shows its name; the checked flag carries a tick.
+        QCOMPARE(f.find<QMenu>("Languages")->title(), QString("Languages"));
+        QVERIFY(f.find<QMenu>("Languages")->icon().isNull());
+        QVERIFY(english->icon().pixmap(16, QIcon::Normal, QIcon::On).toImage() !=
+                english->icon().pixmap(16, QIcon::Normal, QIcon::Off).toImage());
         QSettings ini(f.dir_.filePath("Kavrelix.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value("Settings/Language").toString(), QString("English"));
         // Activation applies the current language again, not the default.

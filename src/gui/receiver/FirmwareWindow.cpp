@@ -16,7 +16,6 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
       read_(link_.port(), link_.timer(), *state_, *this),
       write_(link_.port(), link_.timer(), *state_, *this) {
     setObjectName("TForm6");
-    setFixedSize(446, 120);
     setModal(true);
 
     Label1 = new QLabel(this);
@@ -35,6 +34,9 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     ProgressBar1->setTextVisible(false);
 
     auto* layout = new QVBoxLayout(this);
+    // As wide as the system's window at least, and as the language's texts need.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    ProgressBar1->setMinimumWidth(420);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);

@@ -40,7 +40,6 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     setObjectName("TForm5");
     setWindowTitle(texts_.text(setup_.mode == ListTransfer::Mode::Read ? TextKey::ListReadCaption
                                                                        : TextKey::WriteList));
-    setFixedSize(457, 186);
     setModal(true);
 
     Label1 = RedLabel("Label1", this);
@@ -59,6 +58,9 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     ProgressBar1->setTextVisible(false);
 
     auto* layout = new QVBoxLayout(this);
+    // As wide as the system's window at least, and as the language's texts need.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    ProgressBar1->setMinimumWidth(430);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
     auto* port = new QHBoxLayout;

@@ -88,6 +88,7 @@ ChannelListController::ChannelListController(const ListContext& context, const C
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         PageControl1Change();
         enableCommands();
+        emit selectionChanged();
     });
     for (QListView* list : {TVList, RList}) {
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
@@ -95,6 +96,7 @@ ChannelListController::ChannelListController(const ListContext& context, const C
                 ListSelectItem(list);
             enableCommands();
         });
+        watchSelection(list);
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
@@ -269,13 +271,12 @@ void ChannelListController::enableCommands() {
 }
 
 void ChannelListController::ListSelectItem(QListView* list) {
+    // Only the list on screen fills the panel.
+    if (!onScreen() || list != activeChannelList())
+        return;
     const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
     const ChannelRecordTable& table = ChannelTableOf(tables(), kind);
-    if (list->model()->rowCount() == 0)
-        return;
     const int selected = SelectedCount(list);
-    context_.status.showSelectionCount(selected,
-                                       ChannelTableOf(tables(), activeChannelKind()).count());
     const int first = FirstSelectedRow(list);
     CurrentRecords& current = context_.current;
     if (first >= 0 && first < table.count()) {
@@ -311,8 +312,7 @@ void ChannelListController::PageControl1Change() {
 }
 
 void ChannelListController::refreshDetails() {
-    if (SelectedCount(activeChannelList()) > 0)
-        ListSelectItem(activeChannelList());
+    ListSelectItem(activeChannelList());
 }
 
 void ChannelListController::flipFavourite(QListView* list, int row) {

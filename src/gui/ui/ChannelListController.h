@@ -27,6 +27,7 @@ public:
     void prepareGroup() override { PopupMenu1Popup(); }
     void pageShown() override { PageControl1Change(); }
     void refreshDetails() override;
+    QListView* listOnScreen() const override { return activeChannelList(); }
     QListView* activeChannelList() const;
     ChannelList activeChannelKind() const;
 

@@ -3,6 +3,7 @@
 #include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
+#include "WidestRowDelegate.h"
 #include "ui/RowTexts.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ QListView* ListController::MakeListView(const char* name, TableListModel* model,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     view->setPalette(palette);
     view->setModel(model);
+    view->setItemDelegate(new WidestRowDelegate(view));
     return view;
 }
 
@@ -95,6 +97,11 @@ std::vector<QString> ListController::satelliteChoices() const {
 
 int ListController::PickedLine(const QMenu* menu, QAction* picked) {
     return static_cast<int>(menu->actions().indexOf(picked));
+}
+
+void ListController::watchSelection(QListView* list) {
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListController::selectionChanged);
 }
 
 void ListController::onRowConcerned(QListView* list, std::function<void(int row)> handler) {

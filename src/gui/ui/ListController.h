@@ -50,8 +50,17 @@ public:
     virtual void prepareGroup() = 0;
     // The page came on screen: the row to show is selected and shown.
     virtual void pageShown() = 0;
-    // The side panel again for what is selected, after the records changed.
+    // The side panel again for what is selected, after the records changed:
+    // the one selected record, or nothing.
     virtual void refreshDetails() = 0;
+    // The list the page shows; its selection count goes to the status bar.
+    virtual QListView* listOnScreen() const = 0;
+    // Only the page on screen fills the side panel.
+    void setOnScreen(bool onScreen) { onScreen_ = onScreen; }
+
+signals:
+    // The selection of one of the page's lists, or the list on screen, changed.
+    void selectionChanged();
 
 protected:
     using Operation = std::function<Status(ChannelDatabase&, ListSelection&)>;
@@ -77,6 +86,8 @@ protected:
     // The record a pick list's item stands for, counted from 0.
     static int PickedLine(const QMenu* menu, QAction* picked);
 
+    // Tells selectionChanged() for every selection change of `list`.
+    void watchSelection(QListView* list);
     // Calls `handler` with the row each selection change of `list` concerns:
     // the first row selected, else the first row deselected.
     void onRowConcerned(QListView* list, std::function<void(int row)> handler);
@@ -90,10 +101,14 @@ protected:
     // with the wait cursor; shows its message when refused, else the
     // selection it leaves.
     void runOperation(QListView* list, const Operation& operation);
+    bool onScreen() const { return onScreen_; }
     bool confirm(TextKey question) const;
     void showMessage(TextKey message) const;
 
     ListContext context_;
+
+private:
+    bool onScreen_ = false;
 };
 
 } // namespace kavrelix

@@ -119,13 +119,8 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
         font.setUnderline(style.underline);
         return font;
     }
-    case Qt::SizeHintRole: {
-        QFont bold = baseFont_;
-        bold.setBold(true);
-        const int icons = mainImage(row) >= 0 ? 32 : 16;
-        return QSize(QFontMetrics(bold).horizontalAdvance(QString(rowChars(), 'W')) + icons + 12,
-                     std::max(QFontMetrics(bold).height(), 16) + 2);
-    }
+    case WidestTextRole:
+        return QString(rowChars(), QLatin1Char('W'));
     case StateImageRole:
         return stateImage(row);
     case MainImageRole:

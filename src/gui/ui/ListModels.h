@@ -17,7 +17,9 @@ namespace kavrelix {
 class TableListModel : public QAbstractListModel, private ListDocumentObserver {
     Q_OBJECT
 public:
-    enum Role { StateImageRole = Qt::UserRole + 1, MainImageRole };
+    // WidestTextRole: a text as wide as the widest row can be, which sizes
+    // every row alike (WidestRowDelegate).
+    enum Role { StateImageRole = Qt::UserRole + 1, MainImageRole, WidestTextRole };
 
     TableListModel(const ListDocument& document, const SingleByteText& text, QObject* parent);
     ~TableListModel() override;

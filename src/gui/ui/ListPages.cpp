@@ -24,6 +24,9 @@ ListPages::ListPages(ListDocument& document, QtUserPrompts& prompts, const Windo
     transponders_ = new TransponderListController(context, groups.transponders, this);
     satellites_ = new SatelliteListController(context, groups.satellites, this);
     pages_ = {channels_, transponders_, satellites_};
+    for (ListController* page : pages_)
+        connect(page, &ListController::selectionChanged, this, &ListPages::showSelectionCount);
+    channels_->setOnScreen(true);
 
     PageControl2->setObjectName("PageControl2");
     TabSheet3 = TabSheet("TabSheet3", channels_->page());
@@ -62,6 +65,9 @@ void ListPages::FillChannelList(bool tv, bool captionsOnly) {
 
 void ListPages::ShowLoadedList() {
     listShown_ = true;
+    // Nothing of the list before stays on the panel, even when the new one is empty.
+    sidePanel_->clear();
+    sidePanel_->clearBoxes();
     channels_->listShown();
     transponders_->listShown();
     satellites_->listShown();
@@ -85,6 +91,12 @@ void ListPages::ShowLoadedList() {
     PageControl2Change();
     channels_->refreshDetails();
     enableEditCommands();
+    showSelectionCount();
+}
+
+void ListPages::showSelectionCount() {
+    const QListView* list = activePage().listOnScreen();
+    status_.showSelectionCount(SelectedCount(list), list->model()->rowCount());
 }
 
 void ListPages::enableEditCommands() {
@@ -100,6 +112,7 @@ ListController& ListPages::activePage() const {
 void ListPages::tablesChanged(const TableChanges&) {
     // The records shown may have changed under an unchanged selection.
     activePage().refreshDetails();
+    showSelectionCount();
 }
 
 void ListPages::showTabCaptions() {
@@ -119,7 +132,10 @@ void ListPages::showTabCaptions() {
 
 void ListPages::PageControl2Change() {
     showTabCaptions();
+    for (ListController* page : pages_)
+        page->setOnScreen(page == &activePage());
     activePage().pageShown();
+    showSelectionCount();
 }
 
 QMenu* ListPages::activeEditGroup() const {

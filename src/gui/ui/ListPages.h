@@ -54,6 +54,8 @@ private:
 
     void PageControl2Change();
     void showTabCaptions();
+    // "selected/all" of the list on screen in the status bar.
+    void showSelectionCount();
     void enableEditCommands();
     // The controller of the tab on screen.
     ListController& activePage() const;

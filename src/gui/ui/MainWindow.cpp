@@ -10,9 +10,12 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStatusBar>
@@ -24,6 +27,28 @@ namespace {
 
 QString FromBytes(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A language's flag; checked, a tick over it, since a menu item with a
+// picture shows no check box of its own.
+QIcon FlagIcon(const QPixmap& flag) {
+    QIcon icon(flag);
+    QPixmap ticked = flag;
+    QPainter painter(&ticked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(ticked.rect()).adjusted(1, 1, -1, -1);
+    QPainterPath tick;
+    tick.moveTo(area.left() + area.width() * 0.15, area.top() + area.height() * 0.55);
+    tick.lineTo(area.left() + area.width() * 0.42, area.top() + area.height() * 0.85);
+    tick.lineTo(area.left() + area.width() * 0.9, area.top() + area.height() * 0.15);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    painter.setPen(QPen(QColor(0, 110, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    painter.end();
+    icon.addPixmap(ticked, QIcon::Normal, QIcon::On);
+    icon.addPixmap(ticked, QIcon::Active, QIcon::On);
+    return icon;
 }
 
 QMenu* NamedMenu(QMenuBar* bar, const char* name) {
@@ -38,7 +63,7 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)), prompts_(this),
       flows_(document_, prompts_) {
     setObjectName("TForm1");
-    setWindowTitle(FromBytes(kProgramTitle) + " ver. " + FromBytes(kVersionText));
+    showTitle();
     setMinimumSize(640, 400);
 
     settingsPath_ = SettingsFilePath(folders_);
@@ -109,28 +134,37 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildToolBars() {
+    // The standard bar's eight commands show their pictures, their texts as
+    // hints: with the texts beside them they would not fit a 1024-pixel window.
     const struct {
         QToolBar** bar;
         const char* name;
         QAction* toggle;
+        Qt::ToolButtonStyle look;
         std::vector<QAction*> buttons;
     } bars[] = {
         {&StandardBar,
          "StandardBar",
          actions_.ViewStandard,
+         Qt::ToolButtonIconOnly,
          {actions_.tbsButton, actions_.ToolButton2, actions_.ToolButton3, actions_.ImportSatcoDX,
           actions_.ToolButton6, actions_.ToolButton7, actions_.ToolButton10, actions_.ToolButton4}},
-        {&SettingsBar, "SettingsBar", actions_.ViewSettings, {actions_.ToolButton8}},
+        {&SettingsBar,
+         "SettingsBar",
+         actions_.ViewSettings,
+         Qt::ToolButtonTextBesideIcon,
+         {actions_.ToolButton8}},
         {&ProgramsBar,
          "ProgramsBar",
          actions_.ViewPrograms,
+         Qt::ToolButtonTextBesideIcon,
          {actions_.programButtons[0], actions_.programButtons[1], actions_.programButtons[2],
           actions_.RemoteButton}},
     };
     for (const auto& b : bars) {
         *b.bar = addToolBar(b.name);
         (*b.bar)->setObjectName(b.name);
-        (*b.bar)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        (*b.bar)->setToolButtonStyle(b.look);
         (*b.bar)->addActions(QList<QAction*>(b.buttons.begin(), b.buttons.end()));
         connect(b.toggle, &QAction::triggered, *b.bar, &QWidget::setVisible);
     }
@@ -224,6 +258,7 @@ void MainWindow::routeCommands() {
 }
 
 void MainWindow::ShowLoadedList() {
+    listShown_ = true;
     for (QAction* command : actions_.listCommands())
         command->setEnabled(true);
     updateUndoCommands();
@@ -240,6 +275,24 @@ void MainWindow::tablesChanged(const TableChanges&) {
 void MainWindow::fileNameChanged() {
     status_.fileName->setText(
         QFile::decodeName(QByteArray::fromStdString(document_.ListFileName())));
+    showTitle();
+}
+
+void MainWindow::listChangedChanged() {
+    setWindowModified(document_.ListChanged());
+}
+
+void MainWindow::showTitle() {
+    const QString program = FromBytes(kProgramTitle) + " ver. " + FromBytes(kVersionText);
+    if (!listShown_) {
+        setWindowTitle(program);
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(document_.ListFileName()));
+    const QString name =
+        path.isEmpty() ? texts_.text(TextKey::Untitled) : QFileInfo(path).fileName();
+    setWindowTitle(name + "[*] - " + program);
+    setWindowModified(document_.ListChanged());
 }
 
 void MainWindow::updateUndoCommands() {
@@ -325,6 +378,7 @@ void MainWindow::applyTexts() {
         menu->setTitle(texts_.text(key));
     pages_->applyTexts();
     Label1->setText(uiText_.decode(applied_.banner));
+    showTitle();
 
     ListFileTexts fileTexts;
     fileTexts.saveChangesQuestion = texts_.bytes(TextKey::SaveChangesQuestion);
@@ -342,21 +396,22 @@ void MainWindow::ApplyLanguage() {
     prompts_.setText(uiText_);
     applyTexts();
 
+    // The current language's item is checked. Its flag stays in the menu: a
+    // menu bar shows a menu's picture instead of its name, not beside it.
     const std::optional<std::size_t> checked =
         CheckedLanguageItem(languageItems_, settings_.CurrentLanguage);
     const QList<QAction*> items = LanguagesMenu->actions();
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setChecked(checked && *checked == static_cast<std::size_t>(i));
-    if (checked)
-        LanguagesMenu->setIcon(items[static_cast<qsizetype>(*checked)]->icon());
     if (!status)
         statusBar()->showMessage(QString::fromLocal8Bit(status.message().c_str()), 5000);
 }
 
 void MainWindow::buildLanguageMenu() {
     languageItems_ = BuildLanguageMenu(DataPath(folders_, kLanguageFolderName));
+    // One language at a time: items with a flag show their check as a radio mark.
     auto* group = new QActionGroup(LanguagesMenu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const LanguageMenuItem& item : languageItems_) {
         const SingleByteText captionText(CodePageForCharset(item.charset));
         QAction* entry = LanguagesMenu->addAction(captionText.decode(item.caption));
@@ -364,7 +419,7 @@ void MainWindow::buildLanguageMenu() {
         entry->setCheckable(true);
         group->addAction(entry);
         if (item.flag)
-            entry->setIcon(QIcon(QString::fromStdString(item.flag->string())));
+            entry->setIcon(FlagIcon(QPixmap(QString::fromStdString(item.flag->string()))));
         const std::string baseName = item.baseName;
         connect(entry, &QAction::triggered, this, [this, baseName] { LangOnClick(baseName); });
     }

@@ -59,6 +59,7 @@ private:
     void listReplaced() override { ShowLoadedList(); }
     void tablesChanged(const TableChanges& changes) override;
     void fileNameChanged() override;
+    void listChangedChanged() override;
 
     void buildMenus();
     void buildToolBars();
@@ -71,6 +72,8 @@ private:
     void ApplyLanguage();
     void applyTexts();
     void showBanner();
+    // The title names the list's file, "*" marking unsaved changes.
+    void showTitle();
     void updateUndoCommands();
     void setViewChecks();
     void EditMenuPopup();
@@ -112,6 +115,7 @@ private:
     ReceiverCommands* receiver_ = nullptr;
     SettingsCommands* settingsCommands_ = nullptr;
     SplashWindow* about_ = nullptr;
+    bool listShown_ = false;
 };
 
 } // namespace kavrelix

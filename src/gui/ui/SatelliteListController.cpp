@@ -25,6 +25,7 @@ SatelliteListController::SatelliteListController(const ListContext& context,
     connect(group_.PopupMenu3, &QMenu::aboutToShow, this,
             &SatelliteListController::PopupMenu3Popup);
     onRowConcerned(SatList, [this](int row) { SatListSelectItem(row); });
+    watchSelection(SatList);
     connect(SatList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SatelliteListController::PopupMenu3Popup);
     reorderOnDrop(SatList, ReorderSatellites);
@@ -78,12 +79,12 @@ void SatelliteListController::PopSatUsunClick() {
 }
 
 void SatelliteListController::SatListSelectItem(int rowConcerned) {
-    if (SatList->model()->rowCount() == 0 || rowConcerned >= tables().SatelliteTable.count())
+    if (!onScreen() || SatList->model()->rowCount() == 0 ||
+        rowConcerned >= tables().SatelliteTable.count())
         return;
     const int selected = SelectedCount(SatList);
     if (selected > 0)
         context_.current.CurrentSatellite = FirstSelectedRow(SatList);
-    context_.status.showSelectionCount(selected, tables().SatelliteTable.count());
     SidePanel& panel = context_.sidePanel;
     panel.clearBoxes();
     if (selected != 1) {
@@ -101,8 +102,12 @@ void SatelliteListController::pageShown() {
 }
 
 void SatelliteListController::refreshDetails() {
-    if (SelectedCount(SatList) > 0)
+    if (SelectedCount(SatList) == 1) {
         SatListSelectItem(FirstSelectedRow(SatList));
+        return;
+    }
+    context_.sidePanel.clearBoxes();
+    context_.sidePanel.clearSatellite();
 }
 
 } // namespace kavrelix

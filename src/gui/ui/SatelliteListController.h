@@ -23,6 +23,7 @@ public:
     // The current satellite is selected and shown.
     void pageShown() override;
     void refreshDetails() override;
+    QListView* listOnScreen() const override { return SatList; }
 
     void FillSatelliteList();
     // The list is loaded: its context menu and the enabling of its commands start.

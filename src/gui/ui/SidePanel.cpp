@@ -173,6 +173,7 @@ void SidePanel::applyTexts() {
     GroupBox2->setTitle(texts_.text(TextKey::Satellite));
     for (std::size_t i = 0; i < satelliteCaptions_.size(); ++i)
         satelliteCaptions_[i]->setText(texts_.text(kSatelliteCaptionKeys[i]));
+    showTransponderCaptions();
     transponderCaptions_[1]->setText(texts_.text(TextKey::Frequency));
     transponderCaptions_[2]->setText(texts_.text(TextKey::Fec));
     transponderCaptions_[3]->setText(texts_.text(TextKey::Polarisation));
@@ -202,16 +203,21 @@ void SidePanel::ShowTransponderDetails(int number) {
     if (number < 1 || number > table.count())
         return;
     const TransponderDetails details = TransponderDetailsOf(table[number - 1]);
-    transponderCaptions_[0]->setText(
-        texts_.text(details.terrestrial ? TextKey::Terrestrial : TextKey::SatelliteNumber));
-    transponderCaptions_[4]->setText(
-        texts_.text(details.terrestrial ? TextKey::Bandwidth : TextKey::SymbolRate));
+    terrestrialShown_ = details.terrestrial;
+    showTransponderCaptions();
     // FEC and polarisation mean nothing to a terrestrial transponder.
     for (QLabel* label : {transponderCaptions_[2], transponderValues_[2], transponderCaptions_[3],
                           transponderValues_[3]})
         label->setVisible(!details.terrestrial);
     SetTexts(transponderValues_,
              {&details.NrSat, &details.Freq, &details.FEC, &details.Polarity, &details.SR});
+}
+
+void SidePanel::showTransponderCaptions() {
+    transponderCaptions_[0]->setText(
+        texts_.text(terrestrialShown_ ? TextKey::Terrestrial : TextKey::SatelliteNumber));
+    transponderCaptions_[4]->setText(
+        texts_.text(terrestrialShown_ ? TextKey::Bandwidth : TextKey::SymbolRate));
 }
 
 void SidePanel::ShowChannelDetails(ChannelList list, int number) {

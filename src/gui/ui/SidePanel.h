@@ -53,12 +53,16 @@ signals:
 
 private:
     void flagBoxClicked();
+    // Label14 and Label18 name what the transponder shown has: a satellite
+    // number and symbol rate, or a terrestrial entry and bandwidth.
+    void showTransponderCaptions();
 
     const ListDocument& document_;
     const SingleByteText& dataText_;
     const WindowTexts& texts_;
     // Set while the panel fills its boxes, so that only the user's clicks count.
     bool PanelUpdating = false;
+    bool terrestrialShown_ = false;
 
     QGroupBox* GroupBox2 = nullptr;
     QGroupBox* GroupBox3 = nullptr;

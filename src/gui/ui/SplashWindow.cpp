@@ -12,18 +12,22 @@
 
 namespace kavrelix {
 
+QPainterPath SplashWindow::Outline() {
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(15, 15, 421, 438), 40, 40);
+    return frame;
+}
+
 QPixmap SplashWindow::Picture() {
     QPixmap picture(451, 468);
-    picture.fill(Qt::white);
+    picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     // A night sky in a rounded frame, a satellite over a receiving dish.
     QLinearGradient sky(0, 20, 0, 440);
     sky.setColorAt(0, QColor(10, 20, 70));
     sky.setColorAt(1, QColor(40, 110, 170));
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(15, 15, 421, 438), 40, 40);
-    p.fillPath(frame, sky);
+    p.fillPath(Outline(), sky);
     p.setPen(Qt::white);
     for (const QPointF star : {QPointF(60, 60), QPointF(120, 110), QPointF(380, 70),
                                QPointF(300, 140), QPointF(210, 50), QPointF(90, 200)})
@@ -61,13 +65,12 @@ SplashWindow::SplashWindow(Role role, QWidget* parent)
                           (role == Role::Splash ? Qt::WindowStaysOnTopHint : Qt::Widget)) {
     setObjectName("TForm3");
     setFixedSize(450, 467);
-    setAttribute(Qt::WA_TranslucentBackground);
-    // White parts of the picture are see-through.
-    QPixmap picture = Picture();
-    picture.setMask(picture.createMaskFromColor(Qt::white));
+    // The window has the picture's rounded outline: a shape, so that no
+    // compositor is needed for the corners to be see-through.
+    setMask(QRegion(Outline().toFillPolygon().toPolygon()));
     auto* image = new QLabel(this);
     image->setObjectName("Image1");
-    image->setPixmap(picture);
+    image->setPixmap(Picture());
     image->setGeometry(0, 0, 451, 468);
     auto* version = new QLabel(QString::fromLatin1(kVersionText.data(), kVersionText.size()), this);
     version->setObjectName("Label2");
@@ -76,7 +79,7 @@ SplashWindow::SplashWindow(Role role, QWidget* parent)
     font.setBold(true);
     font.setItalic(true);
     version->setFont(font);
-    version->setStyleSheet("color: grey; background: transparent;");
+    version->setStyleSheet("color: rgb(200, 215, 240); background: transparent;");
     version->move(226, 364);
     Expire = new QTimer(this);
     Expire->setObjectName("Expire");

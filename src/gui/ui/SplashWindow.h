@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainterPath;
 class QTimer;
 
 namespace kavrelix {
@@ -21,6 +22,8 @@ public:
     void startExpire(QWidget* mainWindow);
 
     static QPixmap Picture();
+    // The rounded outline of the picture, which is the window's shape.
+    static QPainterPath Outline();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

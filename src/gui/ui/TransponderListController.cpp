@@ -39,6 +39,7 @@ TransponderListController::TransponderListController(const ListContext& context,
     connect(group_.PopupMenu2, &QMenu::aboutToShow, this,
             &TransponderListController::PopupMenu2Popup);
     onRowConcerned(TranspList, [this](int row) { TranspListSelectItem(row); });
+    watchSelection(TranspList);
     connect(TranspList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TransponderListController::enableCommands);
     reorderOnDrop(TranspList, ReorderTransponders);
@@ -88,7 +89,7 @@ void TransponderListController::PopTrUsunClick() {
 
 void TransponderListController::TranspListSelectItem(int rowConcerned) {
     const TransponderRecordTable& table = tables().TransponderTable;
-    if (TranspList->model()->rowCount() == 0 || rowConcerned >= table.count())
+    if (!onScreen() || TranspList->model()->rowCount() == 0 || rowConcerned >= table.count())
         return;
     const int selected = SelectedCount(TranspList);
     if (selected > 0) {
@@ -96,7 +97,6 @@ void TransponderListController::TranspListSelectItem(int rowConcerned) {
         context_.current.CurrentSatellite =
             table[context_.current.CurrentTransponder].SatelliteIndex;
     }
-    context_.status.showSelectionCount(selected, table.count());
     SidePanel& panel = context_.sidePanel;
     if (selected >= 2) {
         panel.clearChannelBoxes();
@@ -114,8 +114,12 @@ void TransponderListController::pageShown() {
 }
 
 void TransponderListController::refreshDetails() {
-    if (SelectedCount(TranspList) > 0)
+    if (SelectedCount(TranspList) == 1) {
         TranspListSelectItem(FirstSelectedRow(TranspList));
+        return;
+    }
+    context_.sidePanel.clear();
+    context_.sidePanel.clearBoxes();
 }
 
 } // namespace kavrelix

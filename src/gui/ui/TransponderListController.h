@@ -24,6 +24,7 @@ public:
     // The current transponder is selected and shown.
     void pageShown() override;
     void refreshDetails() override;
+    QListView* listOnScreen() const override { return TranspList; }
 
     void FillTransponderList();
     // The list is loaded: its context menu and the enabling of its commands start.

@@ -31,21 +31,18 @@ std::vector<int> Selected(const QListView* list) {
     return rows;
 }
 
-// The window shown and active, so that shortcuts reach the focused list.
-void ShowActive(Fixture& f, const char* focused) {
-    f.window->show();
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    f.list(focused)->setFocus();
-}
-
-void DropOn(QListView* list, const QMimeData& data, int row) {
+// As a real drag: enter, then move over the item.
+void DragOver(QListView* list, const QMimeData& data, int row) {
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    // As a real drag: enter, move over the item, drop.
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(list->viewport(), &enter);
     QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(list->viewport(), &move);
+}
+
+void DropOn(QListView* list, const QMimeData& data, int row) {
+    DragOver(list, data, row);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(list->viewport(), &drop);
 }
@@ -58,7 +55,7 @@ private slots:
     void shortcutsAddAndDeleteChannelsAndUndoRestoresTheBytes() {
         Fixture f;
         f.open(f.listPath);
-        ShowActive(f, "TVList");
+        f.showActive("TVList");
         const ChannelDatabase& db = f.tables();
         const ChannelRecordTable loadedTv = db.TvTable;
         QVERIFY(!f.action("Cofnij")->isEnabled());
@@ -104,7 +101,7 @@ private slots:
     void copyCutAndPasteKeepTheirListAndAskNothing() {
         Fixture f;
         f.open(f.listPath);
-        ShowActive(f, "TVList");
+        f.showActive("TVList");
         const ChannelDatabase& db = f.tables();
         QGuiApplication::clipboard()->clear();
 
@@ -115,12 +112,17 @@ private slots:
         QVERIFY(!data->hasFormat("application/x-kavrelix-KVE_Ch_R"));
         QCOMPARE(data->data("application/x-kavrelix-KVE_Ch_TV").size(), 4 + 108);
 
-        // TV channels do not paste into the radio list.
+        // TV channels do not paste into the radio list, and Ctrl+V says why.
         f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
         f.select("RList", {0});
         QVERIFY(!f.action("PopWklej")->isEnabled());
         f.action("PopWklej")->trigger();
+        f.list("RList")->setFocus();
+        QTest::keyClick(f.list("RList"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(db.RadioTable.count(), 1);
+        QCOMPARE(f.window->prompts().informations.size(), std::size_t(1));
+        QCOMPARE(f.window->prompts().informations[0],
+                 QString("Schowek zawiera kanały TV; można je wkleić tylko do listy TV."));
 
         f.find<QTabWidget>("PageControl1")->setCurrentIndex(0);
         f.list("TVList")->setFocus();
@@ -280,7 +282,16 @@ private slots:
         DropOn(tv, *own, 2);
         QCOMPARE(Names(db.TvTable), QStringList({"TVP 1", "Eurosport", "NoPids"}));
         QVERIFY(!f.listChanged());
+        // While the drag is over a row, a marker shows where the rows will land.
+        auto* marker = tv->viewport()->findChild<QWidget*>("DropMarker");
+        QVERIFY(marker);
+        DragOver(tv, *own, 0);
+        QVERIFY(marker->isVisibleTo(tv));
+        QCOMPARE(marker->geometry(), tv->visualRect(tv->model()->index(0, 0)));
+        DragOver(tv, *own, 2); // a selected row takes no drop
+        QVERIFY(!marker->isVisibleTo(tv));
         DropOn(tv, *own, 0);
+        QVERIFY(!marker->isVisibleTo(tv));
         QCOMPARE(Names(db.TvTable), QStringList({"NoPids", "TVP 1", "Eurosport"}));
         QCOMPARE(Selected(tv), std::vector<int>({1}));
 

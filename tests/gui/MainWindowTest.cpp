@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "ui/AccessKeys.h"
 #include "ui/SplashWindow.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -49,8 +51,8 @@ private slots:
         Fixture f;
         QCOMPARE(f.window->objectName(), QString("TForm1"));
         QVERIFY(f.window->windowTitle().endsWith(" ver. 1.23"));
-        QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("Plik"));
-        QCOMPARE(f.action("Otwrz")->text(), QString("Otwórz"));
+        QCOMPARE(Shown(f.find<QMenu>("Plik1")->title()), QString("Plik"));
+        QCOMPARE(Shown(f.action("Otwrz")->text()), QString("Otwórz"));
         QCOMPARE(f.label("Label1"),
                  QString("Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1"));
         for (const char* name : {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3",
@@ -238,6 +240,17 @@ private slots:
         radioOnly->TvTable.clear();
         f.window->document().replaceList(std::move(radioOnly), "", false);
         QCOMPARE(f.label("StatusPanel2"), QString("0/0"));
+    }
+
+    void tabGoesThroughTheFlagBoxesAsTheyStandOnScreen() {
+        Fixture f;
+        QStringList order;
+        QWidget* box = f.find<QCheckBox>("Scrambled");
+        for (int step = 0; step < 200 && order.size() < 10; ++step, box = box->nextInFocusChain())
+            if (qobject_cast<QCheckBox*>(box) && !order.contains(box->objectName()))
+                order << box->objectName();
+        QCOMPARE(order, QStringList({"Scrambled", "Locked", "News", "Kids", "Science", "Music",
+                                     "Sports", "Fashion", "Movies", "FAV"}));
     }
 
     void tabsFollowTheCurrentTransponderAndSatellite() {
@@ -432,6 +445,56 @@ private slots:
         QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
     }
 
+    void accessKeysPreferWordStartsAndKeepTheLetters() {
+        const struct {
+            const char* text;
+            const char* used;
+            const char* marked;
+        } cases[] = {
+            {"Otwórz", "", "&Otwórz"}, {"Zapisz jako …", "z", "Zapisz &jako …"},
+            {"Pilot", "po", "P&ilot"}, {"Save & exit", "", "&Save && exit"},
+            {"Ąb", "", "&Ąb"},         {"Zz", "z", "Zz"},
+        };
+        for (const auto& c : cases) {
+            QString used = QString::fromUtf8(c.used);
+            QCOMPARE(WithAccessKey(QString::fromUtf8(c.text), used), QString::fromUtf8(c.marked));
+            QCOMPARE(Shown(QString::fromUtf8(c.marked)), QString::fromUtf8(c.text));
+        }
+    }
+
+    void menusHaveAccessKeysThatKeepTheirLetters() {
+        Fixture f;
+        f.open(f.listPath);
+        QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("&Plik"));
+        QCOMPARE(f.action("Otwrz")->text(), QString("&Otwórz"));
+        const auto keysOf = [](const QList<QAction*>& items, QList<QChar> keys, const char* menu) {
+            for (QAction* item : items) {
+                if (item->isSeparator() || item->text().isEmpty())
+                    continue;
+                const QChar key = AccessKey(item->text());
+                QVERIFY2(!key.isNull(), qPrintable(item->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(QString(menu) + ": " + item->text()));
+                keys.append(key);
+            }
+        };
+        keysOf(f.window->menuBar()->actions(), {}, "menu bar");
+        for (const char* name : {"Plik1", "Widok1", "Tuner1", "PopZaznacz", "PopTrZaznacz"})
+            keysOf(f.find<QMenu>(name)->actions(), {}, name);
+        // The edit groups share the "Edycja" menu with undo and redo.
+        const QList<QChar> undo = {AccessKey(f.action("Cofnij")->text()),
+                                   AccessKey(f.action("Ponow")->text())};
+        for (const char* name : {"PopupMenu1", "PopupMenu2", "PopupMenu3"})
+            keysOf(f.find<QMenu>(name)->actions(), undo, name);
+
+        f.showActive();
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(f.find<QMenu>("Plik1")->isVisible());
+        f.find<QMenu>("Plik1")->close();
+        QTest::keyClick(f.window.get(), Qt::Key_F10);
+        QTRY_VERIFY(f.find<QMenu>("Plik1")->isVisible());
+        f.find<QMenu>("Plik1")->close();
+    }
+
     void theAboutWindowIsRoundedAndReadable() {
         SplashWindow about(SplashWindow::Role::About);
         for (const QPoint corner : {QPoint(2, 2), QPoint(447, 2), QPoint(2, 464), QPoint(447, 464)})
@@ -455,15 +518,15 @@ private slots:
         QAction* english = f.action("English");
         QVERIFY(english);
         english->trigger();
-        QCOMPARE(f.action("Zapisz")->text(), QString("Save"));
-        QCOMPARE(f.find<QMenu>("Plik1")->title(), QString("File"));
+        QCOMPARE(Shown(f.action("Zapisz")->text()), QString("Save"));
+        QCOMPARE(Shown(f.find<QMenu>("Plik1")->title()), QString("File"));
         // What the panel shows follows the language too.
         QCOMPARE(f.label("Label14"), QString("Terrestrial"));
         QCOMPARE(f.label("Label18"), QString("Bandwidth"));
         QVERIFY(english->isChecked());
         QVERIFY(!f.action("Polski")->isChecked());
         // The menu shows its name; the checked flag carries a tick.
-        QCOMPARE(f.find<QMenu>("Languages")->title(), QString("Languages"));
+        QCOMPARE(Shown(f.find<QMenu>("Languages")->title()), QString("Languages"));
         QVERIFY(f.find<QMenu>("Languages")->icon().isNull());
         QVERIFY(english->icon().pixmap(16, QIcon::Normal, QIcon::On).toImage() !=
                 english->icon().pixmap(16, QIcon::Normal, QIcon::Off).toImage());
@@ -471,9 +534,9 @@ private slots:
         QCOMPARE(ini.value("Settings/Language").toString(), QString("English"));
         // Activation applies the current language again, not the default.
         f.window->FormActivate();
-        QCOMPARE(f.action("Zapisz")->text(), QString("Save"));
+        QCOMPARE(Shown(f.action("Zapisz")->text()), QString("Save"));
         f.action("Polski")->trigger();
-        QCOMPARE(f.action("Zapisz")->text(), QString("Zapisz"));
+        QCOMPARE(Shown(f.action("Zapisz")->text()), QString("Zapisz"));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,10 +68,11 @@ void WriteSettings(const QString& folder, int receiverType, const QString& devic
 
 class Fixture {
 public:
-    Fixture(int receiverType, const QStringList& simOptions)
+    // The settings name the simulator's device for COM1, or `device` when given.
+    Fixture(int receiverType, const QStringList& simOptions, const QString& device = {})
         : sim(dir.path(),
               QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
-        WriteSettings(dir.path(), receiverType, sim.device());
+        WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device);
         const AppFolders folders{dir.path().toStdString(), dir.path().toStdString(),
                                  KAVRELIX_DATA_DIR};
         window = std::make_unique<MainWindow>(folders);
@@ -228,6 +230,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(f.window->prompts().errors, std::vector<QString>{"Brak odpowiedzi z tunera"});
         QCOMPARE(ListBytes(f.window->document().tables()), before);
+    }
+
+    void aPortThatCannotBeOpenedEndsTheWindowAfterItsMessage() {
+        Fixture f(0, {}, "/dev/kavrelix-no-such-port");
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 10000);
+        QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
+    }
+
+    void anExchangeCanBeCancelledWithAVisibleButton() {
+        Fixture f(1, {"--paced"});
+        f.load(*SampleList({3, 10, 5, 2, 1}));
+        const QByteArray before = ListBytes(f.window->document().tables());
+        QPointer<QDialog> form = f.startTransfer("Odczytlisty1");
+        QVERIFY(form);
+        auto* cancel = form->findChild<QPushButton*>("Button3");
+        QVERIFY(cancel->isVisibleTo(form));
+        QCOMPARE(cancel->text(), QString("Anuluj"));
+        cancel->click();
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(ListBytes(f.window->document().tables()), before);
+        QCOMPARE(Errors(*f.window), QString());
     }
 
     void answeringNoEndsWithoutATransfer() {
@@ -404,6 +429,14 @@ private slots:
         pilot->trigger();
         QVERIFY(remote->isVisible());
         pilot->trigger();
+        QVERIFY(!remote->isVisible());
+
+        // The "Tuner" menu has it too, for when the bar is hidden; Esc closes it.
+        QAction* item = f.window->findChild<QAction*>("Pilot1");
+        QVERIFY(f.window->findChild<QMenu*>("Tuner1")->actions().contains(item));
+        item->trigger();
+        QVERIFY(remote->isVisible());
+        QTest::keyClick(remote, Qt::Key_Escape);
         QVERIFY(!remote->isVisible());
     }
 

@@ -11,9 +11,26 @@
 #include <QLabel>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <fstream>
 
 namespace kavrelix::testing {
+
+// A menu text as the user reads it: without the mark of its access key.
+inline QString Shown(QString text) {
+    return text.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+}
+
+// The access key a menu text marks, or nothing.
+inline QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&' && text[i + 1] != '&')
+            return text[i + 1].toLower();
+        if (text[i] == '&')
+            ++i;
+    }
+    return {};
+}
 
 ChannelRecord Channel(const char* name, int transponder, std::int32_t vpid, std::int32_t apid,
                       std::int32_t chid) {
@@ -86,6 +103,15 @@ public:
 
     const ChannelDatabase& tables() const { return window->document().tables(); }
     bool listChanged() const { return window->document().ListChanged(); }
+
+    // The window shown and active, so that shortcuts reach it (and `focused`).
+    void showActive(const char* focused = nullptr) {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (focused)
+            list(focused)->setFocus();
+    }
 
     void open(const std::string& path) {
         window->prompts().nextOpenFile.push_back(path);

@@ -52,6 +52,9 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     Button2 = new QPushButton(texts_.text(TextKey::No), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
+    // While an exchange runs: ends it as closing the window does.
+    Button3 = new QPushButton(texts_.text(TextKey::Cancel), this);
+    Button3->setObjectName("Button3");
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, ListTransfer::kProgressMax);
@@ -74,6 +77,7 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
+    buttons->addWidget(Button3);
     buttons->addStretch();
     layout->addLayout(buttons);
     auto* progress = new QHBoxLayout;
@@ -84,6 +88,7 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
 
     connect(Button1, &QPushButton::clicked, this, &ListTransferWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &ListTransferWindow::reject);
+    connect(Button3, &QPushButton::clicked, this, &ListTransferWindow::reject);
     link_.drive(transfer_);
     transfer_.setStageSource(
         [this](int stage, const StageChunkSink& sink) { encoder_->SendStage(stage, sink); });
@@ -112,7 +117,7 @@ void ListTransferWindow::showConfirmation() {
         shown->show();
     for (QWidget* hidden :
          {static_cast<QWidget*>(link_.transmitLamp()), static_cast<QWidget*>(link_.receiveLamp()),
-          static_cast<QWidget*>(ProgressBar1)})
+          static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(Button3)})
         hidden->hide();
 }
 
@@ -126,12 +131,16 @@ void ListTransferWindow::Button1Click() {
     link_.receiveLamp()->show();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
+    Button3->show();
+    Button3->setFocus();
 
     if (setup_.mode == ListTransfer::Mode::Write)
         encoder_ = std::make_unique<UploadEncoder>(document_.tables(), setup_.receiverType);
-    // A port that cannot be opened leaves the window on the waiting text.
-    if (const Status started = transfer_.start(setup_.mode, setup_.device); !started)
+    if (const Status started = transfer_.start(setup_.mode, setup_.device); !started) {
         QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+        // Nothing was sent: there is nothing left to wait for.
+        QTimer::singleShot(0, this, [this] { QDialog::reject(); });
+    }
 }
 
 void ListTransferWindow::reject() {

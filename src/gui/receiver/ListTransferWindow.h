@@ -65,6 +65,7 @@ private:
     QLabel* Label5 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
     LampedLink link_{this};

@@ -6,6 +6,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSettings>
@@ -101,6 +102,15 @@ void RemoteControlWindow::KeyClick(const RemoteKey& key) {
     }
     if (!sent)
         prompts_.showError(sent.message());
+}
+
+void RemoteControlWindow::keyPressEvent(QKeyEvent* event) {
+    // A window without a caption closes with Esc.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool RemoteControlWindow::event(QEvent* event) {

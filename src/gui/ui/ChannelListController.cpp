@@ -337,6 +337,12 @@ bool ChannelListController::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == list && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+            !group_.PopWklej->isEnabled()) {
+            explainRefusedPaste();
+            return true;
+        }
+        if (watched == list && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             const int first = FirstSelectedRow(list);
             if (first < 0)
@@ -406,6 +412,17 @@ void ChannelListController::PopWklejClick() {
                  [kind, &block](ChannelDatabase& tables, ListSelection& selection) {
                      return PasteChannels(tables, kind, selection, *block);
                  });
+}
+
+void ChannelListController::explainRefusedPaste() {
+    // Channels of the other list are on the clipboard: paste takes a list's own only.
+    const ChannelList other =
+        activeChannelKind() == ChannelList::Tv ? ChannelList::Radio : ChannelList::Tv;
+    if (!ClipboardHoldsChannels(other))
+        return;
+    const TextKey why =
+        other == ChannelList::Tv ? TextKey::PasteTvIntoTvOnly : TextKey::PasteRadioIntoRadioOnly;
+    context_.prompts.showInformation(context_.texts.text(why).toLocal8Bit().toStdString());
 }
 
 void ChannelListController::PopPrzedKanAccept() {

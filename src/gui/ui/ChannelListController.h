@@ -61,6 +61,8 @@ private:
     void PopKopiujClick();
     void PopWytnijClick();
     void PopWklejClick();
+    // Ctrl+V with the other list's channels on the clipboard says why nothing happens.
+    void explainRefusedPaste();
     void PopPrzedKanAccept();
     void PopSzukajAccept();
     void Button1Click();

@@ -1,5 +1,7 @@
 #include "EditGroups.h"
 
+#include "AccessKeys.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +133,13 @@ void ChannelGroup::applyTexts(const WindowTexts& texts) {
         submenu->setTitle(texts.text(key));
 }
 
+void ChannelGroup::markAccessKeys(const QString& reserved) {
+    MarkAccessKeys(PopupMenu1, reserved);
+    // The pick lists hold records, not commands.
+    for (QMenu* submenu : {PopZaznacz, PopWgListy, PopWgStatusu})
+        MarkAccessKeys(submenu);
+}
+
 TransponderGroup::TransponderGroup(QWidget* owner) : PopupMenu2(Group(owner, "PopupMenu2")) {
     PopTrEdytuj = Item(PopupMenu2, "PopTrEdytuj");
     PopTrDodaj = Item(PopupMenu2, "PopTrDodaj");
@@ -160,6 +169,11 @@ void TransponderGroup::applyTexts(const WindowTexts& texts) {
     PopTrZSat->setTitle(texts.text(TextKey::OfSatellite));
 }
 
+void TransponderGroup::markAccessKeys(const QString& reserved) {
+    MarkAccessKeys(PopupMenu2, reserved);
+    MarkAccessKeys(PopTrZaznacz);
+}
+
 SatelliteGroup::SatelliteGroup(QWidget* owner) : PopupMenu3(Group(owner, "PopupMenu3")) {
     PopSatEdytuj = Item(PopupMenu3, "PopSatEdytuj");
     PopSatDodaj = Item(PopupMenu3, "PopSatDodaj");
@@ -174,6 +188,10 @@ void SatelliteGroup::applyTexts(const WindowTexts& texts) {
     SetText(PopSatEdytuj, texts.text(TextKey::EditSatellite));
     SetText(PopSatDodaj, texts.text(TextKey::AddSatellite));
     SetText(PopSatUsun, texts.text(TextKey::DeleteSatellite));
+}
+
+void SatelliteGroup::markAccessKeys(const QString& reserved) {
+    MarkAccessKeys(PopupMenu3, reserved);
 }
 
 } // namespace kavrelix

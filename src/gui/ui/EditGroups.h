@@ -19,6 +19,9 @@ namespace kavrelix {
 struct ChannelGroup {
     explicit ChannelGroup(QWidget* owner);
     void applyTexts(const WindowTexts& texts);
+    // After applyTexts: access keys that avoid `reserved`, the keys of the
+    // "Edycja" menu's own items.
+    void markAccessKeys(const QString& reserved);
 
     QMenu* PopupMenu1;
     QAction* PopEdytuj;
@@ -57,6 +60,7 @@ struct ChannelGroup {
 struct TransponderGroup {
     explicit TransponderGroup(QWidget* owner);
     void applyTexts(const WindowTexts& texts);
+    void markAccessKeys(const QString& reserved);
 
     QMenu* PopupMenu2;
     QAction* PopTrEdytuj;
@@ -73,6 +77,7 @@ struct TransponderGroup {
 struct SatelliteGroup {
     explicit SatelliteGroup(QWidget* owner);
     void applyTexts(const WindowTexts& texts);
+    void markAccessKeys(const QString& reserved);
 
     QMenu* PopupMenu3;
     QAction* PopSatEdytuj;

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -19,6 +20,26 @@ constexpr auto kDragMimeType = "application/x-kavrelix-list-drag";
 constexpr int kEdge = 20;
 constexpr int kEdgeStep = 10;
 constexpr int kScrollIntervalMs = 10;
+
+// Where a drop would land: a bar over the top of the row dropped on, which
+// the dragged rows are moved before, and a frame around that row.
+class DropMarker : public QWidget {
+public:
+    explicit DropMarker(QWidget* viewport) : QWidget(viewport) {
+        setObjectName("DropMarker");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor colour = palette().color(QPalette::Highlight);
+        painter.fillRect(QRect(0, 0, width(), 3), colour);
+        painter.setPen(QPen(colour, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 QByteArray DragToken(const QListView* list) {
     return list->objectName().toUtf8() + ':' +
@@ -32,6 +53,7 @@ ListDragReorder::ListDragReorder(QListView* list, Drop drop)
     list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->viewport()->setAcceptDrops(true);
     list_->viewport()->installEventFilter(this);
+    marker_ = new DropMarker(list_->viewport());
     scrollTimer_.setInterval(kScrollIntervalMs);
     connect(&scrollTimer_, &QTimer::timeout, this, &ListDragReorder::scrollTick);
 }
@@ -84,6 +106,17 @@ void ListDragReorder::scrollTick() {
         list_->horizontalScrollBar()->setValue(list_->horizontalScrollBar()->value() + step);
 }
 
+void ListDragReorder::showDropTarget(int row) {
+    DropTargetRow = row;
+    if (row < 0) {
+        marker_->hide();
+        return;
+    }
+    marker_->setGeometry(list_->visualRect(list_->model()->index(row, 0)));
+    marker_->show();
+    marker_->raise();
+}
+
 bool ListDragReorder::eventFilter(QObject* watched, QEvent* event) {
     if (watched != list_->viewport())
         return false;
@@ -119,16 +152,19 @@ bool ListDragReorder::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        if (dropRow(move->mimeData(), move->position().toPoint()) >= 0)
+        showDropTarget(dropRow(move->mimeData(), move->position().toPoint()));
+        if (DropTargetRow >= 0)
             move->acceptProposedAction();
         else
             move->ignore();
         return true;
     }
     case QEvent::DragLeave:
+        showDropTarget(-1);
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        showDropTarget(-1);
         const int row = dropRow(drop->mimeData(), drop->position().toPoint());
         if (row < 0) {
             drop->ignore();

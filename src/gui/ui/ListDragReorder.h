@@ -32,15 +32,21 @@ public:
     // The row a drop at `at` would land before, -1 when it is refused.
     int dropRow(const QMimeData* data, QPoint at) const;
 
+    // The row the marker shows as drop target during a drag, -1 for none.
+    int DropTargetRow = -1;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startDrag();
     void scrollTick();
+    // Marks `row` as where a drop would land, or hides the mark for -1.
+    void showDropTarget(int row);
 
     QListView* list_;
     Drop drop_;
+    QWidget* marker_;
     QTimer scrollTimer_;
     QPoint pressedAt_;
     bool pressedOnSelected_ = false;

@@ -47,7 +47,7 @@ MainActions::MainActions(QWidget* owner)
       ToolButton7(WithPicture(Named(owner, "ToolButton7"), owner, QStyle::SP_ArrowUp)),
       Transferoprogramowania1(Named(owner, "Transferoprogramowania1")),
       ToolButton10(WithPicture(Named(owner, "ToolButton10"), owner, QStyle::SP_DriveHDIcon)),
-      Ustawieniaportu1(Named(owner, "Ustawieniaportu1")),
+      Ustawieniaportu1(Named(owner, "Ustawieniaportu1")), Pilot1(Named(owner, "Pilot1")),
       ToolButton8(
           WithPicture(Named(owner, "ToolButton8"), owner, QStyle::SP_FileDialogDetailedView)),
       About1(Named(owner, "About1")), programButtons{Named(owner, "ToolButton12"),
@@ -88,6 +88,7 @@ void MainActions::applyTexts(const WindowTexts& texts) {
         {ZapisListy1, TextKey::WriteList},
         {Transferoprogramowania1, TextKey::FirmwareTransfer},
         {Ustawieniaportu1, TextKey::ProgramSettings},
+        {Pilot1, TextKey::Remote},
         {About1, TextKey::About},
         {Cofnij, TextKey::Undo},
         {Ponow, TextKey::Redo},

@@ -41,6 +41,8 @@ struct MainActions {
     QAction* Transferoprogramowania1;
     QAction* ToolButton10;
     QAction* Ustawieniaportu1;
+    // The remote, from the menu too: the programs bar may be hidden.
+    QAction* Pilot1;
     QAction* ToolButton8;
     QAction* About1;
     // The external programs bar: Prog1 to Prog3 and the remote.

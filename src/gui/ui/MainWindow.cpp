@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AccessKeys.h"
 #include "ListPages.h"
 #include "SplashWindow.h"
 #include "app/CharsetCodePages.h"
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -123,8 +125,8 @@ void MainWindow::buildMenus() {
                         actions_.ViewInfo, actions_.ViewStatus});
 
     Tuner1 = NamedMenu(menuBar(), "Tuner1");
-    Tuner1->addActions(
-        {actions_.Odczytlisty1, actions_.ZapisListy1, actions_.Transferoprogramowania1});
+    Tuner1->addActions({actions_.Odczytlisty1, actions_.ZapisListy1,
+                        actions_.Transferoprogramowania1, actions_.Pilot1});
     Tuner1->addSeparator();
     Tuner1->addAction(actions_.Ustawieniaportu1);
     menuBar()->addAction(actions_.About1);
@@ -246,12 +248,15 @@ void MainWindow::routeCommands() {
     for (const auto& route : routes)
         for (QAction* command : {route.item, route.button})
             connect(command, &QAction::triggered, this, route.handler);
-    connect(actions_.RemoteButton, &QAction::triggered, receiver_,
-            &ReceiverCommands::RemoteButtonClick);
+    for (QAction* remote : {actions_.RemoteButton, actions_.Pilot1})
+        connect(remote, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
     connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
     connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });
     connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
+    // F10 opens the menu bar's first menu, as desktop programs do.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Plik1->menuAction()); });
     connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
     connect(receiver_, &ReceiverCommands::transferDone, this,
             [this](const QString& line) { statusBar()->showMessage(line, 10000); });
@@ -376,15 +381,31 @@ void MainWindow::applyTexts() {
                                                 {Tuner1, TextKey::Tuner}};
     for (const auto& [menu, key] : menus)
         menu->setTitle(texts_.text(key));
+    // The one title no language changes.
+    LanguagesMenu->setTitle("Languages");
     pages_->applyTexts();
     Label1->setText(uiText_.decode(applied_.banner));
     showTitle();
+    markAccessKeys();
 
     ListFileTexts fileTexts;
     fileTexts.saveChangesQuestion = texts_.bytes(TextKey::SaveChangesQuestion);
     fileTexts.confirmCaption = texts_.bytes(TextKey::ConfirmCaption);
     fileTexts.filter = texts_.bytes(TextKey::ListFileFilter);
     flows_.setTexts(fileTexts);
+}
+
+void MainWindow::markAccessKeys() {
+    MarkAccessKeys(menuBar());
+    for (QMenu* menu : {Plik1, Widok1, Tuner1, LanguagesMenu})
+        MarkAccessKeys(menu);
+    // Undo and redo follow whichever group the "Edycja" menu shows.
+    QString undoKeys;
+    actions_.Cofnij->setText(WithAccessKey(actions_.Cofnij->text(), undoKeys));
+    actions_.Ponow->setText(WithAccessKey(actions_.Ponow->text(), undoKeys));
+    channelGroup_.markAccessKeys(undoKeys);
+    transponderGroup_.markAccessKeys(undoKeys);
+    satelliteGroup_.markAccessKeys(undoKeys);
 }
 
 void MainWindow::ApplyLanguage() {

@@ -72,6 +72,8 @@ private:
     void ApplyLanguage();
     void applyTexts();
     void showBanner();
+    // Underlined letters in the menus, set after every change of texts.
+    void markAccessKeys();
     // The title names the list's file, "*" marking unsaved changes.
     void showTitle();
     void updateUndoCommands();

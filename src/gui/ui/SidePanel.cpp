@@ -150,10 +150,17 @@ SidePanel::SidePanel(const ListDocument& document, const SingleByteText& dataTex
         connect(flagBoxes_[i], &QCheckBox::toggled, this, &SidePanel::flagBoxClicked);
     }
     // Scrambled and Locked one above the other, then two columns.
-    const int placement[][3] = {{8, 0, 0}, {3, 1, 0}, {6, 2, 0}, {7, 3, 0}, {9, 4, 0},
-                                {4, 5, 0}, {2, 2, 1}, {5, 3, 1}, {0, 4, 1}, {1, 5, 1}};
-    for (const auto& [box, row, col] : placement)
-        flags->addWidget(flagBoxes_[static_cast<std::size_t>(box)], row, col);
+    // Listed row by row, left to right, so that Tab follows the screen.
+    const int placement[][3] = {{8, 0, 0}, {3, 1, 0}, {6, 2, 0}, {2, 2, 1}, {7, 3, 0},
+                                {5, 3, 1}, {9, 4, 0}, {0, 4, 1}, {4, 5, 0}, {1, 5, 1}};
+    QWidget* previous = nullptr;
+    for (const auto& [box, row, col] : placement) {
+        QCheckBox* flag = flagBoxes_[static_cast<std::size_t>(box)];
+        flags->addWidget(flag, row, col);
+        if (previous)
+            setTabOrder(previous, flag);
+        previous = flag;
+    }
     channelColumn->addLayout(flags);
     channelColumn->addStretch();
     KanalyTV = SideList("KanalyTV", 9, Qt::black, GroupBox3);

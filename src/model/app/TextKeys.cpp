@@ -259,6 +259,10 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ListWasRead, "Lista odczytana z tunera."},
     {TextKey::ListWasWritten, "Lista zapisana do tunera."},
     {TextKey::Untitled, "bez nazwy"},
+    {TextKey::PasteTvIntoTvOnly,
+     "Schowek zawiera kana\xB3y TV; mo\xBFna je wklei\xE6 tylko do listy TV."},
+    {TextKey::PasteRadioIntoRadioOnly,
+     "Schowek zawiera kana\xB3y radiowe; mo\xBFna je wklei\xE6 tylko do listy radiowej."},
 }};
 
 constexpr bool InKeyOrder() {

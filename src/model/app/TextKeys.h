@@ -178,9 +178,13 @@ enum class TextKey : std::uint16_t {
     ListWasRead = 155,    // S155 "Lista odczytana z tunera."
     ListWasWritten = 156, // S156 "Lista zapisana do tunera."
     Untitled = 157,       // S157 "bez nazwy"
+    // S158 "Schowek zawiera kanały TV; można je wkleić tylko do listy TV."
+    PasteTvIntoTvOnly = 158,
+    // S159 "Schowek zawiera kanały radiowe; można je wkleić tylko do listy radiowej."
+    PasteRadioIntoRadioOnly = 159,
 };
 
-inline constexpr int kTextKeyCount = 157;
+inline constexpr int kTextKeyCount = 159;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -5,7 +5,7 @@
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
 #include "app/Settings.h"
-#include "app/TextKeys.h"
+#include "core/TextKeys.h"
 #include "core/FileIO.h"
 #include "link/FirmwareTransfer.h"
 #include "link/ListTransfer.h"

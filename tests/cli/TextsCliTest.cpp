@@ -1,4 +1,4 @@
-#include "app/TextKeys.h"
+#include "core/TextKeys.h"
 
 #include <QProcess>
 #include <QtTest>

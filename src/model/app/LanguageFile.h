@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MessageTexts.h"
-#include "TextKeys.h"
+#include "core/TextKeys.h"
 #include "app/ProfileFile.h"
 #include "core/Status.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextKeys.h"
+#include "core/TextKeys.h"
 
 #include <array>
 #include <string>

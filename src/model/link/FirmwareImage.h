@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandPacket.h"
-#include "app/TextKeys.h"
+#include "core/TextKeys.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextKeys.h"
+#include "core/TextKeys.h"
 
 #include <optional>
 #include <string>

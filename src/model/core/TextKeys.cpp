@@ -9,6 +9,7 @@ namespace {
 struct DefaultEntry {
     TextKey key;
     std::string_view text;
+    std::string_view english = {}; // the program's own messages only
 };
 
 // Windows-1250 bytes; a literal is split after each escape so that the next
@@ -250,19 +251,27 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::Undo, "Cofnij"},
     {TextKey::Redo, "Pon\xF3"
                     "w"},
-    {TextKey::DamagedReadQuestion, "Obraz pami\xEA"
-                                   "ci odczytany z tunera jest uszkodzony: %1 Wczyta\xE6 to, co "
-                                   "uda\xB3o si\xEA odczyta\xE6? Takiej listy nie b\xEA"
-                                   "dzie mo\xBFna zapisa\xE6 do tunera."},
-    {TextKey::DamagedListNotWritten, "Ta lista pochodzi z uszkodzonego odczytu z tunera i nie "
-                                     "zostanie do niego zapisana. Odczytaj list\xEA jeszcze raz."},
-    {TextKey::ListWasRead, "Lista odczytana z tunera."},
-    {TextKey::ListWasWritten, "Lista zapisana do tunera."},
-    {TextKey::Untitled, "bez nazwy"},
+    {TextKey::DamagedReadQuestion,
+     "Obraz pami\xEA"
+     "ci odczytany z tunera jest uszkodzony: %1 Wczyta\xE6 to, co "
+     "uda\xB3o si\xEA odczyta\xE6? Takiej listy nie b\xEA"
+     "dzie mo\xBFna zapisa\xE6 do tunera.",
+     "The memory image read from the receiver is damaged: %1 Load what could be read? Such a list "
+     "cannot be written to the receiver."},
+    {TextKey::DamagedListNotWritten,
+     "Ta lista pochodzi z uszkodzonego odczytu z tunera i nie "
+     "zostanie do niego zapisana. Odczytaj list\xEA jeszcze raz.",
+     "This list came from a damaged read from the receiver and will not be written back to it. "
+     "Read the list again."},
+    {TextKey::ListWasRead, "Lista odczytana z tunera.", "The list was read from the receiver."},
+    {TextKey::ListWasWritten, "Lista zapisana do tunera.", "The list was written to the receiver."},
+    {TextKey::Untitled, "bez nazwy", "untitled"},
     {TextKey::PasteTvIntoTvOnly,
-     "Schowek zawiera kana\xB3y TV; mo\xBFna je wklei\xE6 tylko do listy TV."},
+     "Schowek zawiera kana\xB3y TV; mo\xBFna je wklei\xE6 tylko do listy TV.",
+     "The clipboard holds TV channels; they can be pasted into the TV list only."},
     {TextKey::PasteRadioIntoRadioOnly,
-     "Schowek zawiera kana\xB3y radiowe; mo\xBFna je wklei\xE6 tylko do listy radiowej."},
+     "Schowek zawiera kana\xB3y radiowe; mo\xBFna je wklei\xE6 tylko do listy radiowej.",
+     "The clipboard holds radio channels; they can be pasted into the radio list only."},
 }};
 
 constexpr bool InKeyOrder() {
@@ -292,23 +301,48 @@ std::string TextKeyName(TextKey key) {
     return name;
 }
 
-std::string FillIn(std::string_view text, std::span<const std::string> args) {
-    std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '%' && next == '%') {
-            filled += '%';
+std::vector<TextPiece> PlaceholderPieces(std::string_view text, std::size_t argumentCount) {
+    std::vector<TextPiece> pieces;
+    bool placeholder = false;
+    std::size_t runStart = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (at > runStart)
+            pieces.push_back({text.substr(runStart, at - runStart)});
+    };
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        const char next = text[i + 1];
+        if (next == '%') {
+            endRun(i + 1); // the first "%" stays, the second goes
+            runStart = i + 2;
             ++i;
-        } else if (text[i] == '%' && next >= '1' && next <= '9' &&
-                   static_cast<std::size_t>(next - '1') < args.size()) {
-            filled += args[static_cast<std::size_t>(next - '1')];
+        } else if (next >= '1' && next <= '9' &&
+                   static_cast<std::size_t>(next - '1') < argumentCount) {
+            endRun(i);
+            pieces.push_back({{}, next - '1'});
+            placeholder = true;
+            runStart = i + 2;
             ++i;
-        } else {
-            filled += text[i];
         }
     }
+    endRun(text.size());
+    if (!placeholder)
+        for (std::size_t a = 0; a < argumentCount; ++a)
+            pieces.push_back({{}, static_cast<int>(a)});
+    return pieces;
+}
+
+std::string FillIn(std::string_view text, std::span<const std::string> args) {
+    std::string filled;
+    for (const TextPiece& piece : PlaceholderPieces(text, args.size()))
+        filled += piece.argument < 0 ? std::string(piece.literal)
+                                     : args[static_cast<std::size_t>(piece.argument)];
     return filled;
+}
+
+std::string_view BuiltInEnglish(TextKey key) {
+    return kDefaultTexts[static_cast<std::size_t>(key) - 1].english;
 }
 
 std::string_view DefaultText(TextKey key, TextPlace place) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrelix {
 
@@ -195,11 +196,27 @@ std::span<const TextKey> AllTextKeys();
 // The key as a language file names it: "S001", "S002", ...
 std::string TextKeyName(TextKey key);
 
-// `text` with "%1" to "%9" replaced by args[0] to args[8]; a number with no
-// argument stays as it is, and "%%" is one "%".
+// A piece of a text with placeholders: a run of its own bytes, or the
+// number (from 0) of the argument that stands there.
+struct TextPiece {
+    std::string_view literal;
+    int argument = -1;
+};
+
+// `text` cut at "%1" to "%9" (arguments 0 to 8 of `argumentCount`); "%%" is
+// one "%", and a number with no argument stays as it is. A text with no
+// placeholder at all is followed by every argument, in order.
+std::vector<TextPiece> PlaceholderPieces(std::string_view text, std::size_t argumentCount);
+
+// `text` with its placeholders filled in by `args`, as PlaceholderPieces cuts it.
 std::string FillIn(std::string_view text, std::span<const std::string> args);
 
 // The built-in Polish text of a key, as Windows-1250 bytes.
 std::string_view DefaultText(TextKey key, TextPlace place = TextPlace::First);
+
+// The built-in English of the program's own messages (S153 on), which the
+// command-line tool prints and the English language file repeats; empty for
+// the system's texts.
+std::string_view BuiltInEnglish(TextKey key);
 
 } // namespace kavrelix

@@ -1,0 +1,45 @@
+#include "Message.h"
+
+namespace kavrelix {
+
+bool operator==(const MessagePart& a, const MessagePart& b) {
+    if (a.kind != b.kind || a.bytes != b.bytes || bool(a.nested) != bool(b.nested))
+        return false;
+    return !a.nested || *a.nested == *b.nested;
+}
+
+MessagePart Plain(std::string text) {
+    return {MessagePart::Kind::Plain, std::move(text), nullptr};
+}
+
+MessagePart Plain(long long number) {
+    return Plain(std::to_string(number));
+}
+
+MessagePart Native(std::string text) {
+    return {MessagePart::Kind::Native, std::move(text), nullptr};
+}
+
+MessagePart ListText(std::string bytes) {
+    return {MessagePart::Kind::ListText, std::move(bytes), nullptr};
+}
+
+MessagePart Nested(const Message& detail) {
+    return {MessagePart::Kind::Nested, {}, std::make_shared<const Message>(detail)};
+}
+
+Message Verbatim(std::string text) {
+    return {std::nullopt, {Native(std::move(text))}};
+}
+
+std::string Message::builtIn() const {
+    std::vector<std::string> args;
+    for (const MessagePart& part : parts)
+        args.push_back(part.nested ? part.nested->builtIn() : part.bytes);
+    if (!key)
+        return args.empty() ? std::string() : args.front();
+    const std::string_view english = BuiltInEnglish(*key);
+    return FillIn(english.empty() ? DefaultText(*key) : english, args);
+}
+
+} // namespace kavrelix

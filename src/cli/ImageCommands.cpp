@@ -6,6 +6,7 @@
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
 #include "core/FileIO.h"
+#include "platform/MessageText.h"
 #include "receiver/ReceiverListRead.h"
 #include "receiver/ReceiverMemory.h"
 #include "receiver/UploadEncoder.h"
@@ -21,7 +22,7 @@ namespace {
 
 void Check(const Status& status) {
     if (!status)
-        throw CliError(QString::fromStdString(status.message()));
+        throw CliError(BuiltInText(status.failure()));
 }
 
 int RunDecodeImage(const QCommandLineParser& parser) {
@@ -38,7 +39,9 @@ int RunDecodeImage(const QCommandLineParser& parser) {
     ReceiverRead read = DecodeReceiverRead(image, type);
     if (read.damaged())
         QTextStream(stderr) << "kavrelix-cli decode-image: "
-                            << QString::fromStdString(read.report.message()) << '\n';
+                            << BuiltInText(
+                                   {TextKey::ImageWasDamaged, {Nested(read.report.message())}})
+                            << '\n';
     AdoptReceiverRead(session.document, std::move(read));
     QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
     return 0;

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "core/UserPrompts.h"
 #include "listfile/ListFileFlows.h"
+#include "platform/MessageText.h"
 
 #include <memory>
 
@@ -11,14 +12,12 @@ namespace kavrelix::cli {
 // The command-line tool never asks: every question it would meet is an error.
 class NoPrompts : public UserPrompts {
 public:
-    Answer askYesNoCancel(const std::string&, const std::string&) override {
-        return Answer::Cancel;
-    }
-    bool askYesNo(const std::string&, const std::string&, Answer) override { return false; }
+    Answer askYesNoCancel(const Message&, const Message&) override { return Answer::Cancel; }
+    bool askYesNo(const Message&, const Message&, Answer) override { return false; }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
-    void showError(const std::string&) override {}
-    void showInformation(const std::string&) override {}
+    void showError(const Message&) override {}
+    void showInformation(const Message&) override {}
 };
 
 // One list in memory with the program's open and save flows around it.
@@ -31,11 +30,11 @@ struct ListSession {
 
     void load(const QString& path) {
         if (const Status loaded = flows.LoadListFile(path.toStdString()); !loaded)
-            throw CliError(QString::fromStdString(loaded.message()));
+            throw CliError(BuiltInText(loaded.failure()));
     }
     void save(const QString& path) {
         if (const Status written = flows.WriteListFile(path.toStdString()); !written)
-            throw CliError(QString::fromStdString(written.message()));
+            throw CliError(BuiltInText(written.failure()));
     }
 };
 

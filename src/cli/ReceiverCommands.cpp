@@ -5,11 +5,12 @@
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
 #include "app/Settings.h"
-#include "core/TextKeys.h"
 #include "core/FileIO.h"
+#include "core/TextKeys.h"
 #include "link/FirmwareTransfer.h"
 #include "link/ListTransfer.h"
 #include "link/RemoteKeys.h"
+#include "platform/MessageText.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SingleByteText.h"
 #include "receiver/ReceiverListRead.h"
@@ -53,14 +54,6 @@ PortChoice PortFrom(const QCommandLineParser& parser) {
     return {PortDevice(settings), com.captured(1).toStdString()};
 }
 
-// A message in the built-in Polish texts.
-QString MessageText(const LinkMessage& message) {
-    const QString suffix = QString::fromStdString(message.suffix);
-    if (!message.key)
-        return suffix;
-    return SingleByteText().decode(DefaultText(*message.key)) + suffix;
-}
-
 // The port and timer of one exchange, run to its end on the event loop with
 // progress on stderr; a failure becomes the exchange's own message.
 class CliExchange : public ExchangeEvents {
@@ -71,7 +64,7 @@ public:
     void progress(int value) override {
         QTextStream(stderr) << "\rprogress " << value << Qt::flush;
     }
-    void message(const LinkMessage& message) override { lastMessage_ = MessageText(message); }
+    void message(const LinkMessage& message) override { lastMessage_ = BuiltInText(message.text); }
     void finished(bool succeeded) override {
         succeeded_ = succeeded;
         QCoreApplication::exit(0);
@@ -79,10 +72,10 @@ public:
 
     template <class Exchange> void run(Exchange& exchange, const std::function<Status()>& start) {
         port.setReceiveHandler([&exchange] { exchange.bytesArrived(); });
-        port.setFailureHandler([&exchange](const std::string& m) { exchange.portFailed(m); });
+        port.setFailureHandler([&exchange](const Message& m) { exchange.portFailed(m); });
         timer.setTickHandler([&exchange] { exchange.tick(); });
         if (Status started = start(); !started)
-            throw CliError(QString::fromStdString(started.message()));
+            throw CliError(BuiltInText(started.failure()));
         if (exchange.running())
             QCoreApplication::exec();
         QTextStream(stderr) << '\n';
@@ -109,7 +102,9 @@ int RunRead(const QCommandLineParser& parser) {
 
     ReceiverRead read = DecodeReceiverRead(transfer.received().bytes, type);
     if (read.damaged())
-        QTextStream(stderr) << QString::fromStdString(read.report.message()) << '\n';
+        QTextStream(stderr) << BuiltInText(
+                                   {TextKey::ImageWasDamaged, {Nested(read.report.message())}})
+                            << '\n';
     AdoptReceiverRead(session.document, std::move(read));
     session.save(args[0]);
     return 0;
@@ -122,7 +117,7 @@ int RunWrite(const QCommandLineParser& parser) {
     ListSession session;
     session.load(args[0]);
     if (Status fits = CheckUpload(session.tables(), type); !fits)
-        throw CliError(QString::fromStdString(fits.message()));
+        throw CliError(BuiltInText(fits.failure()));
     UploadEncoder encoder(session.tables(), type);
     CliExchange exchange;
     ListTransfer transfer(exchange.port, exchange.timer, exchange);
@@ -157,12 +152,12 @@ int RunFirmwareWrite(const QCommandLineParser& parser) {
     std::vector<std::uint8_t> file;
     if (size == kFirmwareFileSize)
         if (Status read = ReadWholeFile(path, kFirmwareFileSize, file); !read)
-            throw CliError(QString::fromStdString(read.message()));
+            throw CliError(BuiltInText(read.failure()));
     auto state = std::make_unique<FirmwareTransferState>();
     CliExchange exchange;
     FirmwareWrite write(exchange.port, exchange.timer, *state, exchange);
     if (const auto refusal = write.load(file, type))
-        throw CliError(MessageText({*refusal, ""}));
+        throw CliError(BuiltInText({*refusal}));
     exchange.run(write, [&] { return write.start(port.device, port.number); });
     return 0;
 }
@@ -180,11 +175,11 @@ int RunKey(const QCommandLineParser& parser) {
     const PortChoice port = PortFrom(parser);
     QtSerialPort serial;
     if (Status opened = serial.open(port.device, 1024); !opened)
-        throw CliError(QString::fromStdString(opened.message()));
+        throw CliError(BuiltInText(opened.failure()));
     const Status sent = serial.write(RemoteKeyPacket(key->code()));
     serial.close();
     if (!sent)
-        throw CliError(QString::fromStdString(sent.message()));
+        throw CliError(BuiltInText(sent.failure()));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "app/AppFolders.h"
 #include "app/CharsetCodePages.h"
 #include "app/LanguageFile.h"
+#include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
 
 #include <QTextStream>
@@ -31,7 +32,7 @@ int RunTexts(const QCommandLineParser& parser) {
                             << "; the built-in texts follow.\n";
     LanguageFile language;
     if (const Status loaded = LanguageFile::Load(folder, name.toStdString(), language); !loaded)
-        throw CliError(QString::fromStdString(loaded.message()));
+        throw CliError(BuiltInText(loaded.failure()));
 
     const SingleByteText text(CodePageForCharset(language.Charset()));
     QTextStream out(stdout);

@@ -1,12 +1,25 @@
 #include "QtSerialPort.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kavrelix {
 namespace {
 
 // How long one blocking write may take: a 84 kB stage needs 7.3 s at 115200 bit/s.
 constexpr int kWriteTimeoutMs = 60000;
+
+bool IsCharacterDevice(const QString& device) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(device).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+bool MayReadAndWrite(const QString& device) {
+    return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+}
 
 } // namespace
 
@@ -17,33 +30,30 @@ QtSerialPort::QtSerialPort(QObject* parent) : QObject(parent) {
             Qt::QueuedConnection);
 }
 
-std::string QtSerialPort::OpenErrorMessage(const QString& device,
-                                           QSerialPort::SerialPortError error,
-                                           const QString& detail) {
-    QString text;
+Message QtSerialPort::OpenErrorMessage(const QString& device, QSerialPort::SerialPortError error,
+                                       const QString& detail) {
+    const MessagePart port = Native(QFile::encodeName(device).toStdString());
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        text = QStringLiteral("The serial port %1 does not exist. Check the cable and the port "
-                              "chosen in the settings.")
-                   .arg(device);
-        break;
+        return {TextKey::PortMissing, {port}};
     case QSerialPort::PermissionError:
-        text = QStringLiteral("The serial port %1 cannot be opened: %2. It may be in use by "
-                              "another program, or your user may need to be in the dialout "
-                              "group (sudo usermod -aG dialout $USER, then log in again).")
-                   .arg(device, detail);
-        break;
+        // The device's lock file is refused the same way: a port the user may
+        // open is held by someone else.
+        return {MayReadAndWrite(device) ? TextKey::PortBusy : TextKey::PortNoPermission, {port}};
+    case QSerialPort::UnsupportedOperationError:
+        return {TextKey::PortNotSerial, {port}};
     default:
-        text = QStringLiteral("The serial port %1 cannot be opened: %2.").arg(device, detail);
-        break;
+        if (QFileInfo::exists(device) && !IsCharacterDevice(device))
+            return {TextKey::PortNotSerial, {port}};
+        return {TextKey::PortCannotOpen, {port, Native(detail.toLocal8Bit().toStdString())}};
     }
-    return text.toStdString();
 }
 
 Status QtSerialPort::open(const std::string& portName, std::size_t driverQueueBytes) {
     (void)driverQueueBytes; // the platform driver sizes its own queues
     close();
     const QString device = QString::fromStdString(portName);
+    device_ = portName;
     port_.setPortName(device);
     port_.setBaudRate(QSerialPort::Baud115200);
     port_.setDataBits(QSerialPort::Data8);
@@ -78,20 +88,26 @@ bool QtSerialPort::isOpen() const {
 
 Status QtSerialPort::write(std::span<const std::uint8_t> bytes) {
     if (!port_.isOpen())
-        return Status::Failure("The serial port is not open.");
+        return Status::Failure(TextKey::PortNotOpen);
     const qint64 queued =
         port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     if (queued != static_cast<qint64>(bytes.size()))
-        return Status::Failure("Writing to the serial port failed: " +
-                               port_.errorString().toStdString());
+        return writeFailed();
     const QDeadlineTimer deadline(kWriteTimeoutMs);
     while (port_.bytesToWrite() > 0) {
         if (!port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())) ||
             deadline.hasExpired())
-            return Status::Failure("Writing to the serial port failed: " +
-                                   port_.errorString().toStdString());
+            return writeFailed();
     }
     return Status::Ok();
+}
+
+Status QtSerialPort::writeFailed() const {
+    return Status::Failure(TextKey::PortWriteFailed, {portPart()});
+}
+
+MessagePart QtSerialPort::portPart() const {
+    return Native(device_);
 }
 
 std::size_t QtSerialPort::bytesWaiting() const {
@@ -129,8 +145,7 @@ void QtSerialPort::deviceError(QSerialPort::SerialPortError error) {
     if (failureReported_ || !port_.isOpen())
         return;
     failureReported_ = true;
-    const std::string message =
-        "The serial port stopped working: " + port_.errorString().toStdString();
+    const Message message{TextKey::PortStopped, {portPart()}};
     port_.close();
     if (failureHandler_)
         failureHandler_(message);

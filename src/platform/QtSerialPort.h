@@ -23,7 +23,7 @@ public:
 
     void setReceiveHandler(std::function<void()> handler) { receiveHandler_ = std::move(handler); }
     // Called once when the device fails while open (unplugged, I/O error).
-    void setFailureHandler(std::function<void(const std::string&)> handler) {
+    void setFailureHandler(std::function<void(const Message&)> handler) {
         failureHandler_ = std::move(handler);
     }
 
@@ -36,16 +36,19 @@ public:
     void clearQueues() override;
 
     // The message for a port that cannot be opened, naming what to do about it.
-    static std::string OpenErrorMessage(const QString& device, QSerialPort::SerialPortError error,
-                                        const QString& detail);
+    static Message OpenErrorMessage(const QString& device, QSerialPort::SerialPortError error,
+                                    const QString& detail);
 
 private:
+    Status writeFailed() const;
+    MessagePart portPart() const;
     void announceBytes();
     void deviceError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    std::string device_; // as the messages name it
     std::function<void()> receiveHandler_;
-    std::function<void(const std::string&)> failureHandler_;
+    std::function<void(const Message&)> failureHandler_;
     bool inHandler_ = false;
     bool announcePending_ = false;
     bool failureReported_ = false;

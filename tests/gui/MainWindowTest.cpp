@@ -511,6 +511,34 @@ private slots:
         QVERIFY2(light > 100, qPrintable(QString::number(light)));
     }
 
+    void theProgramsMessagesFollowTheLanguage() {
+        Fixture f;
+        const QString path = f.dir_.filePath("noise.cch");
+        {
+            QFile noise(path);
+            QVERIFY(noise.open(QIODevice::WriteOnly));
+            noise.write(QByteArray(1024, '\xEE'));
+        }
+        const std::vector<QString>& errors = f.window->prompts().errors;
+        f.open(path.toStdString());
+        QCOMPARE(errors.size(), std::size_t(1));
+        QVERIFY2(errors[0].startsWith(QString::fromUtf8("Plik „%1” nie jest plikiem listy "
+                                                        "Kavrelix. Plik podaje liczbę satelitów")
+                                          .arg(path)),
+                 qPrintable(errors[0]));
+        // Qt's own buttons and pickers speak the language too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Tak"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Anuluj"));
+        f.action("English")->trigger();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+        f.open(path.toStdString());
+        QCOMPARE(errors.size(), std::size_t(2));
+        QVERIFY2(errors[1].startsWith(
+                     QString("The file \"%1\" is not a Kavrelix list file. The file declares")
+                         .arg(path)),
+                 qPrintable(errors[1]));
+    }
+
     void englishFromTheLanguagesMenu() {
         Fixture f;
         f.open(f.listPath);

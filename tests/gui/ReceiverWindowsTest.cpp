@@ -220,6 +220,38 @@ private slots:
         QCOMPARE(ListBytes(f.window->document().tables()), ListAfterRoundTrip(*list, 1));
     }
 
+    void aWriteThatStopsHalfWayOffersToWriteAgain_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<bool>("partly");
+        QTest::newRow("device gone after a stage") << QStringList{"--vanish-after", "2"} << true;
+        QTest::newRow("no reply understood") << QStringList{"--garbage"} << false;
+    }
+    void aWriteThatStopsHalfWayOffersToWriteAgain() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(bool, partly);
+        Fixture f(0, simOptions);
+        f.load(*SampleList({4, 20, 30, 5, 0}));
+        auto& prompts = f.window->prompts();
+        prompts.nextYesNo.push_back(false);
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(prompts.errors.size(), std::size_t(1));
+        if (!partly) {
+            QCOMPARE(prompts.errors[0], QString("Brak odpowiedzi z tunera"));
+            QCOMPARE(prompts.questions, std::vector<QString>{});
+            return;
+        }
+        // The port's own words are the program's, naming the device.
+        QVERIFY2(prompts.errors[0].startsWith("Port szeregowy " + f.sim.device()) ||
+                     prompts.errors[0].startsWith("Zapis do portu szeregowego " + f.sim.device()),
+                 qPrintable(prompts.errors[0]));
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(1));
+        QVERIFY2(prompts.questions[0].contains("może być teraz niepełna"),
+                 qPrintable(prompts.questions[0]));
+        QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::Yes);
+        QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
+    }
+
     void silentReceiverLeavesTheTablesAlone() {
         Fixture f(0, {"--silent"});
         const auto list = SampleList({3, 10, 5, 2, 0});
@@ -482,12 +514,12 @@ private slots:
         remote->deactivated();
         remote->activated();
         QTRY_COMPARE(window.prompts().errors.size(), std::size_t(1));
-        QVERIFY(window.prompts().errors[0].contains("does not exist"));
+        QVERIFY(window.prompts().errors[0].contains(f.path("no-such-device") + " nie istnieje"));
         QVERIFY(remote->isVisible());
         // A click cannot send and says why.
         QTest::mouseClick(remote->findChild<QWidget*>("Im18"), Qt::LeftButton);
         QCOMPARE(window.prompts().errors.size(), std::size_t(2));
-        QVERIFY(window.prompts().errors[1].contains("does not exist"));
+        QCOMPARE(window.prompts().errors[1], window.prompts().errors[0]);
     }
 };
 

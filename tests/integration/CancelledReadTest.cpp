@@ -24,7 +24,7 @@ class Exchange : public ExchangeEvents {
 public:
     Exchange() {
         port.setReceiveHandler([this] { transfer.bytesArrived(); });
-        port.setFailureHandler([this](const std::string& m) { transfer.portFailed(m); });
+        port.setFailureHandler([this](const Message& m) { transfer.portFailed(m); });
         timer.setTickHandler([this] { transfer.tick(); });
     }
 

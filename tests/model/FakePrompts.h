@@ -22,12 +22,13 @@ public:
     int openDialogs = 0;
     int saveDialogs = 0;
 
-    Answer askYesNoCancel(const std::string& text, const std::string&) override {
-        questions.push_back(text);
+    // Messages are recorded in the built-in texts.
+    Answer askYesNoCancel(const Message& text, const Message&) override {
+        questions.push_back(text.builtIn());
         return take(yesNoCancelAnswers, Answer::Cancel);
     }
-    bool askYesNo(const std::string& text, const std::string&, Answer) override {
-        questions.push_back(text);
+    bool askYesNo(const Message& text, const Message&, Answer) override {
+        questions.push_back(text.builtIn());
         return take(yesNoAnswers, false);
     }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override {
@@ -38,8 +39,10 @@ public:
         ++saveDialogs;
         return take(saveFileAnswers, std::optional<std::string>());
     }
-    void showError(const std::string& message) override { errors.push_back(message); }
-    void showInformation(const std::string& message) override { informations.push_back(message); }
+    void showError(const Message& message) override { errors.push_back(message.builtIn()); }
+    void showInformation(const Message& message) override {
+        informations.push_back(message.builtIn());
+    }
 
 private:
     template <class T> static T take(std::deque<T>& queue, T fallback) {

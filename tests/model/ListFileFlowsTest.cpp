@@ -91,6 +91,34 @@ TEST_F(ListFileFlowsTest, OpenReplacesTheListAndNamesIt) {
     EXPECT_EQ(view.loadedLists, 1);
 }
 
+TEST_F(ListFileFlowsTest, AFileThatIsNoListIsNamedAsSuchBeforeTheDetail) {
+    const std::string good = WriteOtherList("good.cch");
+    auto cut = FileBytes(good);
+    cut.resize(cut.size() - 3);
+    WriteBytes(dir.file("cut.cch"), cut);
+    std::vector<std::uint8_t> noise(600);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    WriteBytes(dir.file("noise.cch"), noise);
+    const struct {
+        std::string path;
+        std::string first;
+        std::string detail;
+    } cases[] = {
+        {dir.file("noise.cch"),
+         "The file \"" + dir.file("noise.cch") + "\" is not a Kavrelix list file. ", "The file "},
+        {dir.file("cut.cch"), "The list file \"" + dir.file("cut.cch") + "\" cannot be opened. ",
+         "The file ends too early: it is cut off inside radio channel"},
+    };
+    for (const auto& c : cases) {
+        const Status loaded = flows.LoadListFile(c.path);
+        ASSERT_FALSE(loaded) << c.path;
+        EXPECT_EQ(loaded.message().substr(0, c.first.size()), c.first) << loaded.message();
+        EXPECT_NE(loaded.message().find(c.detail, c.first.size()), std::string::npos)
+            << loaded.message();
+    }
+}
+
 TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {
     Start({3, 4, 5, 6}, "/lists/mine.cch", true);
     const RecordingObserver view(document);

@@ -24,6 +24,10 @@ std::string NativePath(const QString& path) {
 
 QtUserPrompts::QtUserPrompts(QWidget* parent) : parent_(parent) {}
 
+QString QtUserPrompts::shown(const Message& message) const {
+    return texts_ ? texts_->message(message) : BuiltInText(message);
+}
+
 bool QtUserPrompts::unanswered(const QString& what) {
     if (recordErrorsOnly)
         errors.push_back("Unanswered: " + what);
@@ -42,42 +46,40 @@ QString QtUserPrompts::QtFilter(const QString& filter) {
     return filters.join(";;");
 }
 
-UserPrompts::Answer QtUserPrompts::askYesNoCancel(const std::string& text,
-                                                  const std::string& caption) {
-    questions.push_back(text_.decode(text));
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(const Message& text, const Message& caption) {
+    questions.push_back(shown(text));
     if (auto next = TakeNext(nextYesNoCancel))
         return *next;
-    if (unanswered(text_.decode(text)))
+    if (unanswered(questions.back()))
         return Answer::Cancel;
     const auto button = QMessageBox::question(
-        parent_, text_.decode(caption), text_.decode(text),
+        parent_, shown(caption), shown(text),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-bool QtUserPrompts::askYesNo(const std::string& text, const std::string& caption, Answer initial) {
-    questions.push_back(text_.decode(text));
+bool QtUserPrompts::askYesNo(const Message& text, const Message& caption, Answer initial) {
+    questions.push_back(shown(text));
     initialAnswers.push_back(initial);
     if (auto next = TakeNext(nextYesNo))
         return *next;
-    if (unanswered(text_.decode(text)))
+    if (unanswered(questions.back()))
         return false;
-    return QMessageBox::question(parent_, text_.decode(caption), text_.decode(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(
+               parent_, shown(caption), shown(text), QMessageBox::Yes | QMessageBox::No,
+               initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
     fileChoices.push_back(choice);
     if (auto next = TakeNext(nextOpenFile))
         return *next;
-    if (unanswered("open file " + text_.decode(choice.filter)))
+    if (unanswered("open file " + shown(choice.filter)))
         return std::nullopt;
-    const QString path = QFileDialog::getOpenFileName(parent_, text_.decode(choice.title), {},
-                                                      QtFilter(text_.decode(choice.filter)));
+    const QString path = QFileDialog::getOpenFileName(parent_, shown(choice.title), {},
+                                                      QtFilter(shown(choice.filter)));
     if (path.isEmpty())
         return std::nullopt;
     return NativePath(path);
@@ -87,11 +89,10 @@ std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choic
     fileChoices.push_back(choice);
     if (auto next = TakeNext(nextSaveFile))
         return *next;
-    if (unanswered("save file " + text_.decode(choice.filter)))
+    if (unanswered("save file " + shown(choice.filter)))
         return std::nullopt;
-    QFileDialog dialog(parent_, text_.decode(choice.title),
-                       QString::fromStdString(choice.defaultName),
-                       QtFilter(text_.decode(choice.filter)));
+    QFileDialog dialog(parent_, shown(choice.title), QString::fromStdString(choice.defaultName),
+                       QtFilter(shown(choice.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -99,17 +100,15 @@ std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choic
     return NativePath(dialog.selectedFiles().first());
 }
 
-void QtUserPrompts::showError(const std::string& message) {
-    // Messages of the model name files by their native bytes; those decode
-    // as the system's own text, not in the list's code page.
-    const QString text = QString::fromLocal8Bit(message.data(), qsizetype(message.size()));
+void QtUserPrompts::showError(const Message& message) {
+    const QString text = shown(message);
     errors.push_back(text);
     if (!recordErrorsOnly)
         QMessageBox::critical(parent_, QString(), text);
 }
 
-void QtUserPrompts::showInformation(const std::string& message) {
-    const QString text = QString::fromLocal8Bit(message.data(), qsizetype(message.size()));
+void QtUserPrompts::showInformation(const Message& message) {
+    const QString text = shown(message);
     informations.push_back(text);
     if (!recordErrorsOnly)
         QMessageBox::information(parent_, QString(), text);

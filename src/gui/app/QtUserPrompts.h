@@ -1,7 +1,7 @@
 #pragma once
 
+#include "WindowTexts.h"
 #include "core/UserPrompts.h"
-#include "platform/SingleByteText.h"
 
 #include <QString>
 #include <deque>
@@ -20,15 +20,15 @@ class QtUserPrompts : public UserPrompts {
 public:
     explicit QtUserPrompts(QWidget* parent = nullptr);
 
-    // The code page the model's texts are decoded with.
-    void setText(const SingleByteText& text) { text_ = text; }
+    // The language messages are shown in; the built-in texts until it is set.
+    void setTexts(const WindowTexts& texts) { texts_ = texts; }
 
-    Answer askYesNoCancel(const std::string& text, const std::string& caption) override;
-    bool askYesNo(const std::string& text, const std::string& caption, Answer initial) override;
+    Answer askYesNoCancel(const Message& text, const Message& caption) override;
+    bool askYesNo(const Message& text, const Message& caption, Answer initial) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
-    void showError(const std::string& message) override;
-    void showInformation(const std::string& message) override;
+    void showError(const Message& message) override;
+    void showInformation(const Message& message) override;
 
     // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
     static QString QtFilter(const QString& filter);
@@ -53,9 +53,10 @@ public:
 private:
     // True when nothing may be shown; the question is then recorded as unanswered.
     bool unanswered(const QString& what);
+    QString shown(const Message& message) const;
 
     QWidget* parent_;
-    SingleByteText text_;
+    std::optional<WindowTexts> texts_;
 };
 
 } // namespace kavrelix

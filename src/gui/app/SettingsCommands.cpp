@@ -33,7 +33,7 @@ void SettingsCommands::settingsClosed() {
     if (written)
         written = WritePortDevices(settingsPath_, settings_);
     if (!written)
-        prompts_.showError(written.message());
+        prompts_.showError(written.failure());
     RefreshPrograms();
     emit settingsChanged();
 }
@@ -57,7 +57,7 @@ void SettingsCommands::ProgramClick(std::size_t program) {
     const QString path = QString::fromLocal8Bit(settings_.Prog[program].c_str());
     // Started on its own with nothing passed; the program does not wait for it.
     if (!QFileInfo(path).isFile() || !QProcess::startDetached(path, {}))
-        prompts_.showError(texts_.text(TextKey::ProgramMissing).toLocal8Bit().toStdString());
+        prompts_.showError({TextKey::ProgramMissing});
 }
 
 } // namespace kavrelix

@@ -17,10 +17,6 @@
 
 namespace kavrelix {
 
-std::string SettingsDialog::ProgramFilter(const std::string& languageFilter) {
-    return languageFilter + "|All programs (*)|*";
-}
-
 SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtUserPrompts& prompts,
                                QWidget* parent)
     : QDialog(parent), settings_(settings), prompts_(prompts) {
@@ -103,7 +99,6 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
         row->addWidget(picker);
         form->addRow(label, row);
     }
-    filter_ = ProgramFilter(texts.bytes(TextKey::ApplicationFilter));
 
     auto* button = new QPushButton(texts.text(TextKey::Ok), this);
     button->setObjectName("Button1");
@@ -121,7 +116,9 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
 }
 
 void SettingsDialog::SpeedButtonClick(std::size_t program) {
-    const std::optional<std::string> chosen = prompts_.chooseOpenFile({"", filter_, "exe"});
+    const std::optional<std::string> chosen = prompts_.chooseOpenFile(
+        // The language's filter names Windows programs; programs here have no extension.
+        {{}, Joined({{TextKey::ApplicationFilter}, {TextKey::AllProgramsFilter}}, "|"), "exe"});
     // Cancelling the picker empties the path.
     settings_.Prog[program] = chosen.value_or(std::string());
     Edit[program]->setText(QString::fromLocal8Bit(settings_.Prog[program].c_str()));

@@ -24,16 +24,11 @@ public:
     SettingsDialog(Settings& settings, const WindowTexts& texts, QtUserPrompts& prompts,
                    QWidget* parent = nullptr);
 
-    // The file picker's filter: the language's (Windows programs) plus any
-    // executable file, since programs here have no extension.
-    static std::string ProgramFilter(const std::string& languageFilter);
-
 private:
     void SpeedButtonClick(std::size_t program);
 
     Settings& settings_;
     QtUserPrompts& prompts_;
-    std::string filter_;
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;

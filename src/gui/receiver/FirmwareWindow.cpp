@@ -54,7 +54,7 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     connect(Button2, &QPushButton::clicked, this, &FirmwareWindow::Button2Click);
     // One port for two exchanges: the one running hears it.
     link_.setHandlers([this] { read_.running() ? read_.bytesArrived() : write_.bytesArrived(); },
-                      [this](const std::string& message) {
+                      [this](const Message& message) {
                           read_.portFailed(message);
                           write_.portFailed(message);
                       },
@@ -82,29 +82,26 @@ void FirmwareWindow::setButtonsEnabled(bool enabled) {
 }
 
 void FirmwareWindow::Button1Click() {
-    const std::optional<std::string> target =
-        prompts_.chooseSaveFile({texts_.bytes(TextKey::SaveFirmwareAs),
-                                 texts_.bytes(TextKey::BinaryFileFilter), "bin", "rom.bin"});
+    const std::optional<std::string> target = prompts_.chooseSaveFile(
+        {{TextKey::SaveFirmwareAs}, {TextKey::BinaryFileFilter}, "bin", "rom.bin"});
     if (!target)
         return;
     const std::string portNumber = std::to_string(setup_.comPort);
     if (const Status started = read_.start(setup_.device, portNumber, *target); !started)
-        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+        QueueMessage(this, prompts_, started.failure());
     if (read_.running())
         setButtonsEnabled(false);
 }
 
 void FirmwareWindow::Button2Click() {
-    const std::string question = texts_.bytes(TextKey::FirmwareWriteWarning) + "\n\r" +
-                                 texts_.bytes(TextKey::AtYourOwnRisk) + "\n\r" +
-                                 texts_.bytes(TextKey::CheckedAllSettings);
+    const Message question = Joined(
+        {{TextKey::FirmwareWriteWarning}, {TextKey::AtYourOwnRisk}, {TextKey::CheckedAllSettings}},
+        "\n\r");
     // Enter must not flash the firmware.
-    if (!prompts_.askYesNo(question, texts_.bytes(TextKey::ConfirmCaption),
-                           UserPrompts::Answer::No))
+    if (!prompts_.askYesNo(question, {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
         return;
-    const std::optional<std::string> source =
-        prompts_.chooseOpenFile({texts_.bytes(TextKey::ChooseFirmwareFile),
-                                 texts_.bytes(TextKey::BinaryFileFilter), "bin"});
+    const std::optional<std::string> source = prompts_.chooseOpenFile(
+        {{TextKey::ChooseFirmwareFile}, {TextKey::BinaryFileFilter}, "bin"});
     if (!source)
         return;
     // A file of any other size is refused below without being read.
@@ -113,16 +110,16 @@ void FirmwareWindow::Button2Click() {
     std::vector<std::uint8_t> file;
     if (!error && size == kFirmwareFileSize)
         if (const Status read = ReadWholeFile(*source, kFirmwareFileSize, file); !read) {
-            prompts_.showError(read.message());
+            prompts_.showError(read.failure());
             return;
         }
     if (const auto refusal = write_.load(file, setup_.receiverType)) {
-        prompts_.showError(texts_.message({*refusal, ""}).toLocal8Bit().toStdString());
+        prompts_.showError({*refusal});
         return;
     }
     const std::string portNumber = std::to_string(setup_.comPort);
     if (const Status started = write_.start(setup_.device, portNumber); !started)
-        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
+        QueueMessage(this, prompts_, started.failure());
     if (write_.running())
         setButtonsEnabled(false);
 }
@@ -136,7 +133,7 @@ void FirmwareWindow::blockCounter(const std::string& text) {
 }
 
 void FirmwareWindow::message(const LinkMessage& message) {
-    QueueMessage(this, prompts_, texts_.message(message), message.success);
+    QueueMessage(this, prompts_, message.text, message.success);
 }
 
 void FirmwareWindow::finished(bool) {

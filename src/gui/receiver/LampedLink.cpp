@@ -10,7 +10,7 @@ LampedLink::LampedLink(QWidget* window)
 }
 
 void LampedLink::setHandlers(std::function<void()> bytesArrived,
-                             std::function<void(const std::string&)> portFailed,
+                             std::function<void(const Message&)> portFailed,
                              std::function<void()> tick) {
     serial_.setReceiveHandler(std::move(bytesArrived));
     serial_.setFailureHandler(std::move(portFailed));

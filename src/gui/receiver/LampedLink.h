@@ -25,12 +25,11 @@ public:
 
     // Where the port's and the timer's notifications go.
     void setHandlers(std::function<void()> bytesArrived,
-                     std::function<void(const std::string&)> portFailed,
-                     std::function<void()> tick);
+                     std::function<void(const Message&)> portFailed, std::function<void()> tick);
     // The notifications go to one exchange.
     template <class Exchange> void drive(Exchange& exchange) {
         setHandlers([&exchange] { exchange.bytesArrived(); },
-                    [&exchange](const std::string& message) { exchange.portFailed(message); },
+                    [&exchange](const Message& message) { exchange.portFailed(message); },
                     [&exchange] { exchange.tick(); });
     }
 

@@ -1,6 +1,5 @@
 #include "ListTransferWindow.h"
 
-#include "QueuedMessage.h"
 #include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
 
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kavrelix {
 namespace {
@@ -137,9 +137,9 @@ void ListTransferWindow::Button1Click() {
     if (setup_.mode == ListTransfer::Mode::Write)
         encoder_ = std::make_unique<UploadEncoder>(document_.tables(), setup_.receiverType);
     if (const Status started = transfer_.start(setup_.mode, setup_.device); !started) {
-        QueueMessage(this, prompts_, QString::fromStdString(started.message()));
-        // Nothing was sent: there is nothing left to wait for.
-        QTimer::singleShot(0, this, [this] { QDialog::reject(); });
+        // Nothing was sent: the window ends as after a failed exchange.
+        message({started.failure()});
+        finished(false);
     }
 }
 
@@ -153,12 +153,15 @@ void ListTransferWindow::progress(int value) {
 }
 
 void ListTransferWindow::message(const LinkMessage& message) {
-    QueueMessage(this, prompts_, texts_.message(message), message.success);
+    ending_ = message;
 }
 
 void ListTransferWindow::finished(bool succeeded) {
-    // Closed after the port notification has returned and after its message.
+    // After the port notification has returned: the message first, then the
+    // window closes, so whoever hears of the end finds no box still open.
     QTimer::singleShot(0, this, [this, succeeded] {
+        if (const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt))
+            told->success ? prompts_.showInformation(told->text) : prompts_.showError(told->text);
         if (!isVisible())
             return;
         if (succeeded)

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -68,6 +69,8 @@ private:
     QPushButton* Button3 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
+    // The message the exchange ended with, shown before the window closes.
+    std::optional<LinkMessage> ending_;
     LampedLink link_{this};
     std::unique_ptr<UploadEncoder> encoder_;
     ListTransfer transfer_;

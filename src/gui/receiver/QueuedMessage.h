@@ -3,7 +3,6 @@
 #include "app/QtUserPrompts.h"
 
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 namespace kavrelix {
@@ -11,11 +10,10 @@ namespace kavrelix {
 // Shows a message box once control is back in the event loop, never inside
 // the port notification that produced it, so nothing re-enters the exchange.
 // A success is shown as information, anything else as an error.
-inline void QueueMessage(QObject* context, QtUserPrompts& prompts, const QString& text,
+inline void QueueMessage(QObject* context, QtUserPrompts& prompts, const Message& message,
                          bool success = false) {
-    QTimer::singleShot(0, context, [&prompts, text, success] {
-        const std::string bytes = text.toLocal8Bit().toStdString();
-        success ? prompts.showInformation(bytes) : prompts.showError(bytes);
+    QTimer::singleShot(0, context, [&prompts, message, success] {
+        success ? prompts.showInformation(message) : prompts.showError(message);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "receiver/ReceiverListRead.h"
 #include "receiver/UploadEncoder.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace kavrelix {
@@ -26,11 +27,11 @@ void ReceiverCommands::Odczytlisty1Click() {
 void ReceiverCommands::ZapisListy1Click() {
     // Refused before the window opens; the tables never change by a write.
     if (document_.ListDamaged()) {
-        prompts_.showError(texts_.text(TextKey::DamagedListNotWritten).toLocal8Bit().toStdString());
+        prompts_.showError({TextKey::DamagedListNotWritten});
         return;
     }
     if (const Status fits = CheckUpload(document_.tables(), settings_.ReceiverType); !fits) {
-        prompts_.showError(fits.message());
+        prompts_.showError(fits.failure());
         return;
     }
     showListTransfer(false);
@@ -45,8 +46,11 @@ void ReceiverCommands::showListTransfer(bool read) {
     auto* window = new ListTransferWindow(document_, setup, texts_, prompts_, window_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, [this, window, read] {
-        if (!window->TransferSucceeded())
+        if (!window->TransferSucceeded()) {
+            if (window->transfer().partlyWritten())
+                QTimer::singleShot(0, this, &ReceiverCommands::offerWriteAgain);
             return;
+        }
         if (read)
             takeRead(window->transfer().received().bytes);
         else
@@ -58,13 +62,18 @@ void ReceiverCommands::showListTransfer(bool read) {
 void ReceiverCommands::takeRead(std::span<const std::uint8_t> image) {
     ReceiverRead read = DecodeReceiverRead(image, settings_.ReceiverType);
     if (read.damaged()) {
-        // The report is plain ASCII, so it stands in any code page.
-        if (!prompts_.askYesNo(texts_.bytes(TextKey::DamagedReadQuestion, {read.report.message()}),
-                               texts_.bytes(TextKey::ConfirmCaption), UserPrompts::Answer::No))
+        if (!prompts_.askYesNo({TextKey::DamagedReadQuestion, {Nested(read.report.message())}},
+                               {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
             return;
     }
     AdoptReceiverRead(document_, std::move(read));
     emit transferDone(texts_.text(TextKey::ListWasRead));
+}
+
+void ReceiverCommands::offerWriteAgain() {
+    if (prompts_.askYesNo({TextKey::WriteAgainQuestion}, {TextKey::ConfirmCaption},
+                          UserPrompts::Answer::Yes))
+        ZapisListy1Click();
 }
 
 void ReceiverCommands::Transferoprogramowania1Click() {

@@ -40,6 +40,9 @@ private:
     // A read that came through: its list takes the place of the one in memory,
     // a damaged one only when the user wants it.
     void takeRead(std::span<const std::uint8_t> image);
+    // After a write that stopped half-way: the receiver's list may be
+    // incomplete, so writing again is offered.
+    void offerWriteAgain();
 
     ListDocument& document_;
     ListFileFlows& flows_;

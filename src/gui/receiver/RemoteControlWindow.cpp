@@ -85,7 +85,7 @@ void RemoteControlWindow::activated() {
     if (openFailureTold_)
         return;
     openFailureTold_ = true;
-    QueueMessage(this, prompts_, QString::fromStdString(opened.message()));
+    QueueMessage(this, prompts_, opened.failure());
 }
 
 void RemoteControlWindow::deactivated() {
@@ -101,7 +101,7 @@ void RemoteControlWindow::KeyClick(const RemoteKey& key) {
         sent = serial_.write(packet);
     }
     if (!sent)
-        prompts_.showError(sent.message());
+        prompts_.showError(sent.failure());
 }
 
 void RemoteControlWindow::keyPressEvent(QKeyEvent* event) {

@@ -362,7 +362,7 @@ void ChannelListController::FlagBoxClick(const PanelFlags& flags) {
     if (const Status status = context_.document.edit(
             [&](ChannelDatabase& t) { return SetFlagsFromPanel(t, kind, selection, flags); });
         !status)
-        context_.prompts.showError(status.message());
+        context_.prompts.showError(status.failure());
 }
 
 void ChannelListController::PopDodajClick() {
@@ -386,7 +386,7 @@ void ChannelListController::PopKopiujClick() {
     if (const Status status =
             CopyChannels(tables(), activeChannelKind(), SelectedRows(activeChannelList()), block);
         !status) {
-        context_.prompts.showError(status.message());
+        context_.prompts.showError(status.failure());
         return;
     }
     PutChannelBlock(activeChannelKind(), block);
@@ -422,7 +422,7 @@ void ChannelListController::explainRefusedPaste() {
         return;
     const TextKey why =
         other == ChannelList::Tv ? TextKey::PasteTvIntoTvOnly : TextKey::PasteRadioIntoRadioOnly;
-    context_.prompts.showInformation(context_.texts.text(why).toLocal8Bit().toStdString());
+    context_.prompts.showInformation({why});
 }
 
 void ChannelListController::PopPrzedKanAccept() {
@@ -444,8 +444,7 @@ void ChannelListController::PopSzukajAccept() {
     const std::optional<std::string> text = context_.dataText.encode(group_.PopSzukaj->text());
     CloseOpenMenus();
     if (!text) {
-        context_.prompts.showError(
-            "The search text holds characters that channel names cannot hold.");
+        context_.prompts.showError({TextKey::SearchTextUnencodable});
         return;
     }
     group_.PopSzukaj->setText(context_.dataText.decode(SearchPattern(*text)));

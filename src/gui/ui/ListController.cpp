@@ -138,21 +138,19 @@ void ListController::runOperation(QListView* list, const Operation& operation) {
             [&](ChannelDatabase& tables) { return operation(tables, selection); });
     }();
     if (!status) {
-        context_.prompts.showError(status.message());
+        context_.prompts.showError(status.failure());
         return;
     }
     ShowSelection(list, selection);
 }
 
 bool ListController::confirm(TextKey question) const {
-    return context_.prompts.askYesNo(context_.texts.bytes(question),
-                                     context_.texts.bytes(TextKey::ConfirmCaption),
+    return context_.prompts.askYesNo({question}, {TextKey::ConfirmCaption},
                                      UserPrompts::Answer::Yes);
 }
 
 void ListController::showMessage(TextKey message) const {
-    // The error box takes the system's own text.
-    context_.prompts.showError(context_.texts.text(message).toLocal8Bit().toStdString());
+    context_.prompts.showError({message});
 }
 
 } // namespace kavrelix

@@ -68,10 +68,10 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     showTitle();
     setMinimumSize(640, 400);
 
+    prompts_.setTexts(texts_);
     settingsPath_ = SettingsFilePath(folders_);
     if (const Status read = ReadSettingsAtStartUp(settingsPath_, settings_); !read)
-        prompts_.showError(read.message());
-    prompts_.setText(dataText_);
+        prompts_.showError(read.failure());
 
     buildMenus();
     buildToolBars();
@@ -387,12 +387,6 @@ void MainWindow::applyTexts() {
     Label1->setText(uiText_.decode(applied_.banner));
     showTitle();
     markAccessKeys();
-
-    ListFileTexts fileTexts;
-    fileTexts.saveChangesQuestion = texts_.bytes(TextKey::SaveChangesQuestion);
-    fileTexts.confirmCaption = texts_.bytes(TextKey::ConfirmCaption);
-    fileTexts.filter = texts_.bytes(TextKey::ListFileFilter);
-    flows_.setTexts(fileTexts);
 }
 
 void MainWindow::markAccessKeys() {
@@ -414,7 +408,7 @@ void MainWindow::ApplyLanguage() {
     // Qt's fonts know no character sets: the language's texts are decoded in
     // the code page of its character set instead.
     uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
-    prompts_.setText(uiText_);
+    qtTexts_.apply(applied_.texts.Locale());
     applyTexts();
 
     // The current language's item is checked. Its flag stays in the menu: a
@@ -425,7 +419,7 @@ void MainWindow::ApplyLanguage() {
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setChecked(checked && *checked == static_cast<std::size_t>(i));
     if (!status)
-        statusBar()->showMessage(QString::fromLocal8Bit(status.message().c_str()), 5000);
+        statusBar()->showMessage(texts_.message(status.failure()), 5000);
 }
 
 void MainWindow::buildLanguageMenu() {

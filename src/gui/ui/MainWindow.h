@@ -6,6 +6,7 @@
 #include "app/AppFolders.h"
 #include "app/ApplyLanguage.h"
 #include "app/LanguageMenu.h"
+#include "app/QtTranslation.h"
 #include "app/QtUserPrompts.h"
 #include "app/Settings.h"
 #include "app/WindowTexts.h"
@@ -92,7 +93,8 @@ private:
     // Record texts in the data code page; window texts in the language's.
     SingleByteText dataText_;
     SingleByteText uiText_;
-    WindowTexts texts_{applied_.texts, uiText_};
+    WindowTexts texts_{applied_.texts, uiText_, dataText_};
+    QtTranslation qtTexts_;
     QtUserPrompts prompts_;
     ListFileFlows flows_;
 

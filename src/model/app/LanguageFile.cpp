@@ -24,6 +24,11 @@ int LanguageFile::Charset() const {
     return charset.value_or(kDefaultLanguageCharset);
 }
 
+std::string LanguageFile::Locale() const {
+    // Without a file every text is the built-in Polish.
+    return profile_.value(kLanguageSection, "Locale", profile_.bytes().empty() ? "pl" : "");
+}
+
 std::string LanguageFile::text(TextKey key, TextPlace place) const {
     return profile_.value(kLanguageSection, TextKeyName(key), DefaultText(key, place));
 }

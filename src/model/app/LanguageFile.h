@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MessageTexts.h"
-#include "core/TextKeys.h"
 #include "app/ProfileFile.h"
 #include "core/Status.h"
+#include "core/TextKeys.h"
 
 #include <filesystem>
 #include <string>
@@ -32,6 +32,9 @@ public:
     std::string Name() const;
     // The fonts' character set; 238 when missing or not an integer.
     int Charset() const;
+    // The language's code for the platform's own texts (buttons, file
+    // pickers): "pl" for the built-in texts, empty when a file names none.
+    std::string Locale() const;
     // The text of a key for one of its places.
     std::string text(TextKey key, TextPlace place = TextPlace::First) const;
     MessageTexts messageTexts() const;

@@ -141,18 +141,15 @@ std::string_view ProfileFile::lineBreak() const {
 Status ProfileFile::setValue(std::string_view section, std::string_view key,
                              std::string_view value) {
     if (HasLineBreak(section) || section.find(']') != std::string_view::npos)
-        return Status::Failure("The section name \"" + std::string(section) +
-                               "\" cannot be written to a profile file.");
+        return Status::Failure(TextKey::ProfileSectionName, {ListText(std::string(section))});
     if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
         key.front() == '[' || IsBlank(key.front()) || IsBlank(key.back()))
-        return Status::Failure("The key name \"" + std::string(key) +
-                               "\" cannot be written to a profile file.");
+        return Status::Failure(TextKey::ProfileKeyName, {ListText(std::string(key))});
     if (HasLineBreak(value))
-        return Status::Failure("The value of \"" + std::string(key) +
-                               "\" holds a line break and cannot be written to a profile file.");
+        return Status::Failure(TextKey::ProfileValueLineBreak, {ListText(std::string(key))});
     if (value.size() > kMaxValueLength)
-        return Status::Failure("The value of \"" + std::string(key) + "\" is longer than " +
-                               std::to_string(kMaxValueLength) + " characters.");
+        return Status::Failure(TextKey::ProfileValueTooLong,
+                               {ListText(std::string(key)), Plain(kMaxValueLength)});
 
     const std::string_view newline = lineBreak();
     if (const std::optional<std::size_t> index = findKey(section, key)) {

@@ -29,9 +29,9 @@ Status Update(const std::filesystem::path& path,
               const std::function<Status(ProfileFile&)>& change) {
     ProfileFile file;
     if (const Status loaded = ProfileFile::Load(path, file); !loaded)
-        return Status::Failure("The settings cannot be saved: " + loaded.message());
+        return Status::Failure(TextKey::SettingsNotSaved, {Nested(loaded.failure())});
     if (const Status changed = change(file); !changed)
-        return Status::Failure("The settings cannot be saved: " + changed.message());
+        return Status::Failure(TextKey::SettingsNotSaved, {Nested(changed.failure())});
     std::error_code ignored;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ignored);
@@ -75,8 +75,7 @@ Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settin
     const Status loaded = ProfileFile::Load(path, file);
     settings = ReadSettings(file);
     if (!loaded)
-        return Status::Failure("The settings file cannot be read; the defaults are used. " +
-                               loaded.message());
+        return Status::Failure(TextKey::SettingsUnreadable, {Nested(loaded.failure())});
     return Update(path, [&](ProfileFile& current) {
         Status status = SetDialogKeys(current, settings);
         if (status)

@@ -41,10 +41,8 @@ std::optional<int> FindOrAppendTransponder(TransponderRecordTable& transponders,
     return transponders.count() - 1;
 }
 
-Status TableFull(std::string_view records, int capacity) {
-    return Status::Failure("Pasting these channels needs more " + std::string(records) +
-                           " than the list can hold (" + std::to_string(capacity) +
-                           "). Nothing was changed.");
+Status TableFull(TextKey records, int capacity) {
+    return Status::Failure(TextKey::PasteNeedsMoreRoom, {Nested({records}), Plain(capacity)});
 }
 
 } // namespace
@@ -69,13 +67,13 @@ std::vector<std::uint8_t> EncodeClipboardBlock(std::span<const ClipboardEntry> e
 Status DecodeClipboardBlock(std::span<const std::uint8_t> block,
                             std::vector<ClipboardEntry>& entries) {
     if (block.size() < kClipboardCountSize)
-        return Status::Failure("The clipboard block is " + std::to_string(block.size()) +
-                               " bytes long, too short to hold its channel count.");
+        return Status::Failure(TextKey::ClipboardTooShort,
+                               {Plain(static_cast<long long>(block.size()))});
     const std::int32_t count = ReadInt32LE(block.data());
     const std::size_t available = (block.size() - kClipboardCountSize) / kClipboardEntrySize;
     if (count < 0 || static_cast<std::size_t>(count) > available)
-        return Status::Failure("The clipboard block announces " + std::to_string(count) +
-                               " channels but holds " + std::to_string(available) + ".");
+        return Status::Failure(TextKey::ClipboardCountWrong,
+                               {Plain(count), Plain(static_cast<long long>(available))});
     std::vector<ClipboardEntry> decoded(static_cast<std::size_t>(count));
     const std::uint8_t* entry = block.data() + kClipboardCountSize;
     for (ClipboardEntry& e : decoded) {
@@ -146,12 +144,12 @@ Status PasteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selec
     for (ClipboardEntry& entry : entries) {
         const std::optional<int> satellite = FindOrAppendSatellite(satellites, entry.satellite);
         if (!satellite)
-            return TableFull("satellites", satellites.kCapacity);
+            return TableFull(TextKey::SatellitesWord, satellites.kCapacity);
         entry.transponder.SatelliteIndex = static_cast<std::uint8_t>(*satellite);
         const std::optional<int> transponder =
             FindOrAppendTransponder(transponders, entry.transponder);
         if (!transponder)
-            return TableFull("transponders", transponders.kCapacity);
+            return TableFull(TextKey::TranspondersWord, transponders.kCapacity);
         entry.channel.TransponderIndex = *transponder;
         channels.push_back(entry.channel);
     }

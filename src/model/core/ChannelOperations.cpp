@@ -8,8 +8,8 @@
 
 namespace kavrelix {
 
-std::string_view ChannelsName(ChannelList list) {
-    return list == ChannelList::Tv ? "TV channels" : "radio channels";
+TextKey ChannelsName(ChannelList list) {
+    return list == ChannelList::Tv ? TextKey::TvChannelsWord : TextKey::RadioChannelsWord;
 }
 
 ChannelRecordTable& ChannelTableOf(ChannelDatabase& db, ChannelList list) {
@@ -52,8 +52,7 @@ Status DeleteChannels(ChannelDatabase& db, ChannelList list, ListSelection& sele
 Status MoveSelectedBefore(ChannelDatabase& db, ChannelList list, ListSelection& selection,
                           int number) {
     if (number < 1)
-        return Status::Failure("Channel numbers start at 1; there is no channel " +
-                               std::to_string(number) + " to move before.");
+        return Status::Failure(TextKey::ChannelNumbersStartAtOne, {Plain(number)});
     ChannelRecordTable& table = ChannelTableOf(db, list);
     return ChangeSelected(selection, table.count(), [&](const ListSelection& selected) {
         // A selected target moves with the block, so the block lands before
@@ -93,7 +92,7 @@ Status SetFlagsFromPanel(ChannelDatabase& db, ChannelList list, const ListSelect
 Status ToggleFav(ChannelDatabase& db, ChannelList list, int item) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
     if (item < 0 || item >= table.count())
-        return Status::Failure("There is no channel " + std::to_string(item + 1) + " in the list.");
+        return Status::Failure(TextKey::NoSuchChannel, {Plain(item + 1)});
     table[item].FAV = table[item].FAV ? 0 : 1;
     return Status::Ok();
 }

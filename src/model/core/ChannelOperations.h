@@ -13,8 +13,8 @@ enum class ChannelList { Tv, Radio };
 ChannelRecordTable& ChannelTableOf(ChannelDatabase& db, ChannelList list);
 const ChannelRecordTable& ChannelTableOf(const ChannelDatabase& db, ChannelList list);
 
-// "TV channels" or "radio channels", for messages.
-std::string_view ChannelsName(ChannelList list);
+// The word for the list's channels in messages.
+TextKey ChannelsName(ChannelList list);
 
 // The name of every added channel.
 inline constexpr std::string_view kNewChannelName = "NewCanal";

@@ -10,8 +10,29 @@
 namespace kavrelix {
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path, int error) {
-    return what + " \"" + path + "\". " + std::strerror(error);
+// The system's reason in the user's language where a common one has words
+// of its own, else as the system words it.
+Message Reason(int error) {
+    switch (error) {
+    case ENOENT:
+        return {TextKey::NoSuchFile};
+    case EACCES:
+    case EPERM:
+        return {TextKey::NoPermission};
+    case EISDIR:
+        return {TextKey::IsAFolder};
+    case ENOSPC:
+    case EDQUOT:
+        return {TextKey::DiskFull};
+    case EROFS:
+        return {TextKey::ReadOnlyDisk};
+    default:
+        return Verbatim(std::strerror(error));
+    }
+}
+
+Status SystemError(TextKey what, const std::string& path, int error) {
+    return Status::Failure(what, {Native(path), Nested(Reason(error))});
 }
 
 } // namespace
@@ -20,21 +41,21 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
                      std::vector<std::uint8_t>& into) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return Status::Failure(SystemError("Cannot open file", path, EISDIR));
+        return SystemError(TextKey::FileCannotOpen, path, EISDIR);
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Status::Failure(SystemError("Cannot open file", path, errno));
+        return SystemError(TextKey::FileCannotOpen, path, errno);
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::streamoff>(in.tellg());
     if (size < 0)
-        return Status::Failure(SystemError("Cannot read file", path, errno));
+        return SystemError(TextKey::FileCannotRead, path, errno);
     if (static_cast<std::uintmax_t>(size) > maxBytes)
-        return Status::Failure("The file \"" + path + "\" is too large (" + std::to_string(size) +
-                               " bytes; at most " + std::to_string(maxBytes) + " are expected).");
+        return Status::Failure(TextKey::FileTooLarge, {Native(path), Plain(size),
+                                                       Plain(static_cast<long long>(maxBytes))});
     in.seekg(0);
     into.resize(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(into.data()), size))
-        return Status::Failure(SystemError("Cannot read file", path, errno ? errno : EIO));
+        return SystemError(TextKey::FileCannotRead, path, errno ? errno : EIO);
     return Status::Ok();
 }
 
@@ -43,7 +64,7 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            return Status::Failure(SystemError("Cannot create file", path, errno));
+            return SystemError(TextKey::FileCannotCreate, path, errno);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
         out.flush();
@@ -51,14 +72,14 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
             const int error = errno ? errno : EIO;
             out.close();
             std::remove(temporary.c_str());
-            return Status::Failure(SystemError("Cannot write file", path, error));
+            return SystemError(TextKey::FileCannotWrite, path, error);
         }
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
         std::remove(temporary.c_str());
-        return Status::Failure("Cannot write file \"" + path + "\". " + ec.message());
+        return SystemError(TextKey::FileCannotWrite, path, ec.value());
     }
     return Status::Ok();
 }

@@ -55,10 +55,6 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::string NotAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 std::int64_t RoundHalfEven(double value) {
     const double floor = std::floor(value);
     const double fraction = value - floor;

@@ -12,9 +12,6 @@ namespace kavrelix {
 // included, an empty text and a value outside 32 bits give no value.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
-// The message shown when a text is not a number, naming the text.
-std::string NotAnIntegerMessage(std::string_view text);
-
 // Rounds to the nearest whole number, halves to the even neighbour.
 std::int64_t RoundHalfEven(double value);
 

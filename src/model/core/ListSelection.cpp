@@ -9,9 +9,8 @@ namespace kavrelix {
 Status NormalizeSelection(ListSelection& selection, int itemCount) {
     for (const int item : selection)
         if (item < 0 || item >= itemCount)
-            return Status::Failure("The selection names item " + std::to_string(item + 1) +
-                                   ", but the list has " + std::to_string(itemCount) +
-                                   " items; nothing was changed.");
+            return Status::Failure(TextKey::SelectionOutOfRange,
+                                   {Plain(item + 1), Plain(itemCount)});
     std::sort(selection.begin(), selection.end());
     selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
     return Status::Ok();
@@ -19,11 +18,9 @@ Status NormalizeSelection(ListSelection& selection, int itemCount) {
 
 Status CheckDropTarget(const ListSelection& selection, int itemCount, int target) {
     if (target < 0 || target >= itemCount)
-        return Status::Failure("There is no item " + std::to_string(target + 1) +
-                               " to drop on; the list has " + std::to_string(itemCount) +
-                               " items.");
+        return Status::Failure(TextKey::NoDropTarget, {Plain(target + 1), Plain(itemCount)});
     if (std::binary_search(selection.begin(), selection.end(), target))
-        return Status::Failure("Items cannot be dropped on a selected item.");
+        return Status::Failure(TextKey::DropOnSelected);
     return Status::Ok();
 }
 

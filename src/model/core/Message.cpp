@@ -29,15 +29,31 @@ MessagePart Nested(const Message& detail) {
 }
 
 Message Verbatim(std::string text) {
-    return {std::nullopt, {Native(std::move(text))}};
+    Message verbatim;
+    verbatim.parts.push_back(Native(std::move(text)));
+    return verbatim;
+}
+
+Message Joined(const std::vector<Message>& parts, std::string_view separator) {
+    Message joined;
+    for (const Message& part : parts) {
+        if (!joined.parts.empty())
+            joined.parts.push_back(Plain(std::string(separator)));
+        joined.parts.push_back(Nested(part));
+    }
+    return joined;
 }
 
 std::string Message::builtIn() const {
     std::vector<std::string> args;
     for (const MessagePart& part : parts)
         args.push_back(part.nested ? part.nested->builtIn() : part.bytes);
-    if (!key)
-        return args.empty() ? std::string() : args.front();
+    if (!key) {
+        std::string text;
+        for (const std::string& arg : args)
+            text += arg;
+        return text;
+    }
     const std::string_view english = BuiltInEnglish(*key);
     return FillIn(english.empty() ? DefaultText(*key) : english, args);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavrelix {
@@ -33,9 +34,14 @@ MessagePart ListText(std::string bytes);
 MessagePart Nested(const struct Message& detail);
 
 // A text the user reads in the language in force: its key and what it fills
-// in. Without a key, the one part is shown as it stands: a text of the
-// platform's own, or one that no language translates.
+// in. Without a key, its parts are shown one after the other as they stand: a
+// text of the platform's own, one that no language translates, or a run of
+// messages.
 struct Message {
+    Message() = default;
+    // A key stands for the message of that key: `showError(TextKey::X)`.
+    Message(TextKey key, std::vector<MessagePart> parts = {}) : key(key), parts(std::move(parts)) {}
+
     std::optional<TextKey> key;
     std::vector<MessagePart> parts;
 
@@ -47,5 +53,7 @@ struct Message {
 };
 
 Message Verbatim(std::string text);
+// `parts` one after the other, `separator` between them.
+Message Joined(const std::vector<Message>& parts, std::string_view separator);
 
 } // namespace kavrelix

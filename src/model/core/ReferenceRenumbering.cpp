@@ -45,8 +45,7 @@ void RearrangeSatellites(ChannelDatabase& db, std::span<const int> order) {
 Status CheckReferences(const ChannelDatabase& db) {
     if (db.referencesAreValid())
         return Status::Ok();
-    return Status::Failure("The list refers to transponders or satellites it does not have; "
-                           "nothing was changed.");
+    return Status::Failure(TextKey::ReferencesBroken);
 }
 
 } // namespace kavrelix

@@ -9,8 +9,7 @@ namespace kavrelix {
 namespace {
 
 Status TerrestrialEntryStays() {
-    return Status::Failure("The terrestrial entry stays satellite 1 of a KR 411 ST list; "
-                           "nothing was changed.");
+    return Status::Failure(TextKey::TerrestrialEntryStays);
 }
 
 // ChangeSelectedToRenumber for the satellite list, refused too when the
@@ -38,7 +37,8 @@ Status AddSatellites(ChannelDatabase& db, ListSelection& selection) {
     return ChangeSelectedSatellites(db, selection, [&](const ListSelection& selected) {
         const int added = static_cast<int>(selected.size());
         SatelliteRecordTable& table = db.SatelliteTable;
-        if (Status room = CheckRoom(table.room(), added, "satellites", table.kCapacity); !room)
+        if (Status room = CheckRoom(table.room(), added, TextKey::SatellitesWord, table.kCapacity);
+            !room)
             return room;
 
         const int count = table.count();

@@ -2,20 +2,16 @@
 
 #include "Status.h"
 
-#include <string>
-#include <string_view>
-
 namespace kavrelix {
 
 // An add or paste happens whole or not at all: it is refused, naming the
 // table, when `wanted` more records do not fit in the `room` that is left.
-inline Status CheckRoom(int room, long long wanted, std::string_view records, int capacity) {
+// `records` names them: TextKey::SatellitesWord and its like.
+inline Status CheckRoom(int room, long long wanted, TextKey records, int capacity) {
     if (wanted <= room)
         return Status::Ok();
-    return Status::Failure("The list can hold at most " + std::to_string(capacity) + " " +
-                           std::string(records) + "; " + std::to_string(wanted) +
-                           " more do not fit (room for " + std::to_string(room) +
-                           "). Nothing was changed.");
+    return Status::Failure(TextKey::ListFull,
+                           {Plain(capacity), Nested({records}), Plain(wanted), Plain(room)});
 }
 
 } // namespace kavrelix

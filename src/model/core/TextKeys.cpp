@@ -272,6 +272,193 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::PasteRadioIntoRadioOnly,
      "Schowek zawiera kana\xB3y radiowe; mo\xBFna je wklei\xE6 tylko do listy radiowej.",
      "The clipboard holds radio channels; they can be pasted into the radio list only."},
+    {TextKey::FileCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku \x84%1\x94. %2",
+     "Cannot open file \"%1\". %2"},
+    {TextKey::FileCannotRead, "Nie mo\xBFna odczyta\xE6 pliku \x84%1\x94. %2",
+     "Cannot read file \"%1\". %2"},
+    {TextKey::FileTooLarge,
+     "Plik \x84%1\x94 jest za du\xBFy (%2 bajt\xF3w; oczekiwano najwy\xBF"
+     "ej %3).",
+     "The file \"%1\" is too large (%2 bytes; at most %3 are expected)."},
+    {TextKey::FileCannotCreate, "Nie mo\xBFna utworzy\xE6 pliku \x84%1\x94. %2",
+     "Cannot create file \"%1\". %2"},
+    {TextKey::FileCannotWrite, "Nie mo\xBFna zapisa\xE6 pliku \x84%1\x94. %2",
+     "Cannot write file \"%1\". %2"},
+    {TextKey::NoSuchFile, "Plik lub folder nie istnieje.", "No such file or directory."},
+    {TextKey::NoPermission, "Brak uprawnie\xF1.", "Permission denied."},
+    {TextKey::IsAFolder, "To jest folder.", "It is a folder."},
+    {TextKey::DiskFull, "Brak miejsca na dysku.", "The disk is full."},
+    {TextKey::ReadOnlyDisk, "Dysk jest tylko do odczytu.", "The disk is read-only."},
+    {TextKey::NotAListFile, "Plik \x84%1\x94 nie jest plikiem listy Kavrelix. %2",
+     "The file \"%1\" is not a Kavrelix list file. %2"},
+    {TextKey::ListFileCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku listy \x84%1\x94. %2",
+     "The list file \"%1\" cannot be opened. %2"},
+    {TextKey::FileEndsTooEarly,
+     "Plik ko\xF1"
+     "czy si\xEA za wcze\x9Cnie: urywa si\xEA w miejscu \x84%1\x94 (bajt %2).",
+     "The file ends too early: it is cut off inside %1 at byte %2."},
+    {TextKey::FileDeclaresTooMany,
+     "Plik podaje liczb\xEA %2: %1 (bajt %3); lista mie\x9C"
+     "ci najwy\xBF"
+     "ej %4.",
+     "The file declares %1 %2 at byte %3; a list holds at most %4."},
+    {TextKey::NotAnInteger,
+     "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9 (%2, bajt %3).",
+     "'%1' is not a valid integer value (%2 at byte %3)."},
+    {TextKey::TransponderWithoutSatellite,
+     "Transponder %1 wskazuje na satelit\xEA %2, kt\xF3rego lista nie ma.",
+     "Transponder %1 refers to satellite %2, which the list does not have."},
+    {TextKey::TvChannelWithoutTransponder,
+     "Kana\xB3 TV %1 wskazuje na transponder %2, kt\xF3rego lista nie ma.",
+     "TV channel %1 refers to transponder %2, which the list does not have."},
+    {TextKey::RadioChannelWithoutTransponder,
+     "Kana\xB3 radiowy %1 wskazuje na transponder %2, kt\xF3rego lista nie ma.",
+     "Radio channel %1 refers to transponder %2, which the list does not have."},
+    {TextKey::PlaceHeader, "nag\xB3\xF3wek", "the header"},
+    {TextKey::PlaceCount, "liczba %1", "the number of %1"},
+    {TextKey::PlaceSatellite, "satelita %1", "satellite %1"},
+    {TextKey::PlaceTransponder, "transponder %1", "transponder %1"},
+    {TextKey::PlaceTvChannel, "kana\xB3 TV %1", "TV channel %1"},
+    {TextKey::PlaceRadioChannel, "kana\xB3 radiowy %1", "radio channel %1"},
+    {TextKey::SatellitesWord, "satelit\xF3w", "satellites"},
+    {TextKey::TranspondersWord, "transponder\xF3w", "transponders"},
+    {TextKey::TvChannelsWord, "kana\xB3\xF3w TV", "TV channels"},
+    {TextKey::RadioChannelsWord, "kana\xB3\xF3w radiowych", "radio channels"},
+    {TextKey::SelectionOutOfRange,
+     "Zaznaczenie wskazuje pozycj\xEA %1, a lista ma %2 pozycji; nic nie zosta\xB3o zmienione.",
+     "The selection names item %1, but the list has %2 items; nothing was changed."},
+    {TextKey::NoDropTarget,
+     "Nie ma pozycji %1, na kt\xF3r\xB9 mo\xBFna upu\x9C"
+     "ci\xE6; lista ma %2 pozycji.",
+     "There is no item %1 to drop on; the list has %2 items."},
+    {TextKey::DropOnSelected,
+     "Nie mo\xBFna upu\x9C"
+     "ci\xE6 pozycji na zaznaczon\xB9 pozycj\xEA.",
+     "Items cannot be dropped on a selected item."},
+    {TextKey::ChannelNumbersStartAtOne,
+     "Numery kana\xB3\xF3w zaczynaj\xB9 si\xEA od 1; nie ma kana\xB3u %1, przed kt\xF3ry mo\xBFna "
+     "przenie\x9C\xE6.",
+     "Channel numbers start at 1; there is no channel %1 to move before."},
+    {TextKey::NoSuchChannel,
+     "Na li\x9C"
+     "cie nie ma kana\xB3u %1.",
+     "There is no channel %1 in the list."},
+    {TextKey::ListFull,
+     "Lista mie\x9C"
+     "ci najwy\xBF"
+     "ej %1 %2; kolejnych %3 si\xEA nie zmie\x9C"
+     "ci (miejsca jest na %4). Nic nie zosta\xB3o zmienione.",
+     "The list can hold at most %1 %2; %3 more do not fit (room for %4). Nothing was changed."},
+    {TextKey::TerrestrialEntryStays,
+     "Pozycja naziemna pozostaje satelit\xB9 1 listy KR 411 ST; nic nie zosta\xB3o zmienione.",
+     "The terrestrial entry stays satellite 1 of a KR 411 ST list; nothing was changed."},
+    {TextKey::ReferencesBroken,
+     "Lista wskazuje na transpondery lub satelity, kt\xF3rych nie ma; nic nie zosta\xB3o "
+     "zmienione.",
+     "The list refers to transponders or satellites it does not have; nothing was changed."},
+    {TextKey::ReferencesBrokenNoWrite,
+     "Lista wskazuje na transpondery lub satelity, kt\xF3rych nie ma; nie mo\xBFna jej zapisa\xE6 "
+     "do tunera.",
+     "The list refers to transponders or satellites it does not have; it cannot be written to the "
+     "receiver."},
+    {TextKey::NewTranspondersNeedSatellite,
+     "Nowe transpondery nale\xBF\xB9 do satelity %1, kt\xF3rego lista nie ma; najpierw dodaj "
+     "satelit\xEA.",
+     "New transponders belong to satellite %1, which the list does not have; add a satellite "
+     "first."},
+    {TextKey::PasteNeedsMoreRoom,
+     "Wklejenie tych kana\xB3\xF3w wymaga wi\xEA"
+     "cej %1, ni\xBF lista mo\xBF"
+     "e pomie\x9C"
+     "ci\xE6 (%2). Nic nie zosta\xB3o zmienione.",
+     "Pasting these channels needs more %1 than the list can hold (%2). Nothing was changed."},
+    {TextKey::ClipboardTooShort,
+     "Blok schowka ma %1 bajt\xF3w, za ma\xB3o, by zmie\x9C"
+     "ci\xE6 liczb\xEA kana\xB3\xF3w.",
+     "The clipboard block is %1 bytes long, too short to hold its channel count."},
+    {TextKey::ClipboardCountWrong, "Blok schowka zapowiada %1 kana\xB3\xF3w, a zawiera %2.",
+     "The clipboard block announces %1 channels but holds %2."},
+    {TextKey::SettingsNotSaved, "Nie mo\xBFna zapisa\xE6 ustawie\xF1: %1",
+     "The settings cannot be saved: %1"},
+    {TextKey::SettingsUnreadable,
+     "Nie mo\xBFna odczyta\xE6 pliku ustawie\xF1; u\xBFyto ustawie\xF1 domy\x9Clnych. %1",
+     "The settings file cannot be read; the defaults are used. %1"},
+    {TextKey::ProfileSectionName,
+     "Nazwy sekcji \x84%1\x94 nie mo\xBFna zapisa\xE6 w pliku profilu.",
+     "The section name \"%1\" cannot be written to a profile file."},
+    {TextKey::ProfileKeyName, "Nazwy klucza \x84%1\x94 nie mo\xBFna zapisa\xE6 w pliku profilu.",
+     "The key name \"%1\" cannot be written to a profile file."},
+    {TextKey::ProfileValueLineBreak,
+     "Warto\x9C\xE6 \x84%1\x94 zawiera znak ko\xF1"
+     "ca wiersza i nie mo\xBFna jej zapisa\xE6 w pliku profilu.",
+     "The value of \"%1\" holds a line break and cannot be written to a profile file."},
+    {TextKey::ProfileValueTooLong,
+     "Warto\x9C\xE6 \x84%1\x94 jest d\xB3u\xBFsza ni\xBF %2 znak\xF3w.",
+     "The value of \"%1\" is longer than %2 characters."},
+    {TextKey::ImageEntriesLeftOut, "pomini\xEAto %1 pozycji: %2.", "%1 entries were left out: %2."},
+    {TextKey::ImageWasDamaged,
+     "Obraz pami\xEA"
+     "ci odczytany z tunera by\xB3 uszkodzony; %1",
+     "The receiver image was damaged; %1"},
+    {TextKey::SatellitesPastArea,
+     "%1 satelit\xF3w poza ko\xF1"
+     "cem obszaru satelit\xF3w",
+     "%1 satellites past the end of the satellite area"},
+    {TextKey::TranspondersPastArea,
+     "%1 transponder\xF3w poza ko\xF1"
+     "cem obszaru transponder\xF3w",
+     "%1 transponders past the end of the transponder area"},
+    {TextKey::ChannelsPastArea,
+     "%1 kana\xB3\xF3w poza ko\xF1"
+     "cem obszaru kana\xB3\xF3w",
+     "%1 channels past the end of the channel area"},
+    {TextKey::TranspondersWithoutSatellite, "%1 transponder\xF3w satelity, kt\xF3rego lista nie ma",
+     "%1 transponders of a satellite the list does not have"},
+    {TextKey::ChannelsWithoutTransponder, "%1 kana\xB3\xF3w transpondera, kt\xF3rego lista nie ma",
+     "%1 channels of a transponder the list does not have"},
+    {TextKey::ChannelsPastTable,
+     "%1 kana\xB3\xF3w ponad 4000, kt\xF3re mie\x9C"
+     "ci lista TV lub radiowa",
+     "%1 channels past the 4000 a TV or radio list holds"},
+    {TextKey::SearchTextUnencodable,
+     "Szukany tekst zawiera znaki, kt\xF3rych nie mo\xBF"
+     "e zawiera\xE6 nazwa kana\xB3u.",
+     "The search text holds characters that channel names cannot hold."},
+    {TextKey::AllProgramsFilter, "Wszystkie programy (*)|*", "All programs (*)|*"},
+    {TextKey::PortMissing,
+     "Port szeregowy %1 nie istnieje. Sprawd\x9F kabel i port wybrany w ustawieniach.",
+     "The serial port %1 does not exist. Check the cable and the port chosen in the settings."},
+    {TextKey::PortNoPermission,
+     "Brak uprawnie\xF1 do portu szeregowego %1. Dodaj swojego u\xBFytkownika do grupy \x84"
+     "dialout\x94 (sudo adduser $USER dialout) i zaloguj si\xEA ponownie.",
+     "You may not use the serial port %1. Add your user to the \"dialout\" group (sudo adduser "
+     "$USER dialout), then log in again."},
+    {TextKey::PortBusy,
+     "Port szeregowy %1 jest u\xBFywany przez inny program. Zamknij ten program i spr\xF3"
+     "buj ponownie.",
+     "The serial port %1 is in use by another program. Close that program and try again."},
+    {TextKey::PortNotSerial, "%1 nie jest portem szeregowym. Wybierz port tunera w ustawieniach.",
+     "%1 is not a serial port. Choose the receiver's port in the settings."},
+    {TextKey::PortCannotOpen, "Nie mo\xBFna otworzy\xE6 portu szeregowego %1: %2",
+     "The serial port %1 cannot be opened: %2"},
+    {TextKey::PortStopped,
+     "Port szeregowy %1 przesta\xB3 dzia\xB3"
+     "a\xE6: przej\x9C"
+     "ci\xF3wk\xEA od\xB3\xB9"
+     "czono albo urz\xB9"
+     "dzenie uleg\xB3o awarii.",
+     "The serial port %1 stopped working: the adapter was unplugged or the device failed."},
+    {TextKey::PortWriteFailed,
+     "Zapis do portu szeregowego %1 nie powi\xF3"
+     "d\xB3 si\xEA.",
+     "Writing to the serial port %1 failed."},
+    {TextKey::PortNotOpen, "Port szeregowy nie jest otwarty.", "The serial port is not open."},
+    {TextKey::WriteAgainQuestion,
+     "Zapis przerwa\xB3 si\xEA, gdy tuner przyj\xB9\xB3 ju\xBF cz\xEA\x9C\xE6 listy: lista w "
+     "tunerze mo\xBF"
+     "e by\xE6 teraz niepe\xB3na. Zapisa\xE6 list\xEA do tunera ponownie?",
+     "The write stopped after the receiver had taken part of the list: the receiver's list may now "
+     "be incomplete. Write the list to the receiver again?"},
 }};
 
 constexpr bool InKeyOrder() {

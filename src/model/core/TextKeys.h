@@ -183,9 +183,150 @@ enum class TextKey : std::uint16_t {
     PasteTvIntoTvOnly = 158,
     // S159 "Schowek zawiera kanały radiowe; można je wkleić tylko do listy radiowej."
     PasteRadioIntoRadioOnly = 159,
+    // S160 "Nie można otworzyć pliku „%1”. %2"
+    FileCannotOpen = 160,
+    // S161 "Nie można odczytać pliku „%1”. %2"
+    FileCannotRead = 161,
+    // S162 "Plik „%1” jest za duży (%2 bajtów; oczekiwano najwyżej %3)."
+    FileTooLarge = 162,
+    // S163 "Nie można utworzyć pliku „%1”. %2"
+    FileCannotCreate = 163,
+    // S164 "Nie można zapisać pliku „%1”. %2"
+    FileCannotWrite = 164,
+    // S165 "Plik lub folder nie istnieje."
+    NoSuchFile = 165,
+    // S166 "Brak uprawnień."
+    NoPermission = 166,
+    // S167 "To jest folder."
+    IsAFolder = 167,
+    // S168 "Brak miejsca na dysku."
+    DiskFull = 168,
+    // S169 "Dysk jest tylko do odczytu."
+    ReadOnlyDisk = 169,
+    // S170 "Plik „%1” nie jest plikiem listy Kavrelix. %2"
+    NotAListFile = 170,
+    // S171 "Nie można otworzyć pliku listy „%1”. %2"
+    ListFileCannotOpen = 171,
+    // S172 "Plik kończy się za wcześnie: urywa się w miejscu „%1” (bajt %2)."
+    FileEndsTooEarly = 172,
+    // S173 "Plik podaje liczbę %2: %1 (bajt %3); lista mieści najwyżej %4."
+    FileDeclaresTooMany = 173,
+    // S174 "„%1” nie jest prawidłową liczbą całkowitą (%2, bajt %3)."
+    NotAnInteger = 174,
+    // S175 "Transponder %1 wskazuje na satelitę %2, którego lista nie ma."
+    TransponderWithoutSatellite = 175,
+    // S176 "Kanał TV %1 wskazuje na transponder %2, którego lista nie ma."
+    TvChannelWithoutTransponder = 176,
+    // S177 "Kanał radiowy %1 wskazuje na transponder %2, którego lista nie ma."
+    RadioChannelWithoutTransponder = 177,
+    // S178 "nagłówek"
+    PlaceHeader = 178,
+    // S179 "liczba %1"
+    PlaceCount = 179,
+    // S180 "satelita %1"
+    PlaceSatellite = 180,
+    // S181 "transponder %1"
+    PlaceTransponder = 181,
+    // S182 "kanał TV %1"
+    PlaceTvChannel = 182,
+    // S183 "kanał radiowy %1"
+    PlaceRadioChannel = 183,
+    // S184 "satelitów"
+    SatellitesWord = 184,
+    // S185 "transponderów"
+    TranspondersWord = 185,
+    // S186 "kanałów TV"
+    TvChannelsWord = 186,
+    // S187 "kanałów radiowych"
+    RadioChannelsWord = 187,
+    // S188 "Zaznaczenie wskazuje pozycję %1, a lista ma %2 pozycji; nic nie zostało zmienione."
+    SelectionOutOfRange = 188,
+    // S189 "Nie ma pozycji %1, na którą można upuścić; lista ma %2 pozycji."
+    NoDropTarget = 189,
+    // S190 "Nie można upuścić pozycji na zaznaczoną pozycję."
+    DropOnSelected = 190,
+    // S191 "Numery kanałów zaczynają się od 1; nie ma kanału %1, przed który można przenieść."
+    ChannelNumbersStartAtOne = 191,
+    // S192 "Na liście nie ma kanału %1."
+    NoSuchChannel = 192,
+    // S193 "Lista mieści najwyżej %1 %2; kolejnych %3 się nie zmieści (miejsca jest na %4). Nic
+    // nie zostało zmienione."
+    ListFull = 193,
+    // S194 "Pozycja naziemna pozostaje satelitą 1 listy KR 411 ST; nic nie zostało zmienione."
+    TerrestrialEntryStays = 194,
+    // S195 "Lista wskazuje na transpondery lub satelity, których nie ma; nic nie zostało
+    // zmienione."
+    ReferencesBroken = 195,
+    // S196 "Lista wskazuje na transpondery lub satelity, których nie ma; nie można jej zapisać do
+    // tunera."
+    ReferencesBrokenNoWrite = 196,
+    // S197 "Nowe transpondery należą do satelity %1, którego lista nie ma; najpierw dodaj
+    // satelitę."
+    NewTranspondersNeedSatellite = 197,
+    // S198 "Wklejenie tych kanałów wymaga więcej %1, niż lista może pomieścić (%2). Nic nie
+    // zostało zmienione."
+    PasteNeedsMoreRoom = 198,
+    // S199 "Blok schowka ma %1 bajtów, za mało, by zmieścić liczbę kanałów."
+    ClipboardTooShort = 199,
+    // S200 "Blok schowka zapowiada %1 kanałów, a zawiera %2."
+    ClipboardCountWrong = 200,
+    // S201 "Nie można zapisać ustawień: %1"
+    SettingsNotSaved = 201,
+    // S202 "Nie można odczytać pliku ustawień; użyto ustawień domyślnych. %1"
+    SettingsUnreadable = 202,
+    // S203 "Nazwy sekcji „%1” nie można zapisać w pliku profilu."
+    ProfileSectionName = 203,
+    // S204 "Nazwy klucza „%1” nie można zapisać w pliku profilu."
+    ProfileKeyName = 204,
+    // S205 "Wartość „%1” zawiera znak końca wiersza i nie można jej zapisać w pliku profilu."
+    ProfileValueLineBreak = 205,
+    // S206 "Wartość „%1” jest dłuższa niż %2 znaków."
+    ProfileValueTooLong = 206,
+    // S207 "pominięto %1 pozycji: %2."
+    ImageEntriesLeftOut = 207,
+    // S208 "Obraz pamięci odczytany z tunera był uszkodzony; %1"
+    ImageWasDamaged = 208,
+    // S209 "%1 satelitów poza końcem obszaru satelitów"
+    SatellitesPastArea = 209,
+    // S210 "%1 transponderów poza końcem obszaru transponderów"
+    TranspondersPastArea = 210,
+    // S211 "%1 kanałów poza końcem obszaru kanałów"
+    ChannelsPastArea = 211,
+    // S212 "%1 transponderów satelity, którego lista nie ma"
+    TranspondersWithoutSatellite = 212,
+    // S213 "%1 kanałów transpondera, którego lista nie ma"
+    ChannelsWithoutTransponder = 213,
+    // S214 "%1 kanałów ponad 4000, które mieści lista TV lub radiowa"
+    ChannelsPastTable = 214,
+    // S215 "Szukany tekst zawiera znaki, których nie może zawierać nazwa kanału."
+    SearchTextUnencodable = 215,
+    // S216 "Wszystkie programy (*)|*"
+    AllProgramsFilter = 216,
+    // S217 "Port szeregowy %1 nie istnieje. Sprawdź kabel i port wybrany w ustawieniach."
+    PortMissing = 217,
+    // S218 "Brak uprawnień do portu szeregowego %1. Dodaj swojego użytkownika do grupy „dialout”
+    // (sudo adduser $USER dialout) i zaloguj się ponownie."
+    PortNoPermission = 218,
+    // S219 "Port szeregowy %1 jest używany przez inny program. Zamknij ten program i spróbuj
+    // ponownie."
+    PortBusy = 219,
+    // S220 "%1 nie jest portem szeregowym. Wybierz port tunera w ustawieniach."
+    PortNotSerial = 220,
+    // S221 "Nie można otworzyć portu szeregowego %1: %2"
+    PortCannotOpen = 221,
+    // S222 "Port szeregowy %1 przestał działać: przejściówkę odłączono albo urządzenie uległo
+    // awarii."
+    PortStopped = 222,
+    // S223 "Zapis do portu szeregowego %1 nie powiódł się."
+    PortWriteFailed = 223,
+    // S224 "Port szeregowy nie jest otwarty."
+    PortNotOpen = 224,
+    // S225 "Zapis przerwał się, gdy tuner przyjął już część listy: lista w tunerze może być teraz
+    // niepełna. Zapisać listę do tunera ponownie?"
+    WriteAgainQuestion = 225,
 };
 
-inline constexpr int kTextKeyCount = 159;
+inline constexpr int kTextKeyCount = 225;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

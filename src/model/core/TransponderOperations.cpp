@@ -14,11 +14,11 @@ Status AddTransponders(ChannelDatabase& db, ListSelection& selection) {
             // New transponders belong to the first satellite after the terrestrial entry.
             const int satellite = db.ListReceiverType;
             if (satellite >= db.SatelliteTable.count())
-                return Status::Failure("New transponders belong to satellite " +
-                                       std::to_string(satellite + 1) +
-                                       ", which the list does not have; add a satellite first.");
+                return Status::Failure(TextKey::NewTranspondersNeedSatellite,
+                                       {Plain(satellite + 1)});
             const int added = static_cast<int>(selected.size());
-            if (Status room = CheckRoom(table.room(), added, "transponders", table.kCapacity);
+            if (Status room =
+                    CheckRoom(table.room(), added, TextKey::TranspondersWord, table.kCapacity);
                 !room)
                 return room;
 

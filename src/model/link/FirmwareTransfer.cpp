@@ -62,7 +62,7 @@ void FirmwareRead::takeIdentity() {
         std::copy(reply.begin(), reply.end(), s_.ReceiverIdentity.begin());
         return;
     }
-    finish(false, LinkMessage{TextKey::ConnectionWrong, ""});
+    finish(false, LinkMessage{{TextKey::ConnectionWrong}});
 }
 
 void FirmwareRead::takeBlockBytes() {
@@ -97,17 +97,17 @@ void FirmwareRead::tick() {
         std::copy_n(s_.FirmwareBuffer.begin(), kFirmwareImageSize,
                     file.begin() + kFirmwareSignatureSize);
         if (Status written = WriteFileAtomically(targetPath_, file); !written) {
-            finish(false, LinkMessage{std::nullopt, written.message()});
+            finish(false, LinkMessage{written.failure()});
             return;
         }
         events_.blockCounter("");
-        finish(true, LinkMessage{TextKey::TransferSucceeded, ""});
+        finish(true, LinkMessage{{TextKey::TransferSucceeded}});
         return;
     }
     if (++s_.IdleTicks > kIdleLimit) {
         finish(false, s_.BlockCount > 0
-                          ? LinkMessage{TextKey::TransferInterrupted, ""}
-                          : LinkMessage{TextKey::ConnectionProblemOnCom, portNumber_});
+                          ? LinkMessage{{TextKey::TransferInterrupted}}
+                          : LinkMessage{{TextKey::ConnectionProblemOnCom, {Plain(portNumber_)}}});
         return;
     }
     timer_.start(kTickMs);
@@ -152,15 +152,15 @@ void FirmwareWrite::bytesArrived() {
             s_.ReceiverIdentity = expected;
         } else if (Equals(reply, IdentityFor(receiverType_ == 1 ? 0 : 1))) {
             port_.clearQueues();
-            finish(false, LinkMessage{TextKey::FirmwareNotForReceiver, ""});
+            finish(false, LinkMessage{{TextKey::FirmwareNotForReceiver}});
             return;
         } else {
-            finish(false, LinkMessage{TextKey::NotFirmwareOrConnection, ""});
+            finish(false, LinkMessage{{TextKey::NotFirmwareOrConnection}});
             return;
         }
     }
     if (!Equals(reply, s_.ReceiverIdentity)) {
-        finish(false, LinkMessage{TextKey::WrongAnswer, ""});
+        finish(false, LinkMessage{{TextKey::WrongAnswer}});
         return;
     }
     if (s_.BlockCount == kFirmwareBlocks) {
@@ -186,15 +186,16 @@ void FirmwareWrite::tick() {
     timer_.stop();
     if (s_.FirmwareDone) {
         events_.blockCounter("");
-        finish(true, LinkMessage{TextKey::FirmwareTransferred, ""});
+        finish(true, LinkMessage{{TextKey::FirmwareTransferred}});
         return;
     }
     if (++s_.IdleTicks < kIdleLimit) {
         timer_.start(kTickMs);
         return;
     }
-    finish(false, s_.BlockCount == 0 ? LinkMessage{TextKey::ConnectionProblemOnCom, portNumber_}
-                                     : LinkMessage{TextKey::TransferInterrupted, ""});
+    finish(false, s_.BlockCount == 0
+                      ? LinkMessage{{TextKey::ConnectionProblemOnCom, {Plain(portNumber_)}}}
+                      : LinkMessage{{TextKey::TransferInterrupted}});
 }
 
 } // namespace kavrelix

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/TextKeys.h"
+#include "core/Message.h"
 
-#include <optional>
 #include <string>
 
 namespace kavrelix {
 
-// A message an exchange ends with: the language key of its text and what is
-// appended to it (the port number after S077), or, for the few texts that are
-// never translated, the whole text without a key; and whether it tells of a
-// success rather than a failure.
+// A message an exchange ends with, and whether it tells of a success rather
+// than a failure.
 struct LinkMessage {
-    std::optional<TextKey> key;
-    std::string suffix;
+    Message text;
     bool success = false;
 
     friend bool operator==(const LinkMessage&, const LinkMessage&) = default;

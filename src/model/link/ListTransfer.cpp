@@ -32,7 +32,7 @@ std::optional<int> ReplyCode(const std::vector<std::uint8_t>& reply) {
     return code;
 }
 
-const LinkMessage kNoAnswer{TextKey::NoAnswerFromReceiver, ""};
+const LinkMessage kNoAnswer{{TextKey::NoAnswerFromReceiver}};
 
 } // namespace
 
@@ -57,6 +57,7 @@ Status ListTransfer::start(Mode mode, const std::string& portName) {
     // Nothing of an earlier read stays behind.
     buffer_.reset();
     DroppedBytes = 0;
+    listSent_ = false;
     events_.progress(0);
     return openQuietly(portName, 1024, mode == Mode::Read ? kReadTickMs : kWriteTickMs,
                        [this] { begin(); });
@@ -171,6 +172,7 @@ void ListTransfer::sendStage() {
     stageSource_(WriteStage, [this](std::span<const std::uint8_t> bytes, int progress) {
         if (!send(bytes))
             return false;
+        listSent_ = true;
         events_.progress(progress);
         return true;
     });

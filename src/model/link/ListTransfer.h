@@ -45,6 +45,11 @@ public:
     Status start(Mode mode, const std::string& portName);
     // What a read received: the receiver image from byte 1 to BufferPos - 1.
     const WorkBuffer& received() const { return buffer_; }
+    // A write that did not succeed after some of the list had gone out: the
+    // receiver's list may now be incomplete.
+    bool partlyWritten() const {
+        return TransferMode == Mode::Write && !TransferSucceeded && listSent_;
+    }
     void bytesArrived();
     void tick();
 
@@ -70,6 +75,7 @@ private:
 
     WorkBuffer buffer_;
     StageSource stageSource_;
+    bool listSent_ = false;
 };
 
 } // namespace kavrelix

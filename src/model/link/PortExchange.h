@@ -27,9 +27,9 @@ public:
     bool settling() const { return settling_; }
 
     // The device failed or vanished: the exchange ends with that one message.
-    void portFailed(const std::string& message) {
+    void portFailed(const Message& message) {
         if (running_)
-            finish(false, LinkMessage{std::nullopt, message});
+            finish(false, LinkMessage{message});
     }
     // The window was closed while the exchange ran.
     void abandon() {
@@ -78,7 +78,7 @@ protected:
         }
         lineBusy_ = false;
         if (++settleTicks_ >= kSettleTickLimit) {
-            finish(false, LinkMessage{TextKey::ConnectionWrong, ""});
+            finish(false, LinkMessage{{TextKey::ConnectionWrong}});
             return true;
         }
         timer_.start(settleTickMs_);
@@ -88,7 +88,7 @@ protected:
     // False when the write failed, in which case the exchange has ended.
     bool send(std::span<const std::uint8_t> bytes) {
         if (Status written = port_.write(bytes); !written) {
-            portFailed(written.message());
+            portFailed(written.failure());
             return false;
         }
         return true;

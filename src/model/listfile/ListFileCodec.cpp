@@ -3,6 +3,7 @@
 #include "core/IntegerText.h"
 #include "core/LittleEndian.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kavrelix {
@@ -46,7 +47,7 @@ private:
 };
 
 struct ListFileDamaged {
-    std::string message;
+    Message message;
 };
 
 class ListFileReader {
@@ -54,6 +55,8 @@ public:
     explicit ListFileReader(std::span<const std::uint8_t> file) : file_(file) {}
 
     std::size_t offset() const { return pos_; }
+    // What the bytes from here on belong to, for the messages of a damaged file.
+    void enter(Message place) { place_ = std::move(place); }
 
     // The byte `ahead` positions past the cursor, or 0 past the end of the file
     // (the file sits in a zero-filled buffer).
@@ -61,35 +64,33 @@ public:
         return pos_ + ahead < file_.size() ? file_[pos_ + ahead] : 0;
     }
 
-    std::int32_t integer(const char* what) {
-        const std::int32_t value = ReadInt32LE(take(4, what));
-        return value;
-    }
+    std::int32_t integer() { return ReadInt32LE(take(4)); }
 
-    std::string_view string(const char* what) {
-        const std::uint8_t length = *take(1, what);
-        return {reinterpret_cast<const char*>(take(length, what)), length};
+    std::string_view string() {
+        const std::uint8_t length = *take(1);
+        return {reinterpret_cast<const char*>(take(length)), length};
     }
 
     // A numeric string; an empty one means 0.
-    std::int32_t number(const char* what) {
+    std::int32_t number() {
         const std::size_t start = pos_;
-        const std::string_view text = string(what);
+        const std::string_view text = string();
         if (text.empty())
             return 0;
         if (const auto value = ParseInteger(text))
             return *value;
-        throw ListFileDamaged{NotAnIntegerMessage(text) + " (" + what + " at byte " +
-                              std::to_string(start) + ")"};
+        throw ListFileDamaged{
+            {TextKey::NotAnInteger,
+             {ListText(std::string(text)), Nested(place_), Plain(static_cast<long long>(start))}}};
     }
 
-    void reserved(std::size_t count, const char* what) { take(count, what); }
+    void reserved(std::size_t count) { take(count); }
 
 private:
-    const std::uint8_t* take(std::size_t count, const char* what) {
+    const std::uint8_t* take(std::size_t count) {
         if (count > file_.size() - pos_)
-            throw ListFileDamaged{"The file ends too early: it is cut off inside " +
-                                  std::string(what) + " at byte " + std::to_string(pos_) + "."};
+            throw ListFileDamaged{
+                {TextKey::FileEndsTooEarly, {Nested(place_), Plain(static_cast<long long>(pos_))}}};
         const std::uint8_t* at = file_.data() + pos_;
         pos_ += count;
         return at;
@@ -97,6 +98,7 @@ private:
 
     std::span<const std::uint8_t> file_;
     std::size_t pos_ = 0;
+    Message place_{TextKey::PlaceHeader};
 };
 
 std::uint8_t LowByte(std::int32_t value) {
@@ -154,84 +156,84 @@ void WriteChannel(ListFileWriter& out, const ChannelRecord& channel, std::int32_
 
 SatelliteRecord ReadSatellite(ListFileReader& in) {
     SatelliteRecord satellite;
-    satellite.West = LowByte(in.integer("a satellite's direction"));
-    satellite.Position.assign(in.string("a satellite's position"));
-    satellite.Name.assign(in.string("a satellite's name"));
-    satellite.Volt_0_12 = LowByte(in.integer("a satellite's 0/12 V code"));
-    satellite.kHz22Tone = LowByte(in.integer("a satellite's 22 kHz code"));
-    satellite.C_Ku_Band = LowByte(in.integer("a satellite's band code"));
-    satellite.DiSEqC = LowByte(in.integer("a satellite's DiSEqC code"));
-    satellite.LNBType = LowByte(in.integer("a satellite's LNB type"));
-    satellite.LNB1 = in.number("a satellite's LNB1 frequency");
-    satellite.LNB2 = in.number("a satellite's LNB2 frequency");
+    satellite.West = LowByte(in.integer());
+    satellite.Position.assign(in.string());
+    satellite.Name.assign(in.string());
+    satellite.Volt_0_12 = LowByte(in.integer());
+    satellite.kHz22Tone = LowByte(in.integer());
+    satellite.C_Ku_Band = LowByte(in.integer());
+    satellite.DiSEqC = LowByte(in.integer());
+    satellite.LNBType = LowByte(in.integer());
+    satellite.LNB1 = in.number();
+    satellite.LNB2 = in.number();
     return satellite;
 }
 
 TransponderRecord ReadTransponder(ListFileReader& in) {
     TransponderRecord transponder;
-    transponder.SatelliteIndex = LowByte(in.integer("a transponder's satellite"));
-    transponder.FEC = LowByte(in.number("a transponder's FEC"));
-    transponder.Freq = in.number("a transponder's frequency");
-    transponder.Polarity = LowByte(in.number("a transponder's polarity"));
-    transponder.SR = in.number("a transponder's symbol rate");
+    transponder.SatelliteIndex = LowByte(in.integer());
+    transponder.FEC = LowByte(in.number());
+    transponder.Freq = in.number();
+    transponder.Polarity = LowByte(in.number());
+    transponder.SR = in.number();
     return transponder;
 }
 
 ChannelRecord ReadChannel(ListFileReader& in) {
     ChannelRecord channel;
     for (const auto flag : kChannelFlagMembers)
-        channel.*flag = in.integer("a channel's flags") == 1 ? 1 : 0;
-    in.integer("a channel's satellite");
-    channel.TransponderIndex = in.integer("a channel's transponder");
-    channel.APID = in.number("a channel's audio PID");
-    in.reserved(1, "a channel record");
-    channel.Nazwa.assign(in.string("a channel's name"));
-    in.string("a channel's section letter");
-    in.reserved(8, "a channel record");
-    channel.PRC = in.number("a channel's PCR PID");
-    in.reserved(4, "a channel record");
-    channel.TXT = in.number("a channel's teletext PID");
-    in.reserved(3, "a channel record");
-    channel.VPID = in.number("a channel's video PID");
-    channel.ChID = in.number("a channel's service ID");
+        channel.*flag = in.integer() == 1 ? 1 : 0;
+    in.integer();
+    channel.TransponderIndex = in.integer();
+    channel.APID = in.number();
+    in.reserved(1);
+    channel.Nazwa.assign(in.string());
+    in.string();
+    in.reserved(8);
+    channel.PRC = in.number();
+    in.reserved(4);
+    channel.TXT = in.number();
+    in.reserved(3);
+    channel.VPID = in.number();
+    channel.ChID = in.number();
     return channel;
 }
 
-template <class Table> std::int32_t ReadCount(ListFileReader& in, const Table&, const char* what) {
-    const std::size_t at = in.offset();
-    const std::int32_t count = in.integer(what);
-    if (count < 0 || count > Table::kCapacity)
-        throw ListFileDamaged{"The file declares " + std::to_string(count) + " " + what +
-                              " at byte " + std::to_string(at) + "; a list holds at most " +
-                              std::to_string(Table::kCapacity) + "."};
-    return count;
-}
-
+// The records of one table: their count, each record, and the word and the
+// place of a record that the messages of a damaged file use.
 template <class Table, class ReadRecord>
-void ReadTable(ListFileReader& in, Table& table, std::int32_t count, ReadRecord read) {
+void ReadTable(ListFileReader& in, Table& table, TextKey records, TextKey place, ReadRecord read) {
+    const Message recordsWord{records};
+    in.enter({TextKey::PlaceCount, {Nested(recordsWord)}});
+    const std::size_t at = in.offset();
+    const std::int32_t count = in.integer();
+    if (count < 0 || count > Table::kCapacity)
+        throw ListFileDamaged{{TextKey::FileDeclaresTooMany,
+                               {Plain(count), Nested(recordsWord),
+                                Plain(static_cast<long long>(at)), Plain(Table::kCapacity)}}};
     table.clearToZero();
-    for (std::int32_t i = 0; i < count; ++i)
+    for (std::int32_t i = 0; i < count; ++i) {
+        in.enter({place, {Plain(i + 1)}});
         table.append(read(in));
+    }
 }
 
 void CheckReferences(const ChannelDatabase& db) {
     for (int i = 0; i < db.TransponderTable.count(); ++i)
         if (db.TransponderTable[i].SatelliteIndex >= db.SatelliteTable.count())
-            throw ListFileDamaged{"Transponder " + std::to_string(i + 1) + " refers to satellite " +
-                                  std::to_string(db.TransponderTable[i].SatelliteIndex + 1) +
-                                  ", which the list does not have."};
-    const auto check = [&db](const ChannelRecordTable& table, const char* kind) {
+            throw ListFileDamaged{
+                {TextKey::TransponderWithoutSatellite,
+                 {Plain(i + 1), Plain(db.TransponderTable[i].SatelliteIndex + 1)}}};
+    const auto check = [&db](const ChannelRecordTable& table, TextKey message) {
         for (int i = 0; i < table.count(); ++i) {
             const std::int32_t reference = table[i].TransponderIndex;
             if (reference < 0 || reference >= db.TransponderTable.count())
-                throw ListFileDamaged{std::string(kind) + " channel " + std::to_string(i + 1) +
-                                      " refers to transponder " +
-                                      std::to_string(std::int64_t{reference} + 1) +
-                                      ", which the list does not have."};
+                throw ListFileDamaged{
+                    {message, {Plain(i + 1), Plain(std::int64_t{reference} + 1)}}};
         }
     };
-    check(db.TvTable, "TV");
-    check(db.RadioTable, "Radio");
+    check(db.TvTable, TextKey::TvChannelWithoutTransponder);
+    check(db.RadioTable, TextKey::RadioChannelWithoutTransponder);
 }
 
 } // namespace
@@ -265,26 +267,30 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
     return out.take();
 }
 
+bool StartsLikeListFile(std::span<const std::uint8_t> file) {
+    const std::size_t length = kListFileFormatName.size();
+    return file.size() > length && file[0] == length &&
+           std::equal(kListFileFormatName.begin(), kListFileFormatName.end(), file.begin() + 1);
+}
+
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into) {
     try {
         ListFileReader in(file);
-        in.string("the format name");
-        in.string("the format version");
-        in.string("the header notice");
+        in.string(); // the format name
+        in.string(); // the format version
+        in.string(); // the notice
 
-        const std::int32_t satellites = ReadCount(in, into.SatelliteTable, "satellites");
+        ReadTable(in, into.SatelliteTable, TextKey::SatellitesWord, TextKey::PlaceSatellite,
+                  ReadSatellite);
         // An empty position of the first satellite marks a KR 411 ST list; a
         // list without satellites has no terrestrial entry, so it is a KR 410/411 one.
-        into.ListReceiverType = satellites > 0 && in.peek(4) == 0 ? 1 : 0;
-        ReadTable(in, into.SatelliteTable, satellites, ReadSatellite);
-
-        const std::int32_t transponders = ReadCount(in, into.TransponderTable, "transponders");
-        ReadTable(in, into.TransponderTable, transponders, ReadTransponder);
-
-        const std::int32_t tv = ReadCount(in, into.TvTable, "TV channels");
-        ReadTable(in, into.TvTable, tv, ReadChannel);
-        const std::int32_t radio = ReadCount(in, into.RadioTable, "radio channels");
-        ReadTable(in, into.RadioTable, radio, ReadChannel);
+        into.ListReceiverType =
+            into.SatelliteTable.count() > 0 && into.SatelliteTable[0].Position.empty() ? 1 : 0;
+        ReadTable(in, into.TransponderTable, TextKey::TranspondersWord, TextKey::PlaceTransponder,
+                  ReadTransponder);
+        ReadTable(in, into.TvTable, TextKey::TvChannelsWord, TextKey::PlaceTvChannel, ReadChannel);
+        ReadTable(in, into.RadioTable, TextKey::RadioChannelsWord, TextKey::PlaceRadioChannel,
+                  ReadChannel);
 
         CheckReferences(into);
         return Status::Ok();

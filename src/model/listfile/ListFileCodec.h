@@ -34,4 +34,7 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db);
 // names the problem; callers load into a scratch database for that reason.
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into);
 
+// True when `file` begins with the format name every list file starts with.
+bool StartsLikeListFile(std::span<const std::uint8_t> file);
+
 } // namespace kavrelix

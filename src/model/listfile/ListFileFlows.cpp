@@ -12,7 +12,7 @@ ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
     : document_(document), prompts_(prompts) {}
 
 FileChoice ListFileFlows::listFileChoice() const {
-    return {"", texts_.filter, "cch"};
+    return {{}, {TextKey::ListFileFilter}, "cch"};
 }
 
 bool ListFileFlows::OpenListFile() {
@@ -22,7 +22,7 @@ bool ListFileFlows::OpenListFile() {
     if (!path)
         return false;
     if (const Status loaded = LoadListFile(*path); !loaded) {
-        prompts_.showError(loaded.message());
+        prompts_.showError(loaded.failure());
         return false;
     }
     return true;
@@ -35,9 +35,12 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
 
     // The scratch list is large; it lives only for the load and is swapped in whole.
     auto scratch = std::make_unique<ChannelDatabase>();
-    if (Status decoded = DecodeListFile(file, *scratch); !decoded)
-        return Status::Failure("The list file \"" + path + "\" cannot be opened. " +
-                               decoded.message());
+    if (Status decoded = DecodeListFile(file, *scratch); !decoded) {
+        // A file of something else is named as such before the detail.
+        const TextKey what =
+            StartsLikeListFile(file) ? TextKey::ListFileCannotOpen : TextKey::NotAListFile;
+        return Status::Failure(what, {Native(path), Nested(decoded.failure())});
+    }
     document_.replaceList(std::move(scratch), path, false);
     return Status::Ok();
 }
@@ -53,7 +56,7 @@ ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
     if (document_.ListFileName().empty())
         return SaveListFileAs();
     if (const Status written = WriteListFile(document_.ListFileName()); !written) {
-        prompts_.showError(written.message());
+        prompts_.showError(written.failure());
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
@@ -65,7 +68,7 @@ ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
         return SaveResult::Cancelled;
     // The name is the list's only once the file is written.
     if (const Status written = WriteListFile(*path); !written) {
-        prompts_.showError(written.message());
+        prompts_.showError(written.failure());
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
@@ -74,7 +77,7 @@ ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
 bool ListFileFlows::ConfirmDiscard() {
     if (!document_.ListChanged())
         return true;
-    switch (prompts_.askYesNoCancel(texts_.saveChangesQuestion, texts_.confirmCaption)) {
+    switch (prompts_.askYesNoCancel({TextKey::SaveChangesQuestion}, {TextKey::ConfirmCaption})) {
     case UserPrompts::Answer::Cancel:
         return false;
     case UserPrompts::Answer::No:

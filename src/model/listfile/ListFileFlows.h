@@ -8,15 +8,6 @@
 
 namespace kavrelix {
 
-// The texts the flows show, single-byte in code page 1250 by default; the
-// language files replace them.
-struct ListFileTexts {
-    std::string saveChangesQuestion = "Lista zosta\xB3"
-                                      "a zmieniona. Zapisa\xE6 zmiany?"; // S036
-    std::string confirmCaption = "Potwierd\x9F";                         // S074
-    std::string filter = "Pliki list (*.cch)|*.cch";
-};
-
 // Open, save, save as and the save prompt of the list file, on the list's
 // document.
 class ListFileFlows {
@@ -24,8 +15,6 @@ public:
     enum class SaveResult { Saved, Cancelled, Failed };
 
     ListFileFlows(ListDocument& document, UserPrompts& prompts);
-
-    void setTexts(ListFileTexts texts) { texts_ = std::move(texts); }
 
     // "Otwórz": save prompt, open dialog, load. True when a list was loaded.
     bool OpenListFile();
@@ -49,7 +38,6 @@ private:
 
     ListDocument& document_;
     UserPrompts& prompts_;
-    ListFileTexts texts_;
 };
 
 } // namespace kavrelix

@@ -35,23 +35,19 @@ int ImageDecodeReport::dropped() const {
            transpondersWithoutSatellite + channelsWithoutTransponder + channelsBeyondTable;
 }
 
-std::string ImageDecodeReport::message() const {
-    if (dropped() == 0)
-        return {};
-    std::string text =
-        "The receiver image was damaged; " + std::to_string(dropped()) + " entries were left out:";
-    const auto add = [&text](int count, const char* what) {
+Message ImageDecodeReport::message() const {
+    std::vector<Message> causes;
+    const auto add = [&causes](int count, TextKey cause) {
         if (count > 0)
-            text += " " + std::to_string(count) + " " + what + ";";
+            causes.push_back({cause, {Plain(count)}});
     };
-    add(satellitesBeyondArea, "satellites past the end of the satellite area");
-    add(transpondersBeyondArea, "transponders past the end of the transponder area");
-    add(channelsBeyondArea, "channels past the end of the channel area");
-    add(transpondersWithoutSatellite, "transponders of a satellite the list does not have");
-    add(channelsWithoutTransponder, "channels of a transponder the list does not have");
-    add(channelsBeyondTable, "channels past the 4000 a TV or radio list holds");
-    text.back() = '.';
-    return text;
+    add(satellitesBeyondArea, TextKey::SatellitesPastArea);
+    add(transpondersBeyondArea, TextKey::TranspondersPastArea);
+    add(channelsBeyondArea, TextKey::ChannelsPastArea);
+    add(transpondersWithoutSatellite, TextKey::TranspondersWithoutSatellite);
+    add(channelsWithoutTransponder, TextKey::ChannelsWithoutTransponder);
+    add(channelsBeyondTable, TextKey::ChannelsPastTable);
+    return {TextKey::ImageEntriesLeftOut, {Plain(dropped()), Nested(Joined(causes, "; "))}};
 }
 
 ImageDecodeReport DecodeReceiverImage(std::span<const std::uint8_t> image,

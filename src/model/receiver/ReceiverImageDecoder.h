@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChannelDatabase.h"
+#include "core/Message.h"
 
 #include <cstdint>
 #include <span>
@@ -19,8 +20,9 @@ struct ImageDecodeReport {
     int channelsBeyondTable = 0;          // TV or radio table already full
 
     int dropped() const;
-    // Empty when nothing was dropped, else a sentence naming each cause.
-    std::string message() const;
+    // How many entries were left out and why, each cause with its count;
+    // meaningful only when something was dropped.
+    Message message() const;
 };
 
 // The name the upload gives a satellite slot past the list's count, as it

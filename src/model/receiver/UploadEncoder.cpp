@@ -44,7 +44,7 @@ Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
     if (const auto refused = CheckTransferLimits(db, receiverType))
         return Status::Failure(*refused);
     if (!db.referencesAreValid())
-        return Status::Failure("The list refers to transponders or satellites it does not have.");
+        return Status::Failure(TextKey::ReferencesBrokenNoWrite);
     return Status::Ok();
 }
 

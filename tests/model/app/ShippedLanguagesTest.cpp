@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <string_view>
 
 namespace kavrelix {
 namespace {
@@ -29,6 +31,32 @@ TEST(ShippedLanguagesTest, PolskiGivesExactlyTheBuiltInTexts) {
     for (const TextKey key : AllTextKeys())
         EXPECT_EQ(polski.text(key), DefaultText(key)) << TextKeyName(key);
     EXPECT_EQ(polski.Charset(), 238);
+    EXPECT_EQ(polski.Locale(), "pl");
+    EXPECT_EQ(LanguageFile().Locale(), "pl"); // the built-in texts are Polish
+}
+
+// The placeholders a text fills in, as a set: "%1 of %2" gives {1, 2}.
+std::set<char> Placeholders(std::string_view text) {
+    std::set<char> numbers;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('%', at + 2))
+        if (text[at + 1] >= '1' && text[at + 1] <= '9')
+            numbers.insert(text[at + 1]);
+    return numbers;
+}
+
+TEST(ShippedLanguagesTest, EnglishGivesTheProgramsOwnMessagesWithTheSamePlaceholders) {
+    LanguageFile english;
+    ASSERT_TRUE(LanguageFile::Load(kLanguages, "English", english));
+    for (const TextKey key : AllTextKeys()) {
+        const std::string_view builtIn = BuiltInEnglish(key);
+        if (static_cast<int>(key) < 153) {
+            EXPECT_TRUE(builtIn.empty()) << TextKeyName(key);
+            continue;
+        }
+        EXPECT_EQ(english.text(key), builtIn) << TextKeyName(key);
+        EXPECT_EQ(Placeholders(DefaultText(key)), Placeholders(builtIn)) << TextKeyName(key);
+    }
 }
 
 TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
@@ -56,6 +84,7 @@ TEST(ShippedLanguagesTest, EnglishKeepsTheBlankAfterTheReceiverLabel) {
     EXPECT_EQ(english.text(TextKey::SettingsBanner).back(), ' ');
     EXPECT_EQ(english.text(TextKey::Save), "Save");
     EXPECT_EQ(english.Charset(), 0);
+    EXPECT_EQ(english.Locale(), "en");
 }
 
 } // namespace

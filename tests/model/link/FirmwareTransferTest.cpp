@@ -84,7 +84,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
 
     tick();
     EXPECT_FALSE(read.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::TransferSucceeded, "", true}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::TransferSucceeded}, true}}));
     EXPECT_EQ(events.counters.back(), "");
     Bytes file;
     ASSERT_TRUE(ReadWholeFile(target, kFirmwareFileSize, file));
@@ -99,9 +99,9 @@ TEST_F(FirmwareReadTest, FailuresNameTheirCause) {
         int ticks;
         LinkMessage message;
     } cases[] = {
-        {"not an identity", ToBytes("MoonRake\x10\x02XX"), 0, 0, {TextKey::ConnectionWrong, ""}},
-        {"silent from the start", {}, 0, 6, {TextKey::ConnectionProblemOnCom, "3"}},
-        {"silent after a block", AsBytes(IdentityAMD), 1, 6, {TextKey::TransferInterrupted, ""}},
+        {"not an identity", ToBytes("MoonRake\x10\x02XX"), 0, 0, {{TextKey::ConnectionWrong}}},
+        {"silent from the start", {}, 0, 6, {{TextKey::ConnectionProblemOnCom, {Plain("3")}}}},
+        {"silent after a block", AsBytes(IdentityAMD), 1, 6, {{TextKey::TransferInterrupted}}},
     };
     for (const auto& c : cases) {
         port = FakeSerialPort();
@@ -176,8 +176,7 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     EXPECT_TRUE(write.running());
     tick();
     EXPECT_FALSE(write.running());
-    EXPECT_EQ(events.messages,
-              (std::vector<LinkMessage>{{TextKey::FirmwareTransferred, "", true}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::FirmwareTransferred}, true}}));
     EXPECT_EQ(events.results, std::vector<bool>{true});
 }
 
@@ -190,24 +189,24 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
         std::size_t blocksSent;
         int clears;
     } cases[] = {
-        {"other receiver", {AsBytes(IdentityAMD)}, 0, {TextKey::FirmwareNotForReceiver, ""}, 0, 1},
+        {"other receiver", {AsBytes(IdentityAMD)}, 0, {{TextKey::FirmwareNotForReceiver}}, 0, 1},
         {"not an identity",
          {ToBytes("shenzhou1111")},
          0,
-         {TextKey::NotFirmwareOrConnection, ""},
+         {{TextKey::NotFirmwareOrConnection}},
          0,
          0},
         {"wrong later reply",
          {AsBytes(IdentitySST), AsBytes(IdentityAMD)},
          0,
-         {TextKey::WrongAnswer, ""},
+         {{TextKey::WrongAnswer}},
          1,
          0},
-        {"silent from the start", {}, 11, {TextKey::ConnectionProblemOnCom, "2"}, 0, 0},
+        {"silent from the start", {}, 11, {{TextKey::ConnectionProblemOnCom, {Plain("2")}}}, 0, 0},
         {"silent after a block",
          {AsBytes(IdentitySST)},
          11,
-         {TextKey::TransferInterrupted, ""},
+         {{TextKey::TransferInterrupted}},
          1,
          0},
     };

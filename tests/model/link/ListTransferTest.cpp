@@ -99,7 +99,7 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
         EXPECT_TRUE(transfer.running()) << blocksFirst;
         tick();
         EXPECT_FALSE(transfer.running()) << blocksFirst;
-        EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::NoAnswerFromReceiver, ""}}));
+        EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::NoAnswerFromReceiver}}}));
         EXPECT_EQ(events.results, std::vector<bool>{false});
         EXPECT_FALSE(transfer.TransferSucceeded);
         EXPECT_FALSE(port.opened);
@@ -153,6 +153,7 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
         EXPECT_EQ(events.results, std::vector<bool>{true});
         EXPECT_EQ(events.progressValues.back(), 640);
         EXPECT_FALSE(port.opened);
+        EXPECT_FALSE(transfer.partlyWritten());
     }
 }
 
@@ -200,9 +201,10 @@ TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
     EXPECT_TRUE(transfer.running());
     tick();
     EXPECT_FALSE(transfer.running());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::NoAnswerFromReceiver, ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::NoAnswerFromReceiver}}}));
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_EQ(port.written, std::vector<Bytes>{kWriteStart});
+    EXPECT_FALSE(transfer.partlyWritten()); // nothing of the list went out
 }
 
 TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
@@ -211,12 +213,13 @@ TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
     port.writesBeforeFailure = 1; // the stage header goes out, the record does not
     arrive(Reply("1111"));
     EXPECT_FALSE(transfer.running());
-    transfer.portFailed("The device is gone"); // the platform's own report comes too late
+    transfer.portFailed(Verbatim("The device is gone")); // the platform's own report comes too late
     transfer.abandon();
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{std::nullopt, "The device is gone"}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{Verbatim("The device is gone")}}));
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_FALSE(port.opened);
     EXPECT_FALSE(timer.active);
+    EXPECT_TRUE(transfer.partlyWritten()); // the receiver had the stage header
 }
 
 TEST_F(ListTransferTest, ClosingTheWindowStopsTheExchange) {
@@ -260,7 +263,7 @@ TEST_F(ListTransferTest, ALineThatNeverFallsQuietEndsTheStart) {
     }
     EXPECT_FALSE(transfer.running());
     EXPECT_TRUE(port.written.empty());
-    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{TextKey::ConnectionWrong, ""}}));
+    EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::ConnectionWrong}}}));
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_FALSE(port.opened);
 }

@@ -48,7 +48,11 @@ TEST(ImageMutation, DamagedImagesDecodeToValidListsAndReportWhatTheyDropped) {
                           report.channelsWithoutTransponder + report.channelsBeyondTable,
                       channels)
                 << "round " << round;
-            EXPECT_EQ(report.message().empty(), report.dropped() == 0);
+            if (report.dropped() > 0) {
+                EXPECT_NE(report.message().builtIn().find(std::to_string(report.dropped()) +
+                                                          " entries were left out"),
+                          std::string::npos);
+            }
         }
     }
 }

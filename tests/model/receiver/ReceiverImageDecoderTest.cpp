@@ -20,7 +20,7 @@ TEST(ReceiverImageDecoder, FirstTypeImageGivesEveryEdgeOfTheLayout) {
     const Bytes image = ReadImageFixture("kr411-edges.bin");
     ImageDecodeReport report;
     const auto db = Decode(image, 0, &report);
-    EXPECT_EQ(report.dropped(), 0) << report.message();
+    EXPECT_EQ(report.dropped(), 0) << report.message().builtIn();
     EXPECT_EQ(db->ListReceiverType, 0);
 
     // Five entries, the third a placeholder: records 1 to 4 stay, "Lost" drops out.
@@ -175,8 +175,8 @@ TEST(ReceiverImageDecoder, ChannelsWhoseTransponderIsMissingAreDroppedAndTheRest
     EXPECT_TRUE(db->referencesAreValid());
     EXPECT_EQ(report.transpondersWithoutSatellite, 1);
     EXPECT_EQ(report.channelsWithoutTransponder, 2);
-    EXPECT_NE(report.message().find("3 entries were left out"), std::string::npos)
-        << report.message();
+    EXPECT_NE(report.message().builtIn().find("3 entries were left out"), std::string::npos)
+        << report.message().builtIn();
 }
 
 TEST(ReceiverImageDecoder, CountsBeyondTheAreasOrTheImageAreCut) {

@@ -42,7 +42,7 @@ TEST(ReceiverMemory, ListToImageToListKeepsEveryFieldTheImageCarries) {
         ASSERT_TRUE(memory.LoadList(*list).ok());
         ImageDecodeReport report;
         const auto decoded = Decode(memory.image(), shape.receiverType, &report);
-        EXPECT_EQ(report.dropped(), 0) << report.message();
+        EXPECT_EQ(report.dropped(), 0) << report.message().builtIn();
         ExpectSameList(*decoded, *AsCarriedByReceiver(*list));
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SingleByteText.h"
+#include "core/Message.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace kavrelix {
+
+// Where a message finds its words: the language's text of each key, and the
+// code pages of the language file and of the list's names.
+struct MessageLanguage {
+    std::function<std::string(TextKey)> textOf;
+    const SingleByteText& texts;
+    const SingleByteText& names;
+};
+
+// The message as the user reads it: each piece decoded as what it is, so a
+// Polish text, a UTF-8 file name and a list name in code page 1250 all show
+// right side by side.
+QString RenderMessage(const Message& message, const MessageLanguage& language);
+
+// The message in the built-in texts (English for the program's own), as the
+// command-line tool prints it.
+QString BuiltInText(const Message& message);
+
+} // namespace kavrelix

@@ -493,6 +493,14 @@ private slots:
         QTest::keyClick(f.window.get(), Qt::Key_F10);
         QTRY_VERIFY(f.find<QMenu>("Plik1")->isVisible());
         f.find<QMenu>("Plik1")->close();
+
+        // Every activation applies the language again; nothing is marked twice,
+        // not even the language items, whose texts stay as they were.
+        f.window->FormActivate();
+        f.window->FormActivate();
+        QCOMPARE(f.action("Otwrz")->text(), QString("&Otwórz"));
+        QCOMPARE(f.action("English")->text(), QString("&English"));
+        QCOMPARE(f.action("Polski")->text(), QString("&Polski"));
     }
 
     void theAboutWindowIsRoundedAndReadable() {

@@ -280,7 +280,7 @@ private slots:
         QVERIFY(form);
         auto* cancel = form->findChild<QPushButton*>("Button3");
         QVERIFY(cancel->isVisibleTo(form));
-        QCOMPARE(cancel->text(), QString("Anuluj"));
+        QCOMPARE(cancel->text(), QString("&Anuluj"));
         cancel->click();
         QTRY_VERIFY(form.isNull());
         QCOMPARE(ListBytes(f.window->document().tables()), before);
@@ -296,7 +296,10 @@ private slots:
         QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
         QVERIFY(form);
         QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("COM1"));
-        form->findChild<QPushButton*>("Button2")->click();
+        // "&Nie" answers from the keyboard.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(form.isNull());
         QCOMPARE(ListBytes(f.window->document().tables()), before);
         QVERIFY(f.window->prompts().errors.empty());

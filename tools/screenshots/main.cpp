@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: kavrelix-screenshots SAMPLE.cch OUTDIR\n");
         return 2;
     }
-    const QString sample = QString::fromLocal8Bit(argv[1]);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString sample = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QDir out(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     if (!QFileInfo(sample).isFile() || !out.exists()) {
         std::fprintf(stderr, "kavrelix-screenshots: no such sample list or output folder\n");
         return 1;
@@ -71,7 +71,15 @@ int main(int argc, char* argv[]) {
     window.prompts().recordErrorsOnly = true;
     window.resize(1100, 720);
     window.show();
-    window.prompts().nextOpenFile.push_back(QFile::encodeName(sample).toStdString());
+    // The list is opened by a relative name, so that the status bar shows
+    // "lists/..." and no folder of the machine the pictures were made on.
+    const QString listName = "lists/" + QFileInfo(sample).fileName();
+    if (!QDir(settings.path()).mkpath("lists") ||
+        !QFile::copy(sample, settings.filePath(listName)) || !QDir::setCurrent(settings.path())) {
+        std::fprintf(stderr, "kavrelix-screenshots: cannot prepare %s\n", qPrintable(listName));
+        return 1;
+    }
+    window.prompts().nextOpenFile.push_back(QFile::encodeName(listName).toStdString());
     window.findChild<QAction*>("Otwrz")->trigger();
     if (!window.prompts().errors.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(window.prompts().errors.front()));

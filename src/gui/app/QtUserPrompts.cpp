@@ -8,6 +8,9 @@
 namespace kavrelix {
 namespace {
 
+// Errors and information boxes name the program, not its executable.
+const QString kBoxCaption = QStringLiteral("Kavrelix");
+
 template <class T> std::optional<T> TakeNext(std::deque<T>& queue) {
     if (queue.empty())
         return std::nullopt;
@@ -104,14 +107,14 @@ void QtUserPrompts::showError(const Message& message) {
     const QString text = shown(message);
     errors.push_back(text);
     if (!recordErrorsOnly)
-        QMessageBox::critical(parent_, QString(), text);
+        QMessageBox::critical(parent_, kBoxCaption, text);
 }
 
 void QtUserPrompts::showInformation(const Message& message) {
     const QString text = shown(message);
     informations.push_back(text);
     if (!recordErrorsOnly)
-        QMessageBox::information(parent_, QString(), text);
+        QMessageBox::information(parent_, kBoxCaption, text);
 }
 
 } // namespace kavrelix

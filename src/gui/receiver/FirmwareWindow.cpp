@@ -2,6 +2,7 @@
 
 #include "QueuedMessage.h"
 #include "core/FileIO.h"
+#include "ui/AccessKeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,8 +71,9 @@ void FirmwareWindow::prepare(Setup setup, const WindowTexts& texts) {
     setup_ = std::move(setup);
     texts_ = texts;
     setWindowTitle(texts_.text(TextKey::FirmwareTransfer));
-    Button1->setText(texts_.text(TextKey::ReadFirmware));
-    Button2->setText(texts_.text(TextKey::WriteFirmware));
+    QString keys;
+    Button1->setText(WithAccessKey(texts_.text(TextKey::ReadFirmware), keys));
+    Button2->setText(WithAccessKey(texts_.text(TextKey::WriteFirmware), keys));
     Label2->setText(setup_.receiverType == 1 ? "KAVREL KR 411 ST (Combo)"
                                              : "KAVREL KR 411 (Single)");
 }

@@ -2,6 +2,7 @@
 
 #include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
+#include "ui/AccessKeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,13 +48,14 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     Label3 = RedLabel("Label3", this);
     Label4 = RedLabel("Label4", this);
     Label5 = RedLabel("Label5", this);
-    Button1 = new QPushButton(texts_.text(TextKey::Yes), this);
+    QString keys;
+    Button1 = new QPushButton(WithAccessKey(texts_.text(TextKey::Yes), keys), this);
     Button1->setObjectName("Button1");
-    Button2 = new QPushButton(texts_.text(TextKey::No), this);
+    Button2 = new QPushButton(WithAccessKey(texts_.text(TextKey::No), keys), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
     // While an exchange runs: ends it as closing the window does.
-    Button3 = new QPushButton(texts_.text(TextKey::Cancel), this);
+    Button3 = new QPushButton(WithAccessKey(texts_.text(TextKey::Cancel), keys), this);
     Button3->setObjectName("Button3");
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -157,17 +159,16 @@ void ListTransferWindow::message(const LinkMessage& message) {
 }
 
 void ListTransferWindow::finished(bool succeeded) {
-    // After the port notification has returned: the message first, then the
-    // window closes, so whoever hears of the end finds no box still open.
+    // After the port notification has returned: the window goes, its message
+    // stands alone over the main window, and only then does the window say
+    // it is done, so whoever hears of the end finds no box still open.
     QTimer::singleShot(0, this, [this, succeeded] {
+        const bool open = isVisible();
+        hide();
         if (const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt))
             told->success ? prompts_.showInformation(told->text) : prompts_.showError(told->text);
-        if (!isVisible())
-            return;
-        if (succeeded)
-            accept();
-        else
-            QDialog::reject();
+        if (open)
+            done(succeeded ? Accepted : Rejected);
     });
 }
 

@@ -11,11 +11,28 @@ bool Takes(QChar c, const QString& used) {
     return c.isLetterOrNumber() && !used.contains(c.toLower());
 }
 
-// The texts were just set from the language, without marks.
+// Where an item keeps the text it had before it was marked, so that marking
+// again starts from that text and not from the marked one.
+constexpr char kUnmarkedText[] = "kavrelixUnmarkedText";
+constexpr char kMarkedText[] = "kavrelixMarkedText";
+
+QString Unmarked(const QAction* action) {
+    const QVariant marked = action->property(kMarkedText);
+    if (marked.isValid() && marked.toString() == action->text())
+        return action->property(kUnmarkedText).toString();
+    return action->text(); // set anew since
+}
+
 void MarkEach(const QList<QAction*>& actions, QString used) {
-    for (QAction* action : actions)
-        if (!action->isSeparator() && !action->text().isEmpty())
-            action->setText(WithAccessKey(action->text(), used));
+    for (QAction* action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString unmarked = Unmarked(action);
+        const QString marked = WithAccessKey(unmarked, used);
+        action->setText(marked);
+        action->setProperty(kUnmarkedText, unmarked);
+        action->setProperty(kMarkedText, marked);
+    }
 }
 
 } // namespace

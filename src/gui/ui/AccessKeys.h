@@ -16,7 +16,8 @@ QString WithAccessKey(const QString& text, QString& used);
 // Marks an access key in each title of the bar and each command of a menu,
 // unique within each, a menu's keys avoiding `reserved`. A submenu's title is
 // marked with its menu's commands, its own commands by a call of their own.
-// The texts must have just been set, without marks.
+// The texts are as the language gave them; marking again, with or without
+// new texts, never marks twice.
 void MarkAccessKeys(QMenuBar* bar);
 void MarkAccessKeys(QMenu* menu, const QString& reserved = {});
 

@@ -459,6 +459,28 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "e by\xE6 teraz niepe\xB3na. Zapisa\xE6 list\xEA do tunera ponownie?",
      "The write stopped after the receiver had taken part of the list: the receiver's list may now "
      "be incomplete. Write the list to the receiver again?"},
+    {TextKey::BoxNotAnInteger, "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9.",
+     "'%1' is not a valid integer value."},
+    {TextKey::BoxNotANumber, "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9.",
+     "'%1' is not a valid number."},
+    {TextKey::NoSuchTransponder,
+     "Na li\x9C"
+     "cie nie ma transpondera %1.",
+     "There is no transponder %1 in the list."},
+    {TextKey::NoSuchSatellite,
+     "Na li\x9C"
+     "cie nie ma satelity %1.",
+     "There is no satellite %1 in the list."},
+    {TextKey::TerrestrialEntryNotEdited,
+     "Pozycji naziemnej listy KR 411 ST nie mo\xBFna edytowa\xE6.",
+     "The terrestrial entry of a KR 411 ST list cannot be edited."},
+    {TextKey::RadioHasNoVideoPid, "Kana\xB3 radiowy nie ma Video PID.",
+     "A radio channel has no video PID."},
+    {TextKey::NameNotEncodable,
+     "Nazwa zawiera znaki, kt\xF3rych lista nie mo\xBF"
+     "e zawiera\xE6.",
+     "The name holds characters that a list cannot hold."},
+    {TextKey::TransponderKept, "bez zmiany: %1", "unchanged: %1"},
 }};
 
 constexpr bool InKeyOrder() {

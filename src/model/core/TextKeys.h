@@ -324,9 +324,25 @@ enum class TextKey : std::uint16_t {
     // S225 "Zapis przerwał się, gdy tuner przyjął już część listy: lista w tunerze może być teraz
     // niepełna. Zapisać listę do tunera ponownie?"
     WriteAgainQuestion = 225,
+    // S226 "„%1” nie jest prawidłową liczbą całkowitą."
+    BoxNotAnInteger = 226,
+    // S227 "„%1” nie jest prawidłową liczbą."
+    BoxNotANumber = 227,
+    // S228 "Na liście nie ma transpondera %1."
+    NoSuchTransponder = 228,
+    // S229 "Na liście nie ma satelity %1."
+    NoSuchSatellite = 229,
+    // S230 "Pozycji naziemnej listy KR 411 ST nie można edytować."
+    TerrestrialEntryNotEdited = 230,
+    // S231 "Kanał radiowy nie ma Video PID."
+    RadioHasNoVideoPid = 231,
+    // S232 "Nazwa zawiera znaki, których lista nie może zawierać."
+    NameNotEncodable = 232,
+    // S233 "bez zmiany: %1"
+    TransponderKept = 233,
 };
 
-inline constexpr int kTextKeyCount = 225;
+inline constexpr int kTextKeyCount = 233;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -28,6 +28,7 @@ QStringList Positionals(const QCommandLineParser& parser, int count);
 extern const CliCommand kDumpCommand;
 extern const CliCommand kBuildCommand;
 extern const CliCommand kResaveCommand;
+extern const CliCommand kEditCommand;
 extern const CliCommand kTextsCommand;
 extern const CliCommand kReadCommand;
 extern const CliCommand kWriteCommand;

@@ -17,10 +17,11 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {&kDumpCommand,         &kBuildCommand,         &kResaveCommand,
-                              &kTextsCommand,        &kReadCommand,          &kWriteCommand,
-                              &kFirmwareReadCommand, &kFirmwareWriteCommand, &kKeyCommand,
-                              &kDecodeImageCommand,  &kEncodeStagesCommand,  &kMakeImageCommand};
+const std::array kCommands = {&kDumpCommand,     &kBuildCommand,        &kResaveCommand,
+                              &kEditCommand,     &kTextsCommand,        &kReadCommand,
+                              &kWriteCommand,    &kFirmwareReadCommand, &kFirmwareWriteCommand,
+                              &kKeyCommand,      &kDecodeImageCommand,  &kEncodeStagesCommand,
+                              &kMakeImageCommand};
 
 int Usage() {
     QTextStream err(stderr);

@@ -1,6 +1,6 @@
 // Renders the main window offscreen with the sample list, one picture per tab
 // in Polish and in English, the settings, list transfer and firmware windows
-// in both languages, the remote and the about window.
+// and the four editors in both languages, the remote and the about window.
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -105,13 +107,24 @@ int main(int argc, char* argv[]) {
             if (!Save(window.grab(), file))
                 return 1;
         }
+        // The editors open for the first row of their lists, the satellite
+        // editor for the second (the first is the terrestrial entry).
+        auto* satellites = window.findChild<QListView*>("SatList");
+        satellites->selectionModel()->select(satellites->model()->index(1, 0),
+                                             QItemSelectionModel::ClearAndSelect);
+        outer->setCurrentIndex(0);
+        inner->setCurrentIndex(0);
         const struct {
             const char* name;
             const char* command;
             const char* form;
         } dialogs[] = {{"settings", "Ustawieniaportu1", "TForm4"},
                        {"list-transfer", "Odczytlisty1", "TForm5"},
-                       {"firmware", "Transferoprogramowania1", "TForm6"}};
+                       {"firmware", "Transferoprogramowania1", "TForm6"},
+                       {"channel-editor", "PopEdytuj", "TForm2"},
+                       {"list-assignment", "ZmianaList", "TForm8"},
+                       {"transponder-editor", "PopTrEdytuj", "TForm7"},
+                       {"satellite-editor", "PopSatEdytuj", "TForm9"}};
         for (const auto& d : dialogs) {
             const QString file =
                 out.filePath(QString("%1-%2.png").arg(d.name, QString(language).toLower()));

@@ -1,5 +1,6 @@
 #include "SettingsDialog.h"
 
+#include "editors/GradientCaption.h"
 #include "receiver/ReceiverName.h"
 
 #include <QComboBox>
@@ -105,14 +106,14 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(GroupBox1);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetCaptionedLayout(this, layout)->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SettingsDialog::SpeedButtonClick(std::size_t program) {

@@ -19,7 +19,9 @@ public:
                 const SingleByteText& names)
         : texts_(&texts), decoder_(&decoder), names_(&names) {}
 
-    QString text(TextKey key) const { return decoder_->decode(texts_->text(key)); }
+    QString text(TextKey key, TextPlace place = TextPlace::First) const {
+        return decoder_->decode(texts_->text(key, place));
+    }
     QString message(const Message& message) const {
         const LanguageFile& texts = *texts_;
         return RenderMessage(

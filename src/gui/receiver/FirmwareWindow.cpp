@@ -2,6 +2,7 @@
 
 #include "QueuedMessage.h"
 #include "core/FileIO.h"
+#include "editors/GradientCaption.h"
 #include "ui/AccessKeys.h"
 
 #include <QHBoxLayout>
@@ -34,9 +35,9 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     ProgressBar1->setRange(0, kFirmwareBlocks);
     ProgressBar1->setTextVisible(false);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     // As wide as the system's window at least, and as the language's texts need.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    SetCaptionedLayout(this, layout)->setSizeConstraint(QLayout::SetMinimumSize);
     ProgressBar1->setMinimumWidth(420);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);

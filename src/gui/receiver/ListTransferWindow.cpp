@@ -1,5 +1,6 @@
 #include "ListTransferWindow.h"
 
+#include "editors/GradientCaption.h"
 #include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
 #include "ui/AccessKeys.h"
@@ -65,9 +66,9 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     ProgressBar1->setRange(0, ListTransfer::kProgressMax);
     ProgressBar1->setTextVisible(false);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     // As wide as the system's window at least, and as the language's texts need.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    SetCaptionedLayout(this, layout)->setSizeConstraint(QLayout::SetMinimumSize);
     ProgressBar1->setMinimumWidth(430);
     layout->addWidget(Label1);
     layout->addWidget(Label2);

@@ -1,8 +1,10 @@
 #include "AccessKeys.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace kavrelix {
 namespace {
@@ -16,23 +18,25 @@ bool Takes(QChar c, const QString& used) {
 constexpr char kUnmarkedText[] = "kavrelixUnmarkedText";
 constexpr char kMarkedText[] = "kavrelixMarkedText";
 
-QString Unmarked(const QAction* action) {
-    const QVariant marked = action->property(kMarkedText);
-    if (marked.isValid() && marked.toString() == action->text())
-        return action->property(kUnmarkedText).toString();
-    return action->text(); // set anew since
+// Marks the text of `item` (an action, a label or a button) from its
+// unmarked text, which it keeps for the next marking.
+template <class Item> void MarkOnce(Item* item, QString& used) {
+    const QVariant marked = item->property(kMarkedText);
+    const QString unmarked = marked.isValid() && marked.toString() == item->text()
+                                 ? item->property(kUnmarkedText).toString()
+                                 : item->text(); // set anew since
+    if (unmarked.isEmpty())
+        return;
+    const QString text = WithAccessKey(unmarked, used);
+    item->setText(text);
+    item->setProperty(kUnmarkedText, unmarked);
+    item->setProperty(kMarkedText, text);
 }
 
 void MarkEach(const QList<QAction*>& actions, QString used) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || action->text().isEmpty())
-            continue;
-        const QString unmarked = Unmarked(action);
-        const QString marked = WithAccessKey(unmarked, used);
-        action->setText(marked);
-        action->setProperty(kUnmarkedText, unmarked);
-        action->setProperty(kMarkedText, marked);
-    }
+    for (QAction* action : actions)
+        if (!action->isSeparator())
+            MarkOnce(action, used);
 }
 
 } // namespace
@@ -64,6 +68,25 @@ void MarkAccessKeys(QMenuBar* bar) {
 
 void MarkAccessKeys(QMenu* menu, const QString& reserved) {
     MarkEach(menu->actions(), reserved);
+}
+
+void MarkAccessKeys(QWidget* dialog) {
+    QString used;
+    // The buttons keep their letters first, then the boxes' labels, then the
+    // check and option boxes.
+    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    const auto takesKey = [](const QWidget* widget) {
+        return widget && widget->isEnabled() && !widget->isHidden();
+    };
+    for (QAbstractButton* button : buttons)
+        if (qobject_cast<QPushButton*>(button) && takesKey(button))
+            MarkOnce(button, used);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (takesKey(label->buddy()))
+            MarkOnce(label, used);
+    for (QAbstractButton* button : buttons)
+        if (!qobject_cast<QPushButton*>(button) && takesKey(button))
+            MarkOnce(button, used);
 }
 
 } // namespace kavrelix

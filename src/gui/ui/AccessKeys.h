@@ -5,6 +5,7 @@
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace kavrelix {
 
@@ -20,5 +21,8 @@ QString WithAccessKey(const QString& text, QString& used);
 // new texts, never marks twice.
 void MarkAccessKeys(QMenuBar* bar);
 void MarkAccessKeys(QMenu* menu, const QString& reserved = {});
+// Marks the push buttons, the labels of boxes and the check and option boxes
+// of a dialog that are enabled and not hidden, unique within it.
+void MarkAccessKeys(QWidget* dialog);
 
 } // namespace kavrelix

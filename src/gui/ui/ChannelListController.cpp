@@ -1,12 +1,15 @@
 #include "ChannelListController.h"
 
 #include "ChannelClipboardMime.h"
+#include "EventHook.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "TabSheets.h"
 #include "core/ChannelClipboard.h"
 #include "core/ChannelSelection.h"
 #include "core/NameSearch.h"
+#include "editors/ChannelEditorDialog.h"
+#include "editors/ListAssignmentDialog.h"
 #include "ui/CommandEnabling.h"
 #include "ui/RowTexts.h"
 
@@ -25,33 +28,6 @@
 namespace kavrelix {
 namespace {
 
-// Runs `accept` when Return or Enter is pressed in the watched field.
-class ReturnKeyFilter : public QObject {
-public:
-    ReturnKeyFilter(QObject* parent, std::function<void()> accept)
-        : QObject(parent), accept_(std::move(accept)) {}
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        accept_();
-        return true;
-    }
-
-private:
-    std::function<void()> accept_;
-};
-
-// The row picture of a channel starts with its check box.
-bool OnCheckBox(const QListView* list, const QModelIndex& index, const QPoint& at) {
-    const QRect row = list->visualRect(index);
-    return at.x() >= row.left() && at.x() < row.left() + 20;
-}
-
 // A field inside a menu was accepted: the menus it stands in close.
 void CloseOpenMenus() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -69,7 +45,10 @@ ChannelListController::ChannelListController(const ListContext& context, const C
       PageControl1(new QTabWidget(parent)), TabSheet1(nullptr), TabSheet2(nullptr),
       TVList(MakeListView("TVList", tvModel_, PageControl1)),
       RList(MakeListView("RList", radioModel_, PageControl1)),
-      Button1(new QToolButton(PageControl1)) {
+      Button1(new QToolButton(PageControl1)),
+      channelEditor_(
+          new ChannelEditorDialog(context.texts, context.dataText, context.prompts, parent)),
+      listAssignment_(new ListAssignmentDialog(context.texts, parent)) {
     PageControl1->setObjectName("PageControl1");
     TabSheet1 = TabSheet("TabSheet1", TVList);
     TabSheet2 = TabSheet("TabSheet2", RList);
@@ -97,6 +76,7 @@ ChannelListController::ChannelListController(const ListContext& context, const C
             enableCommands();
         });
         watchSelection(list);
+        onRowDoubleClicked(list, [this] { Edytuj1Click(); });
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
@@ -127,6 +107,10 @@ void ChannelListController::connectCommands() {
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
     connect(group_.PopupMenu1, &QMenu::aboutToShow, this, &ChannelListController::PopupMenu1Popup);
+    connect(group_.PopEdytuj, &QAction::triggered, this, &ChannelListController::Edytuj1Click);
+    applyOnAccept(channelEditor_);
+    connect(group_.ZmianaList, &QAction::triggered, this, &ChannelListController::ZmianaListClick);
+    connect(listAssignment_, &QDialog::accepted, this, &ChannelListController::applyListAssignment);
 
     // The selection commands compute a selection of the list on screen.
     const auto selectChannels = [this](QAction* item, auto select) {
@@ -174,8 +158,16 @@ void ChannelListController::connectCommands() {
                                                   PickedLine(group_.PopZaznTransp, picked)));
     });
 
-    group_.PopPrzedKan->installEventFilter(
-        new ReturnKeyFilter(group_.PopPrzedKan, [this] { PopPrzedKanAccept(); }));
+    // Return or Enter in the number field accepts it.
+    HookEvents(group_.PopPrzedKan, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        PopPrzedKanAccept();
+        return true;
+    });
     connect(group_.PopSzukaj, &QLineEdit::returnPressed, this,
             &ChannelListController::PopSzukajAccept);
 }
@@ -326,7 +318,7 @@ bool ChannelListController::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QModelIndex index = list->indexAt(mouse->position().toPoint());
             if (mouse->button() != Qt::LeftButton || !index.isValid() ||
-                !OnCheckBox(list, index, mouse->position().toPoint()))
+                !OverRowPicture(list, index, mouse->position().toPoint()))
                 return false;
             flipFavourite(list, index.row());
             const int first = FirstSelectedRow(list);
@@ -359,10 +351,34 @@ bool ChannelListController::eventFilter(QObject* watched, QEvent* event) {
 void ChannelListController::FlagBoxClick(const PanelFlags& flags) {
     const ChannelList kind = activeChannelKind();
     const ListSelection selection = SelectedRows(activeChannelList());
-    if (const Status status = context_.document.edit(
-            [&](ChannelDatabase& t) { return SetFlagsFromPanel(t, kind, selection, flags); });
-        !status)
-        context_.prompts.showError(status.failure());
+    applyEdit([&](ChannelDatabase& t) { return SetFlagsFromPanel(t, kind, selection, flags); });
+}
+
+void ChannelListController::Edytuj1Click() {
+    QListView* list = activeChannelList();
+    const int first = FirstSelectedRow(list);
+    if (first >= 0)
+        channelEditor_->EditChannel(tables(), activeChannelKind(), first);
+}
+
+void ChannelListController::ZmianaListClick() {
+    if (SelectedCount(activeChannelList()) == 0)
+        return;
+    assignedKind_ = activeChannelKind();
+    assignedRows_ = SelectedRows(activeChannelList());
+    assignedCurrent_ = activeChannelList()->currentIndex().row();
+    listAssignment_->ZmianaListClick();
+}
+
+void ChannelListController::applyListAssignment() {
+    const FavouriteAssignments assignments = listAssignment_->assignments();
+    if (!applyEdit([&](ChannelDatabase& t) {
+            return AssignToLists(t, assignedKind_, assignedRows_, assignments);
+        }))
+        return;
+    // The channel current before the dialog is the one selected after it.
+    QListView* list = listOf(assignedKind_);
+    SelectOnly(list, assignedCurrent_ >= 0 ? assignedCurrent_ : assignedRows_.front());
 }
 
 void ChannelListController::PopDodajClick() {

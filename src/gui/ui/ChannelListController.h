@@ -3,6 +3,7 @@
 #include "EditGroups.h"
 #include "ListController.h"
 #include "core/ChannelOperations.h"
+#include "core/ListSelection.h"
 
 class QListView;
 class QTabWidget;
@@ -10,7 +11,9 @@ class QToolButton;
 
 namespace kavrelix {
 
+class ChannelEditorDialog;
 class ChannelListModel;
+class ListAssignmentDialog;
 
 // The channel page: the TV and radio lists on their tabs (PageControl1) with
 // the channel edit group, the clipboard, searching, selecting, dragging, the
@@ -63,6 +66,11 @@ private:
     void PopWklejClick();
     // Ctrl+V with the other list's channels on the clipboard says why nothing happens.
     void explainRefusedPaste();
+    // The channel editor for the first selected channel of the list on screen.
+    void Edytuj1Click();
+    // The list-assignment dialog for the selected channels of the list on screen.
+    void ZmianaListClick();
+    void applyListAssignment();
     void PopPrzedKanAccept();
     void PopSzukajAccept();
     void Button1Click();
@@ -76,6 +84,12 @@ private:
     QListView* TVList;
     QListView* RList;
     QToolButton* Button1;
+    ChannelEditorDialog* channelEditor_;
+    ListAssignmentDialog* listAssignment_;
+    // What the list-assignment dialog was opened for.
+    ChannelList assignedKind_ = ChannelList::Tv;
+    ListSelection assignedRows_;
+    int assignedCurrent_ = -1;
     bool listShown_ = false;
     bool selectionAttached_ = true;
     int LastTvRow = 0;

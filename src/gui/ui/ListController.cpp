@@ -1,5 +1,6 @@
 #include "ListController.h"
 
+#include "EventHook.h"
 #include "ListDragReorder.h"
 #include "ListModels.h"
 #include "ListViewSelection.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace kavrelix {
 namespace {
@@ -121,6 +123,21 @@ void ListController::reorderOnDrop(QListView* list, Reorder reorder) {
     });
 }
 
+void ListController::onRowDoubleClicked(QListView* list, std::function<void()> open) {
+    HookEvents(list->viewport(), [list, open](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = list->indexAt(at);
+        if (mouse->button() != Qt::LeftButton || !index.isValid() ||
+            OverRowPicture(list, index, at))
+            return false;
+        open();
+        return true;
+    });
+}
+
 int ListController::SelectCurrentRow(QListView* list, int current) {
     const int count = list->model()->rowCount();
     if (count == 0)
@@ -132,6 +149,7 @@ int ListController::SelectCurrentRow(QListView* list, int current) {
 
 void ListController::runOperation(QListView* list, const Operation& operation) {
     ListSelection selection = SelectedRows(list);
+    // The wait cursor is gone before a refusal is shown.
     const Status status = [&] {
         const WaitCursor wait;
         return context_.document.edit(
@@ -142,6 +160,14 @@ void ListController::runOperation(QListView* list, const Operation& operation) {
         return;
     }
     ShowSelection(list, selection);
+}
+
+bool ListController::applyEdit(const ListDocument::Edit& change) {
+    if (const Status status = context_.document.edit(change); !status) {
+        context_.prompts.showError(status.failure());
+        return false;
+    }
+    return true;
 }
 
 bool ListController::confirm(TextKey question) const {

@@ -8,6 +8,7 @@
 #include "document/ListDocument.h"
 #include "platform/SingleByteText.h"
 
+#include <QDialog>
 #include <QObject>
 #include <functional>
 #include <initializer_list>
@@ -93,6 +94,9 @@ protected:
     void onRowConcerned(QListView* list, std::function<void(int row)> handler);
     // A drop of the selected rows of `list` runs `reorder` with the row dropped on.
     void reorderOnDrop(QListView* list, Reorder reorder);
+    // A double-click over a row of `list`, not over its first picture, runs
+    // `open` (the row's editor, for the first selected row).
+    void onRowDoubleClicked(QListView* list, std::function<void()> open);
     // Selects row `current` of `list`, or its first row when `current` is
     // past the end, with the focus; returns the row, or -1 for an empty list.
     static int SelectCurrentRow(QListView* list, int current);
@@ -101,6 +105,15 @@ protected:
     // with the wait cursor; shows its message when refused, else the
     // selection it leaves.
     void runOperation(QListView* list, const Operation& operation);
+    // Runs `change` as one edit of the list; shows its message when refused.
+    // True when the edit was done.
+    bool applyEdit(const ListDocument::Edit& change);
+    // Each "OK" of an editor dialog writes its editor's record as one edit.
+    template <class Dialog> void applyOnAccept(Dialog* dialog) {
+        connect(dialog, &QDialog::accepted, this, [this, dialog] {
+            applyEdit([dialog](ChannelDatabase& tables) { return dialog->editor().apply(tables); });
+        });
+    }
     bool onScreen() const { return onScreen_; }
     bool confirm(TextKey question) const;
     void showMessage(TextKey message) const;

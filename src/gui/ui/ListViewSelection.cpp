@@ -52,4 +52,10 @@ void SelectOnly(QListView* list, int row) {
     list->scrollTo(index);
 }
 
+bool OverRowPicture(const QListView* list, const QModelIndex& index, const QPoint& at) {
+    constexpr int kPictureWidth = 20;
+    const QRect row = list->visualRect(index);
+    return at.x() >= row.left() && at.x() < row.left() + kPictureWidth;
+}
+
 } // namespace kavrelix

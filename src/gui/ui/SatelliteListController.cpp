@@ -3,6 +3,7 @@
 #include "ListModels.h"
 #include "ListViewSelection.h"
 #include "core/SatelliteOperations.h"
+#include "editors/SatelliteEditorDialog.h"
 #include "ui/CommandEnabling.h"
 
 #include <QAction>
@@ -16,7 +17,9 @@ SatelliteListController::SatelliteListController(const ListContext& context,
                                                  const SatelliteGroup& group, QWidget* parent)
     : ListController(context, parent), group_(group),
       model_(new SatelliteListModel(context.document, context.dataText, this)),
-      SatList(MakeListView("SatList", model_, parent)) {
+      SatList(MakeListView("SatList", model_, parent)),
+      satelliteEditor_(
+          new SatelliteEditorDialog(context.texts, context.dataText, context.prompts, parent)) {
     AttachGroup(group_.PopupMenu3, {}, {SatList});
     connect(group_.PopSatDodaj, &QAction::triggered, this,
             &SatelliteListController::PopSatDodajClick);
@@ -29,6 +32,17 @@ SatelliteListController::SatelliteListController(const ListContext& context,
     connect(SatList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SatelliteListController::PopupMenu3Popup);
     reorderOnDrop(SatList, ReorderSatellites);
+    connect(group_.PopSatEdytuj, &QAction::triggered, this,
+            &SatelliteListController::SatListDblClick);
+    onRowDoubleClicked(SatList, [this] { SatListDblClick(); });
+    applyOnAccept(satelliteEditor_);
+}
+
+void SatelliteListController::SatListDblClick() {
+    const int first = FirstSelectedRow(SatList);
+    if (SelectedCount(SatList) != 1 || !SatelliteEditor::Edits(tables(), first))
+        return;
+    satelliteEditor_->EditSatellite(tables(), first);
 }
 
 void SatelliteListController::FillSatelliteList() {

@@ -7,6 +7,7 @@ class QListView;
 
 namespace kavrelix {
 
+class SatelliteEditorDialog;
 class SatelliteListModel;
 
 // The satellite list (SatList) with its edit group: adding, deleting and
@@ -34,6 +35,9 @@ public:
 private:
     void PopSatDodajClick();
     void PopSatUsunClick();
+    // The satellite editor for the one selected satellite; never for the
+    // terrestrial entry of a KR 411 ST list.
+    void SatListDblClick();
     // False, after a beep for the terrestrial entry, when the selected
     // satellites may not be added to or deleted.
     bool satelliteSelectionMayChange() const;
@@ -42,6 +46,7 @@ private:
     const SatelliteGroup& group_;
     SatelliteListModel* model_;
     QListView* SatList;
+    SatelliteEditorDialog* satelliteEditor_;
     bool listShown_ = false;
 };
 

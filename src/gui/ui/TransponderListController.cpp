@@ -4,6 +4,7 @@
 #include "ListViewSelection.h"
 #include "core/ChannelSelection.h"
 #include "core/TransponderOperations.h"
+#include "editors/TransponderEditorDialog.h"
 #include "ui/CommandEnabling.h"
 
 #include <QAction>
@@ -16,7 +17,9 @@ TransponderListController::TransponderListController(const ListContext& context,
                                                      const TransponderGroup& group, QWidget* parent)
     : ListController(context, parent), group_(group),
       model_(new TransponderListModel(context.document, context.dataText, this)),
-      TranspList(MakeListView("TranspList", model_, parent)) {
+      TranspList(MakeListView("TranspList", model_, parent)),
+      transponderEditor_(
+          new TransponderEditorDialog(context.texts, context.dataText, context.prompts, parent)) {
     AttachGroup(group_.PopupMenu2, {group_.ZazTrWszystkie}, {TranspList});
     connect(group_.PopTrDodaj, &QAction::triggered, this,
             &TransponderListController::PopTrDodajClick);
@@ -43,6 +46,17 @@ TransponderListController::TransponderListController(const ListContext& context,
     connect(TranspList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TransponderListController::enableCommands);
     reorderOnDrop(TranspList, ReorderTransponders);
+    // The menu item opens the editor wherever the pointer is.
+    connect(group_.PopTrEdytuj, &QAction::triggered, this,
+            &TransponderListController::TranspListDblClick);
+    onRowDoubleClicked(TranspList, [this] { TranspListDblClick(); });
+    applyOnAccept(transponderEditor_);
+}
+
+void TransponderListController::TranspListDblClick() {
+    const int first = FirstSelectedRow(TranspList);
+    if (first >= 0)
+        transponderEditor_->EditTransponder(tables(), first);
 }
 
 void TransponderListController::FillTransponderList() {

@@ -7,6 +7,7 @@ class QListView;
 
 namespace kavrelix {
 
+class TransponderEditorDialog;
 class TransponderListModel;
 
 // The transponder list (TranspList) with its edit group: adding, deleting and
@@ -37,11 +38,14 @@ public:
 private:
     void PopTrDodajClick();
     void PopTrUsunClick();
+    // The transponder editor for the first selected transponder.
+    void TranspListDblClick();
     void TranspListSelectItem(int rowConcerned);
 
     const TransponderGroup& group_;
     TransponderListModel* model_;
     QListView* TranspList;
+    TransponderEditorDialog* transponderEditor_;
     bool listShown_ = false;
 };
 

@@ -45,9 +45,14 @@ std::optional<std::int64_t> TenThousandths(std::string_view text) {
 std::optional<std::int32_t> BoxNumber(std::string_view text) {
     if (text.empty())
         return 0;
-    if (!AllDigits(text))
+    // A stored negative number comes back from its box; none can be typed.
+    const bool negative = text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || !AllDigits(digits))
         return std::nullopt;
-    return ParseInteger(text.substr(std::min(text.find_first_not_of('0'), text.size() - 1)));
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    return ParseInteger((negative ? "-" : "") + std::string(significant));
 }
 
 Status CheckBoxNumber(std::string_view text) {

@@ -15,8 +15,9 @@ namespace kavrelix {
 // Names hold at most this many characters; more is cut, never stored.
 inline constexpr std::size_t kNameLength = 12;
 
-// A number box: digits only, an empty box is 0, leading zeros are dropped.
-// Nothing when the text is not a decimal number or does not fit in 32 bits.
+// A number box: digits (after a minus sign, which only a stored number
+// brings), an empty box is 0, leading zeros are dropped. Nothing when the
+// text is not a decimal number or does not fit in 32 bits.
 std::optional<std::int32_t> BoxNumber(std::string_view text);
 // The same as a status that names the text when it is no number.
 Status CheckBoxNumber(std::string_view text);

@@ -95,4 +95,13 @@ std::string TransponderChoiceText(int number, const TransponderRecord& transpond
     return row + ")";
 }
 
+std::string EditorSatelliteText(int number, const SatelliteRecord& satellite) {
+    return PadNumber(number, 4) + " | " + std::string(satellite.Name.shown());
+}
+
+std::string EditorTransponderText(int number, const TransponderRecord& transponder) {
+    return PadNumber(number, 4) + " | " + std::to_string(transponder.Freq) + " | " +
+           std::to_string(transponder.SR);
+}
+
 } // namespace kavrelix

@@ -36,4 +36,8 @@ std::string SatelliteChoiceText(int number, const SatelliteRecord& satellite);
 std::string TransponderChoiceText(int number, const TransponderRecord& transponder,
                                   const SatelliteRecordTable& satellites);
 
+// The entries of the editors' satellite and transponder lists.
+std::string EditorSatelliteText(int number, const SatelliteRecord& satellite);
+std::string EditorTransponderText(int number, const TransponderRecord& transponder);
+
 } // namespace kavrelix

@@ -31,7 +31,11 @@ TEST(BoxText, NumberBoxesTakeDigitsUpTo32Bits) {
         {"2147483648", std::nullopt},
         {"99999999999", std::nullopt},
         {"12a", std::nullopt},
-        {"-5", std::nullopt},
+        // A stored negative number comes back from its box.
+        {"-5", -5},
+        {"-2147483648", -2147483647 - 1},
+        {"-", std::nullopt},
+        {"5-", std::nullopt},
         {" 5", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "GradientCaption.h"
 
+#include "ui/TitleBarWidth.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QLinearGradient>
@@ -38,7 +40,8 @@ QSize GradientCaption::sizeHint() const {
 }
 
 QSize GradientCaption::minimumSizeHint() const {
-    return sizeHint();
+    // The dialog stays wide enough for the window manager to show its title.
+    return sizeHint().expandedTo({TitleBarWidth(text()), 0});
 }
 
 void GradientCaption::paintEvent(QPaintEvent*) {

@@ -4,8 +4,8 @@
 #include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
 #include "ui/AccessKeys.h"
+#include "ui/TitleBarWidth.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,8 +50,7 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     Label3 = RedLabel("Label3", this);
     Label4 = RedLabel("Label4", this);
     Label5 = RedLabel("Label5", this);
-    // The window is as wide as its title beside the window manager's buttons.
-    Label1->setMinimumWidth(QFontMetrics(QFont()).horizontalAdvance(windowTitle()) * 5 / 4 + 100);
+    Label1->setMinimumWidth(TitleBarWidth(windowTitle()));
     QString keys;
     Button1 = new QPushButton(WithAccessKey(texts_.text(TextKey::Yes), keys), this);
     Button1->setObjectName("Button1");

@@ -481,6 +481,51 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "e zawiera\xE6.",
      "The name holds characters that a list cannot hold."},
     {TextKey::TransponderKept, "bez zmiany: %1", "unchanged: %1"},
+    {TextKey::ListingAddress, "Adres: %1", "Address: %1"},
+    {TextKey::DownloadStalled,
+     "Serwer nie przes\xB3"
+     "a\xB3 danych przez %1 s.",
+     "The server sent nothing for %1 s."},
+    {TextKey::DownloadTooLarge,
+     "Plik pod tym adresem ma ponad %1 MiB, wi\xEA"
+     "c nie jest list\xB9 SatcoDX.",
+     "The file at this address is over %1 MiB, so it is not a SatcoDX listing."},
+    {TextKey::DownloadTooManyRedirects, "Serwer przekierowa\xB3 zapytanie zbyt wiele razy.",
+     "The server redirected the request too many times."},
+    {TextKey::DownloadHttpStatus, "Serwer odpowiedzia\xB3: %1 %2", "The server answered: %1 %2"},
+    {TextKey::DownloadUnsupportedAddress, "\x84%1\x94 nie jest adresem http, https ani file.",
+     "\"%1\" is not an http, https or file address."},
+    {TextKey::DownloadFailed, "Pobieranie nie powiod\xB3o si\xEA: %1", "The download failed: %1"},
+    {TextKey::ListingRecordsSkipped,
+     "%1: pomini\xEAto rekordy, kt\xF3rych nie mo\xBFna odczyta\xE6 (%2).",
+     "%1: records that could not be read were skipped (%2)."},
+    {TextKey::ListingSatelliteLimit,
+     "%1: lista ma ju\xBF 255 satelit\xF3w; kana\xB3\xF3w tego satelity nie zaimportowano.",
+     "%1: the list already holds 255 satellites; this satellite's channels were not imported."},
+    {TextKey::ListingNoAddress,
+     "%1: plik SatList.sat nie podaje adresu listy; satelit\xEA pomini\xEAto.",
+     "%1: SatList.sat gives no listing address; the satellite was skipped."},
+    {TextKey::SupportFileMissing, "Nie znaleziono pliku %1 (szukano w: %2).",
+     "The file %1 was not found (looked in: %2)."},
+    {TextKey::SupportFileBeyondCapacity,
+     "Plik %1 ma wi\xEA"
+     "cej pozycji ni\xBF %2; wczytano pierwsze %2.",
+     "%1 has more entries than %2; the first %2 were read."},
+    {TextKey::SupportFileDamaged,
+     "Plik %1 ko\xF1"
+     "czy si\xEA niepe\xB3nym wpisem (%2 bajt\xF3w); pomini\xEAto go.",
+     "%1 ends with an incomplete entry (%2 bytes); it was skipped."},
+    {TextKey::ImportNeedsSupportFiles,
+     "Import z SatcoDX potrzebuje plik\xF3w SatList.sat, Crypt.kve i Langs.kve. Umie\x9C\xE6 je w "
+     "folderze %1 i uruchom program ponownie.",
+     "The SatcoDX import needs the files SatList.sat, Crypt.kve and Langs.kve. Put them in the "
+     "folder %1 and start the program again."},
+    {TextKey::ImportNoSatellite, "Zaznacz przynajmniej jednego satelit\xEA.",
+     "Tick at least one satellite."},
+    {TextKey::SupportFileTooManyCodes,
+     "%1: system \x84%2\x94 ma wi\xEA"
+     "cej ni\xBF %3 kod\xF3w; wczytano pierwsze %3.",
+     "%1: the system \"%2\" has more than %3 codes; the first %3 were read."},
 }};
 
 constexpr bool InKeyOrder() {

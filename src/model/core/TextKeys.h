@@ -340,9 +340,42 @@ enum class TextKey : std::uint16_t {
     NameNotEncodable = 232,
     // S233 "bez zmiany: %1"
     TransponderKept = 233,
+    // S234 "Adres: %1"
+    ListingAddress = 234,
+    // S235 "Serwer nie przesłał danych przez %1 s."
+    DownloadStalled = 235,
+    // S236 "Plik pod tym adresem ma ponad %1 MiB, więc nie jest listą SatcoDX."
+    DownloadTooLarge = 236,
+    // S237 "Serwer przekierował zapytanie zbyt wiele razy."
+    DownloadTooManyRedirects = 237,
+    // S238 "Serwer odpowiedział: %1 %2"
+    DownloadHttpStatus = 238,
+    // S239 "„%1” nie jest adresem http, https ani file."
+    DownloadUnsupportedAddress = 239,
+    // S240 "Pobieranie nie powiodło się: %1"
+    DownloadFailed = 240,
+    // S241 "%1: pominięto rekordy, których nie można odczytać (%2)."
+    ListingRecordsSkipped = 241,
+    // S242 "%1: lista ma już 255 satelitów; kanałów tego satelity nie zaimportowano."
+    ListingSatelliteLimit = 242,
+    // S243 "%1: plik SatList.sat nie podaje adresu listy; satelitę pominięto."
+    ListingNoAddress = 243,
+    // S244 "Nie znaleziono pliku %1 (szukano w: %2)."
+    SupportFileMissing = 244,
+    // S245 "Plik %1 ma więcej pozycji niż %2; wczytano pierwsze %2."
+    SupportFileBeyondCapacity = 245,
+    // S246 "Plik %1 kończy się niepełnym wpisem (%2 bajtów); pominięto go."
+    SupportFileDamaged = 246,
+    // S247 "Import z SatcoDX potrzebuje plików SatList.sat, Crypt.kve i Langs.kve. Umieść je w
+    // folderze %1 i uruchom program ponownie."
+    ImportNeedsSupportFiles = 247,
+    // S248 "Zaznacz przynajmniej jednego satelitę."
+    ImportNoSatellite = 248,
+    // S249 "%1: system „%2” ma więcej niż %3 kodów; wczytano pierwsze %3."
+    SupportFileTooManyCodes = 249,
 };
 
-inline constexpr int kTextKeyCount = 233;
+inline constexpr int kTextKeyCount = 249;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -71,6 +71,7 @@ void UndoHistory::absorb(const ChannelDatabase& db) {
     recorded_.transponders = db.TransponderTable;
     recorded_.tv = db.TvTable;
     recorded_.radio = db.RadioTable;
+    recorded_.receiverType = db.ListReceiverType;
 }
 
 void UndoHistory::revert(ChannelDatabase& db) const {
@@ -78,6 +79,7 @@ void UndoHistory::revert(ChannelDatabase& db) const {
     db.TransponderTable = recorded_.transponders;
     db.TvTable = recorded_.tv;
     db.RadioTable = recorded_.radio;
+    db.ListReceiverType = recorded_.receiverType;
 }
 
 std::optional<TableChanges> UndoHistory::record(const ChannelDatabase& db) {
@@ -86,9 +88,11 @@ std::optional<TableChanges> UndoHistory::record(const ChannelDatabase& db) {
         Difference<Splice<TransponderRecord>>(recorded_.transponders, db.TransponderTable),
         Difference<Splice<ChannelRecord>>(recorded_.tv, db.TvTable),
         Difference<Splice<ChannelRecord>>(recorded_.radio, db.RadioTable),
+        recorded_.receiverType,
+        db.ListReceiverType,
     };
     if (Unchanged(step.satellites) && Unchanged(step.transponders) && Unchanged(step.tv) &&
-        Unchanged(step.radio))
+        Unchanged(step.radio) && step.receiverTypeBefore == step.receiverTypeAfter)
         return std::nullopt;
     const TableChanges changes = ChangesOf(step, Direction::Redo);
 
@@ -99,7 +103,7 @@ std::optional<TableChanges> UndoHistory::record(const ChannelDatabase& db) {
     if (savedPosition_ && *savedPosition_ > position_)
         savedPosition_.reset();
     Apply(step, Direction::Redo, recorded_.satellites, recorded_.transponders, recorded_.tv,
-          recorded_.radio);
+          recorded_.radio, recorded_.receiverType);
     memoryUsed_ += BytesOf(step);
     steps_.push_back(std::move(step));
     ++position_;
@@ -129,9 +133,10 @@ std::optional<TableChanges> UndoHistory::redo(ChannelDatabase& db) {
 }
 
 TableChanges UndoHistory::move(const Step& step, Direction direction, ChannelDatabase& db) {
-    Apply(step, direction, db.SatelliteTable, db.TransponderTable, db.TvTable, db.RadioTable);
+    Apply(step, direction, db.SatelliteTable, db.TransponderTable, db.TvTable, db.RadioTable,
+          db.ListReceiverType);
     Apply(step, direction, recorded_.satellites, recorded_.transponders, recorded_.tv,
-          recorded_.radio);
+          recorded_.radio, recorded_.receiverType);
     return ChangesOf(step, direction);
 }
 
@@ -148,8 +153,9 @@ std::size_t UndoHistory::BytesOf(const Step& step) {
 
 void UndoHistory::Apply(const Step& step, Direction direction, SatelliteRecordTable& satellites,
                         TransponderRecordTable& transponders, ChannelRecordTable& tv,
-                        ChannelRecordTable& radio) {
+                        ChannelRecordTable& radio, std::uint8_t& receiverType) {
     const bool undo = direction == Direction::Undo;
+    receiverType = undo ? step.receiverTypeBefore : step.receiverTypeAfter;
     Replace(step.satellites, undo, satellites);
     Replace(step.transponders, undo, transponders);
     Replace(step.tv, undo, tv);

@@ -72,12 +72,16 @@ private:
         Splice<TransponderRecord> transponders;
         Splice<ChannelRecord> tv;
         Splice<ChannelRecord> radio;
+        // An import can change the type of the list.
+        std::uint8_t receiverTypeBefore = 0;
+        std::uint8_t receiverTypeAfter = 0;
     };
     struct Tables {
         SatelliteRecordTable satellites;
         TransponderRecordTable transponders;
         ChannelRecordTable tv;
         ChannelRecordTable radio;
+        std::uint8_t receiverType = 0;
     };
     enum class Direction { Undo, Redo };
 
@@ -85,7 +89,7 @@ private:
     static TableChanges ChangesOf(const Step& step, Direction direction);
     static void Apply(const Step& step, Direction direction, SatelliteRecordTable& satellites,
                       TransponderRecordTable& transponders, ChannelRecordTable& tv,
-                      ChannelRecordTable& radio);
+                      ChannelRecordTable& radio, std::uint8_t& receiverType);
     TableChanges move(const Step& step, Direction direction, ChannelDatabase& db);
     void dropOldestOverBudget();
 

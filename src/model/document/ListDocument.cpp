@@ -85,6 +85,19 @@ Status ListDocument::edit(const Edit& change) {
     return Status::Ok();
 }
 
+void ListDocument::importList(const ChannelDatabase& tables, bool newList) {
+    edit([&tables](ChannelDatabase& list) {
+        list = tables;
+        return Status::Ok();
+    });
+    tell([](ListDocumentObserver& o) { o.listReplaced(); });
+    if (newList) {
+        damaged_ = false;
+        setFileName("");
+    }
+    setListChanged(true);
+}
+
 bool ListDocument::undo() {
     return moved(history_.undo(*tables_));
 }

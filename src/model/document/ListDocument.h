@@ -58,6 +58,11 @@ public:
     void replaceList(std::unique_ptr<ChannelDatabase> tables, std::string fileName,
                      bool listChanged, bool damaged = false);
 
+    // An import's list takes the place of the tables as one undo step, so
+    // that it can be undone. A new list is no file yet: it loses the name, so
+    // that saving it never overwrites the list that was open. ListChanged is set.
+    void importList(const ChannelDatabase& tables, bool newList);
+
     // Runs `change` on the tables. When it succeeded and changed them, the
     // change becomes one undo step and ListChanged is set; a failure is
     // returned as it came, with the tables as they were.

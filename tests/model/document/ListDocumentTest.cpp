@@ -238,5 +238,34 @@ TEST(ListDocumentTest, ClearingTheMarksIsNeitherAChangeNorAStep) {
     EXPECT_TRUE(view.calls.empty()); // nothing was marked
 }
 
+// An import is one step that undo takes back whole, the list's type with it.
+TEST(ListDocumentTest, AnImportIsOneStepThatUndoTakesBack) {
+    for (const bool newList : {true, false}) {
+        ListDocument document;
+        document.replaceList(SampleTables(0), "kept.cch", false);
+        const ChannelDatabase before = document.tables();
+        RecordingObserver view(document);
+
+        const auto imported = SampleTables(1);
+        imported->TvTable[0].Mark = 2;
+        document.importList(*imported, newList);
+        EXPECT_EQ(TableBytes(document.tables()), TableBytes(*imported));
+        EXPECT_EQ(document.tables().ListReceiverType, 1);
+        EXPECT_TRUE(document.ListChanged());
+        // A new list is no file yet: saving it must not overwrite kept.cch.
+        EXPECT_EQ(document.ListFileName(), newList ? "" : "kept.cch");
+        EXPECT_EQ(std::ranges::count(view.calls, "tables"), 1);
+        EXPECT_EQ(std::ranges::count(view.calls, "replaced"), 1);
+
+        ASSERT_TRUE(document.undo());
+        EXPECT_EQ(TableBytes(document.tables()), TableBytes(before));
+        EXPECT_EQ(document.tables().ListReceiverType, 0);
+        EXPECT_FALSE(document.ListChanged());
+        EXPECT_FALSE(document.canUndo());
+        ASSERT_TRUE(document.redo());
+        EXPECT_EQ(document.tables().ListReceiverType, 1);
+    }
+}
+
 } // namespace
 } // namespace kavrelix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ImportRun.h"
+#include "app/AppFolders.h"
+#include "core/Message.h"
+
+#include <string_view>
+#include <vector>
+
+namespace kavrelix {
+
+inline constexpr std::string_view kSatListFileName = "SatList.sat";
+inline constexpr std::string_view kCryptFileName = "Crypt.kve";
+inline constexpr std::string_view kLangsFileName = "Langs.kve";
+
+struct LoadedSupport {
+    ImportSupport support;
+    // What the user is told of the files: missing, damaged or over capacity.
+    std::vector<Message> notes;
+    // Without SatList.sat there is nothing to import.
+    bool satListMissing = false;
+};
+
+// Reads the three files where the program finds its data. A file that is
+// missing or cannot be read leaves its table empty and a note; the others
+// are read all the same.
+LoadedSupport LoadImportSupport(const AppFolders& folders);
+
+} // namespace kavrelix

@@ -38,5 +38,6 @@ extern const CliCommand kKeyCommand;
 extern const CliCommand kDecodeImageCommand;
 extern const CliCommand kEncodeStagesCommand;
 extern const CliCommand kMakeImageCommand;
+extern const CliCommand kSatListCommand;
 
 } // namespace kavrelix::cli

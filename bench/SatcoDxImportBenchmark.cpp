@@ -1,0 +1,93 @@
+// The SatcoDX import of one satellite's listing: reading its records, and
+// merging them into a list that is nearly full already.
+#include "ListFixtures.h"
+#include "ListingRows.h"
+#include "satcodx/ImportRun.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace kavrelix {
+namespace {
+
+constexpr int kRecords = 5000;
+constexpr int kListingTransponders = 100;
+const std::string kAddress = "http://listings.example/192e.txt";
+
+std::string Padded(int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
+// A listing of 5,000 services on 100 transponders, three TV services to a
+// radio one.
+std::vector<std::uint8_t> LargeListing() {
+    std::vector<test::ListingRow> rows;
+    for (int i = 0; i < kRecords; ++i) {
+        test::ListingRow row;
+        row.type = i % 4 == 3 ? 'R' : 'T';
+        // Some TV records name the one before again, for another audio track.
+        const int service = row.type == 'T' && i % 10 == 9 ? i - 1 : i;
+        const int transponder = service % kListingTransponders;
+        row.khz = Padded(10700000 + transponder * 19500, 9);
+        row.polarity = transponder % 2 == 0 ? '0' : '1';
+        row.name1 = "Ch" + Padded(service, 6);
+        row.vpid = Padded(100 + service % 8000, 4);
+        row.pcr = row.vpid;
+        row.apid = Padded(200 + i % 8000, 4);
+        row.chid = Padded(service, 5);
+        rows.push_back(row);
+    }
+    return test::Listing(rows);
+}
+
+void BM_ReadListing(benchmark::State& state) {
+    const std::vector<std::uint8_t> listing = LargeListing();
+    for (auto _ : state) {
+        int taken = 0;
+        ReadSatcoDxFile(listing, [&taken](const SatcoDxRecord&, const ChannelRecord& channel) {
+            benchmark::DoNotOptimize(channel.ChID);
+            ++taken;
+        });
+        benchmark::DoNotOptimize(taken);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * listing.size()));
+}
+
+// "Dołącz kanały" into a list of 1,900 transponders and 1,900 TV channels on
+// four satellites: the import copies the list, finds or adds each record's
+// transponder among them and appends its channel.
+void BM_ImportAppend(benchmark::State& state) {
+    auto current = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*current, {4, 1900, 1900, 0});
+    ImportSupport support;
+    support.satList.entries = {{"19.2\xB0"
+                                "E",
+                                "Astra 1KR/1L/1M/1N/1P", kAddress}};
+    ImportChoices choices;
+    choices.appendChannels = true;
+    choices.satellites = {0};
+    test::FakeListingSource source;
+    source.listings[kAddress] = LargeListing();
+    ImportProgress quiet;
+
+    int channels = 0;
+    for (auto _ : state) {
+        const ImportOutcome outcome = RunImport(support, choices, *current, source, quiet);
+        if (!outcome.status || !outcome.tables) {
+            state.SkipWithError("the import failed");
+            break;
+        }
+        channels = outcome.tables->TvTable.count() + outcome.tables->RadioTable.count();
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.counters["channels after"] = channels;
+}
+
+BENCHMARK(BM_ReadListing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportAppend)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kavrelix

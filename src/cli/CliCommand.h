@@ -39,5 +39,6 @@ extern const CliCommand kDecodeImageCommand;
 extern const CliCommand kEncodeStagesCommand;
 extern const CliCommand kMakeImageCommand;
 extern const CliCommand kSatListCommand;
+extern const CliCommand kImportCommand;
 
 } // namespace kavrelix::cli

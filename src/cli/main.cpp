@@ -21,7 +21,7 @@ const std::array kCommands = {&kDumpCommand,      &kBuildCommand,        &kResav
                               &kEditCommand,      &kTextsCommand,        &kReadCommand,
                               &kWriteCommand,     &kFirmwareReadCommand, &kFirmwareWriteCommand,
                               &kKeyCommand,       &kDecodeImageCommand,  &kEncodeStagesCommand,
-                              &kMakeImageCommand, &kSatListCommand};
+                              &kMakeImageCommand, &kSatListCommand,      &kImportCommand};
 
 int Usage() {
     QTextStream err(stderr);

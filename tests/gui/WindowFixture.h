@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 
 namespace kavrelix::testing {
 
@@ -84,8 +85,11 @@ void FillSmallList(ChannelDatabase& db) {
 
 class Fixture {
 public:
-    Fixture() {
+    // `prepare` puts files beside the "executable" before the window starts.
+    explicit Fixture(const std::function<void(const QString& folder)>& prepare = {}) {
         folders_ = {dir_.path().toStdString(), dir_.path().toStdString(), KAVRELIX_DATA_DIR};
+        if (prepare)
+            prepare(dir_.path());
         window = std::make_unique<MainWindow>(folders_);
         window->prompts().recordErrorsOnly = true;
         auto db = std::make_unique<ChannelDatabase>();

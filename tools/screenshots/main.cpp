@@ -1,6 +1,7 @@
 // Renders the main window offscreen with the sample list, one picture per tab
 // in Polish and in English, the settings, list transfer and firmware windows
-// and the four editors in both languages, the remote and the about window.
+// the four editors and the SatcoDX import in both languages, the remote and
+// the about window.
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
@@ -68,6 +69,9 @@ int main(int argc, char* argv[]) {
     }
     // Settings of their own, so that the pictures never depend on a user's.
     QTemporaryDir settings;
+    // The import's support files beside the "executable", as a build tree has them.
+    for (const char* file : {"SatList.sat", "Crypt.kve", "Langs.kve"})
+        QFile::copy(QString(KAVRELIX_DATA_DIR "/satcodx/") + file, settings.filePath(file));
     MainWindow window(
         {settings.path().toStdString(), settings.path().toStdString(), KAVRELIX_DATA_DIR});
     window.prompts().recordErrorsOnly = true;
@@ -124,7 +128,8 @@ int main(int argc, char* argv[]) {
                        {"channel-editor", "PopEdytuj", "TForm2"},
                        {"list-assignment", "ZmianaList", "TForm8"},
                        {"transponder-editor", "PopTrEdytuj", "TForm7"},
-                       {"satellite-editor", "PopSatEdytuj", "TForm9"}};
+                       {"satellite-editor", "PopSatEdytuj", "TForm9"},
+                       {"satcodx-import", "ImportSatcoDX", "TForm11"}};
         for (const auto& d : dialogs) {
             const QString file =
                 out.filePath(QString("%1-%2.png").arg(d.name, QString(language).toLower()));

@@ -7,6 +7,7 @@
 #include "app/SettingsCommands.h"
 #include "core/Version.h"
 #include "receiver/ReceiverCommands.h"
+#include "satcodx/ImportCommand.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -83,6 +84,8 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
         new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, layoutFile(), this);
     settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
                                              actions_.programButtons, this);
+    import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
+                                this);
     buildLanguageMenu();
     routeCommands();
     ApplyLanguage();
@@ -244,6 +247,7 @@ void MainWindow::routeCommands() {
          [this] { receiver_->Transferoprogramowania1Click(); }},
         {actions_.Ustawieniaportu1, actions_.ToolButton8,
          [this] { settingsCommands_->Ustawieniaportu1Click(); }},
+        {actions_.ImpSatcoDX, actions_.ImportSatcoDX, [this] { import_->ImportSatcoDXClick(); }},
     };
     for (const auto& route : routes)
         for (QAction* command : {route.item, route.button})
@@ -258,6 +262,7 @@ void MainWindow::routeCommands() {
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(Plik1->menuAction()); });
     connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
+    connect(import_, &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
     connect(receiver_, &ReceiverCommands::transferDone, this,
             [this](const QString& line) { statusBar()->showMessage(line, 10000); });
 }
@@ -267,14 +272,20 @@ void MainWindow::ShowLoadedList() {
     for (QAction* command : actions_.listCommands())
         command->setEnabled(true);
     updateUndoCommands();
-    status_.receiverType->setText(document_.tables().ListReceiverType == 0 ? "KR 411"
-                                                                           : "KR 411 ST");
+    showListReceiverType();
     fileNameChanged();
     pages_->ShowLoadedList();
 }
 
 void MainWindow::tablesChanged(const TableChanges&) {
     updateUndoCommands();
+    // An import and its undo change the list's type.
+    showListReceiverType();
+}
+
+void MainWindow::showListReceiverType() {
+    status_.receiverType->setText(document_.tables().ListReceiverType == 0 ? "KR 411"
+                                                                           : "KR 411 ST");
 }
 
 void MainWindow::fileNameChanged() {

@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace kavrelix {
 
+class ImportCommand;
 class ListPages;
 class ReceiverCommands;
 class SettingsCommands;
@@ -78,6 +79,7 @@ private:
     // The title names the list's file, "*" marking unsaved changes.
     void showTitle();
     void updateUndoCommands();
+    void showListReceiverType();
     void setViewChecks();
     void EditMenuPopup();
     void OtwrzClick();
@@ -118,6 +120,7 @@ private:
     ListPages* pages_ = nullptr;
     ReceiverCommands* receiver_ = nullptr;
     SettingsCommands* settingsCommands_ = nullptr;
+    ImportCommand* import_ = nullptr;
     SplashWindow* about_ = nullptr;
     bool listShown_ = false;
 };

@@ -203,6 +203,17 @@ TEST(ImportRun, AppendReusesASatelliteStoredWithItsDegreeSign) {
     EXPECT_EQ(outcome.tables->TransponderTable[0].SatelliteIndex, 0);
 }
 
+TEST(ImportRun, APositionOfMoreThanFourDigitsIsOneSatellite) {
+    ImportCase run;
+    run.support.satList.entries[0].position = "100.25\xB0"
+                                              "E";
+    run.choices.satellites = {0};
+    run.source.listings[kAstra] = Listing({Tv("ARD", "1"), Tv("ZDF", "2")});
+    const ImportOutcome outcome = run.go();
+    ASSERT_EQ(outcome.tables->SatelliteTable.count(), 1);
+    EXPECT_EQ(outcome.tables->SatelliteTable[0].Position.view(), "100.25");
+}
+
 TEST(ImportRun, UpdateMarksFoundGoneAndNew) {
     // The list in memory: two Astra channels, one Hot Bird channel marked gone
     // by an earlier update.

@@ -526,6 +526,28 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "%1: system \x84%2\x94 ma wi\xEA"
      "cej ni\xBF %3 kod\xF3w; wczytano pierwsze %3.",
      "%1: the system \"%2\" has more than %3 codes; the first %3 were read."},
+    {TextKey::NotARegularFile,
+     "\x84%1\x94 nie jest zwyk\xB3ym plikiem (to %2); nie mo\xBFna go odczyta\xE6.",
+     "\"%1\" is not a regular file (it is %2); it cannot be read."},
+    {TextKey::SatellitePlaceholderName,
+     "Satelita %1 nazywa si\xEA \x84New Satno a\x94: tuner uznaje t\xEA nazw\xEA za koniec listy "
+     "satelit\xF3w i straci\xB3"
+     "by satelity po nim, z ich transponderami i kana\xB3"
+     "ami. Zmie\xF1 jego nazw\xEA przed zapisem do tunera.",
+     "Satellite %1 is named \"New Satno a\": the receiver takes that name for the end of its "
+     "satellite list and would lose the satellites after it, with their transponders and channels. "
+     "Rename it before writing to the receiver."},
+    {TextKey::SatellitePlaceholderNameTyped,
+     "Tuner uznaje nazw\xEA \x84New Satno a\x94 za koniec listy satelit\xF3w: satelity po tym nie "
+     "zostan\xB9 zapisane do tunera.",
+     "The receiver takes the name \"New Satno a\" for the end of its satellite list: the "
+     "satellites after this one would not be written to it."},
+    {TextKey::WriteEndNotConfirmed,
+     "Tuner nie potwierdzi\xB3 ko\xF1"
+     "ca zapisu, ale m\xF3g\xB3 ju\xBF przyj\xB9\xE6 now\xB9 list\xEA. Odczyta\xE6 list\xEA z "
+     "tunera, aby to sprawdzi\xE6?",
+     "The receiver did not confirm the end of the write, but it may already hold the new list. "
+     "Read the list from the receiver to check?"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -373,9 +373,21 @@ enum class TextKey : std::uint16_t {
     ImportNoSatellite = 248,
     // S249 "%1: system „%2” ma więcej niż %3 kodów; wczytano pierwsze %3."
     SupportFileTooManyCodes = 249,
+    // S250 "„%1” nie jest zwykłym plikiem (to %2); nie można go odczytać."
+    NotARegularFile = 250,
+    // S251 "Satelita %1 nazywa się „New Satno a”: tuner uznaje tę nazwę za koniec listy satelitów
+    // i straciłby satelity po nim, z ich transponderami i kanałami. Zmień jego nazwę przed zapisem
+    // do tunera."
+    SatellitePlaceholderName = 251,
+    // S252 "Tuner uznaje nazwę „New Satno a” za koniec listy satelitów: satelity po tym nie
+    // zostaną zapisane do tunera."
+    SatellitePlaceholderNameTyped = 252,
+    // S253 "Tuner nie potwierdził końca zapisu, ale mógł już przyjąć nową listę. Odczytać listę z
+    // tunera, aby to sprawdzić?"
+    WriteEndNotConfirmed = 253,
 };
 
-inline constexpr int kTextKeyCount = 249;
+inline constexpr int kTextKeyCount = 253;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

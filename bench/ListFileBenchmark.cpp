@@ -2,6 +2,7 @@
 #include "listfile/ListFileCodec.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,22 @@ void BM_DecodeListFile(benchmark::State& state) {
     LabelShape(state);
 }
 
+// What the codecs are measured against: a copy of the file's bytes.
+void BM_CopyListFile(benchmark::State& state) {
+    auto db = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*db, ShapeOf(state));
+    const std::vector<std::uint8_t> file = EncodeListFile(*db);
+    std::vector<std::uint8_t> copy(file.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), file.data(), file.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    LabelShape(state);
+}
+
+BENCHMARK(BM_CopyListFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeListFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeListFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,8 @@
 namespace kavrelix {
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    if (const auto plain = ParsePlainDigits(text))
+        return plain;
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;

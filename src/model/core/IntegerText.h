@@ -12,6 +12,21 @@ namespace kavrelix {
 // included, an empty text and a value outside 32 bits give no value.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 
+// The fast path of ParseInteger for what nearly every number of a file is: one
+// to nine plain decimal digits. Anything else gives no value here.
+inline std::optional<std::int32_t> ParsePlainDigits(std::string_view text) {
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 // Rounds to the nearest whole number, halves to the even neighbour.
 std::int64_t RoundHalfEven(double value);
 

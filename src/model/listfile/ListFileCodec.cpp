@@ -4,6 +4,8 @@
 #include "core/LittleEndian.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 
 namespace kavrelix {
@@ -13,6 +15,9 @@ static_assert(kListFileNotice.size() == 23);
 
 class ListFileWriter {
 public:
+    // `expected` bytes are set aside at once; a larger file still grows.
+    explicit ListFileWriter(std::size_t expected) : bytes_(expected) {}
+
     // The file so far.
     std::vector<std::uint8_t> take() {
         bytes_.resize(end_);
@@ -27,24 +32,43 @@ public:
         std::copy(text.begin(), text.end(), out + 1);
     }
 
-    void number(std::int32_t value) { string(std::to_string(value)); }
+    // The digits go straight into the file, after their length byte.
+    void number(std::int32_t value) {
+        char* out = reinterpret_cast<char*>(room(kNumberBytes));
+        const char* end = std::to_chars(out + 1, out + kNumberBytes, value).ptr;
+        const auto length = static_cast<std::size_t>(end - (out + 1));
+        out[0] = static_cast<char>(length);
+        end_ -= kNumberBytes - 1 - length;
+    }
 
     void reserved(std::size_t count) { room(count); }
 
+    // `count` bytes for the caller to fill.
+    std::uint8_t* fixed(std::size_t count) { return room(count); }
+
+    // A length byte and "-2147483648".
+    static constexpr std::size_t kNumberBytes = 12;
+
 private:
-    // Moves the end past `count` zero bytes and returns where they start. The
-    // buffer starts at the size a typical list needs and doubles when outrun.
+    // Moves the end past `count` zero bytes and returns where they start.
     std::uint8_t* room(std::size_t count) {
         const std::size_t start = end_;
-        if (start + count > bytes_.size())
+        if (start + count > bytes_.size()) [[unlikely]]
             bytes_.resize(std::max(bytes_.size() * 2, start + count));
         end_ += count;
         return bytes_.data() + start;
     }
 
-    std::vector<std::uint8_t> bytes_ = std::vector<std::uint8_t>(0x80000);
+    std::vector<std::uint8_t> bytes_;
     std::size_t end_ = 0;
 };
+
+// The most bytes a record takes in the file: fixed fields, strings with their
+// length bytes, numbers at their longest.
+constexpr std::size_t kMaxSatelliteBytes = 4 + 7 + 13 + 5 * 4 + 2 * ListFileWriter::kNumberBytes;
+constexpr std::size_t kMaxTransponderBytes = 4 + 4 * ListFileWriter::kNumberBytes;
+constexpr std::size_t kMaxChannelBytes =
+    12 * 4 + 1 + 13 + 2 + 8 + 4 + 3 + 5 * ListFileWriter::kNumberBytes;
 
 struct ListFileDamaged {
     Message message;
@@ -56,7 +80,13 @@ public:
 
     std::size_t offset() const { return pos_; }
     // What the bytes from here on belong to, for the messages of a damaged file.
-    void enter(Message place) { place_ = std::move(place); }
+    void enter(Message place) {
+        place_ = std::move(place);
+        record_.reset();
+    }
+    // Record `number` (from 1) of a table; its message is made only if needed,
+    // as a list has thousands of records.
+    void enterRecord(TextKey place, std::int32_t number) { record_ = {place, number}; }
 
     // The byte `ahead` positions past the cursor, or 0 past the end of the file
     // (the file sits in a zero-filled buffer).
@@ -77,20 +107,21 @@ public:
         const std::string_view text = string();
         if (text.empty())
             return 0;
+        if (const auto value = ParsePlainDigits(text))
+            return *value;
         if (const auto value = ParseInteger(text))
             return *value;
         throw ListFileDamaged{
             {TextKey::NotAnInteger,
-             {ListText(std::string(text)), Nested(place_), Plain(static_cast<long long>(start))}}};
+             {ListText(std::string(text)), Nested(place()), Plain(static_cast<long long>(start))}}};
     }
 
     void reserved(std::size_t count) { take(count); }
 
 private:
     const std::uint8_t* take(std::size_t count) {
-        if (count > file_.size() - pos_)
-            throw ListFileDamaged{
-                {TextKey::FileEndsTooEarly, {Nested(place_), Plain(static_cast<long long>(pos_))}}};
+        if (count > file_.size() - pos_) [[unlikely]]
+            endsTooEarly();
         const std::uint8_t* at = file_.data() + pos_;
         pos_ += count;
         return at;
@@ -98,7 +129,17 @@ private:
 
     std::span<const std::uint8_t> file_;
     std::size_t pos_ = 0;
+    [[noreturn]] void endsTooEarly() const {
+        throw ListFileDamaged{
+            {TextKey::FileEndsTooEarly, {Nested(place()), Plain(static_cast<long long>(pos_))}}};
+    }
+
+    Message place() const {
+        return record_ ? Message{record_->first, {Plain(record_->second)}} : place_;
+    }
+
     Message place_{TextKey::PlaceHeader};
+    std::optional<std::pair<TextKey, std::int32_t>> record_;
 };
 
 std::uint8_t LowByte(std::int32_t value) {
@@ -137,10 +178,14 @@ void WriteTransponder(ListFileWriter& out, const TransponderRecord& transponder)
 
 void WriteChannel(ListFileWriter& out, const ChannelRecord& channel, std::int32_t satelliteIndex,
                   std::string_view sectionLetter) {
-    for (const auto flag : kChannelFlagMembers)
-        out.integer(channel.*flag);
-    out.integer(satelliteIndex);
-    out.integer(channel.TransponderIndex);
+    // The twelve integers that open a channel, in one stretch of the file.
+    std::uint8_t* fixed = out.fixed(12 * 4);
+    for (const auto flag : kChannelFlagMembers) {
+        WriteInt32LE(fixed, channel.*flag);
+        fixed += 4;
+    }
+    WriteInt32LE(fixed, satelliteIndex);
+    WriteInt32LE(fixed + 4, channel.TransponderIndex);
     out.number(channel.APID);
     out.reserved(1);
     out.string(channel.Nazwa.view());
@@ -213,7 +258,7 @@ void ReadTable(ListFileReader& in, Table& table, TextKey records, TextKey place,
                                 Plain(static_cast<long long>(at)), Plain(Table::kCapacity)}}};
     table.clearToZero();
     for (std::int32_t i = 0; i < count; ++i) {
-        in.enter({place, {Plain(i + 1)}});
+        in.enterRecord(place, i + 1);
         table.append(read(in));
     }
 }
@@ -239,7 +284,9 @@ void CheckReferences(const ChannelDatabase& db) {
 } // namespace
 
 std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
-    ListFileWriter out;
+    ListFileWriter out(256 + db.SatelliteTable.count() * kMaxSatelliteBytes +
+                       db.TransponderTable.count() * kMaxTransponderBytes +
+                       (db.TvTable.count() + db.RadioTable.count()) * kMaxChannelBytes);
     out.string(kListFileFormatName);
     out.string(kListFileFormatVersion);
     out.string(kListFileNotice);

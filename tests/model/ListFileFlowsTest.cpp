@@ -213,10 +213,15 @@ TEST_F(ListFileFlowsTest, AFailedSaveLeavesTheOldFileAndStopsTheCaller) {
     const auto old = FileBytes(path);
 
     Start({5, 5, 5, 5}, path, true);
-    // The temporary file cannot be created: a folder is in its way.
-    std::filesystem::create_directory(path + ".saving");
+    // The new file cannot be written: no file may grow past one byte.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit oneByte{1, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &oneByte);
     prompts.yesNoCancelAnswers.push_back(Answer::Yes);
-    EXPECT_FALSE(flows.ConfirmDiscard());
+    const bool discarded = flows.ConfirmDiscard();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(discarded);
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_NE(prompts.errors[0].find(path), std::string::npos);
     EXPECT_EQ(FileBytes(path), old);

@@ -1,18 +1,37 @@
 #include "MessageText.h"
 
+#include "core/ControlEscapes.h"
+
 #include <vector>
 
 namespace kavrelix {
 namespace {
+
+// The bytes 0x80 to 0x9F that the code page leaves undefined and decodes to
+// C1 controls.
+C1ControlBytes C1Controls(const SingleByteText& codePage) {
+    std::string range;
+    for (int byte = 0x80; byte <= 0x9F; ++byte)
+        range.push_back(static_cast<char>(byte));
+    const QString decoded = codePage.decode(range);
+    C1ControlBytes controls;
+    if (decoded.size() != qsizetype(range.size()))
+        return controls;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        const char16_t c = decoded[qsizetype(i)].unicode();
+        controls[i] = c >= 0x80 && c <= 0x9F;
+    }
+    return controls;
+}
 
 QString RenderPart(const MessagePart& part, const MessageLanguage& language) {
     switch (part.kind) {
     case MessagePart::Kind::Plain:
         return QString::fromLatin1(part.bytes.data(), qsizetype(part.bytes.size()));
     case MessagePart::Kind::Native:
-        return QString::fromLocal8Bit(part.bytes.data(), qsizetype(part.bytes.size()));
+        return QString::fromLocal8Bit(EscapeControls(part));
     case MessagePart::Kind::ListText:
-        return language.names.decode(part.bytes);
+        return language.names.decode(EscapeControls(part, C1Controls(language.names)));
     case MessagePart::Kind::Nested:
         return part.nested ? RenderMessage(*part.nested, language) : QString();
     }

@@ -19,7 +19,7 @@ struct MessageLanguage {
 
 // The message as the user reads it: each piece decoded as what it is, so a
 // Polish text, a UTF-8 file name and a list name in code page 1250 all show
-// right side by side.
+// right side by side, and control characters in the quoted ones escaped.
 QString RenderMessage(const Message& message, const MessageLanguage& language);
 
 // The message in the built-in texts (English for the program's own), as the

@@ -336,6 +336,29 @@ private slots:
         QVERIFY(!f.listChanged());
     }
 
+    void satelliteEditorWarnsOfTheReceiversPlaceholderNameYetStoresIt() {
+        Fixture f;
+        f.open(f.listPath);
+        f.find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+        f.showActive("SatList");
+        QDialog* editor = dialog(f, "TForm9");
+        f.select("SatList", {1});
+        for (const char* name : {"New Satno", "New Satno a"}) {
+            f.action("PopSatEdytuj")->trigger();
+            Opened(editor);
+            Retype(editor, "Edit1", name);
+            in<QPushButton>(editor, "Button2")->click();
+            QVERIFY(!editor->isVisible());
+            QCOMPARE(f.tables().SatelliteTable[1].Name.view(), std::string_view(name));
+            Back(f);
+        }
+        QCOMPARE(f.window->prompts().informations,
+                 std::vector<QString>{QString::fromUtf8(
+                     "Tuner uznaje nazwę „New Satno a” za koniec listy satelitów: satelity po "
+                     "tym nie zostaną zapisane do tunera.")});
+        QVERIFY(f.window->prompts().errors.empty());
+    }
+
     void listAssignmentSetsAndClearsGroupsOfTheSelectedChannels() {
         Fixture f;
         f.open(f.listPath);

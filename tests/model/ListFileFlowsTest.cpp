@@ -4,12 +4,16 @@
 #include "ListFixtures.h"
 #include "TempDir.h"
 #include "core/FileIO.h"
+#include "core/LittleEndian.h"
 #include "listfile/ListFileCodec.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <sys/resource.h>
 
 namespace kavrelix {
 namespace {
@@ -45,6 +49,65 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+// A list file with every table full and every string 255 characters long,
+// numbers padded with zeros: the largest file that is well formed.
+std::vector<std::uint8_t> LargestListFile() {
+    std::vector<std::uint8_t> file;
+    const auto string = [&file](char fill, std::string_view end = {}) {
+        file.push_back(255);
+        file.insert(file.end(), 255 - end.size(), static_cast<std::uint8_t>(fill));
+        file.insert(file.end(), end.begin(), end.end());
+    };
+    const auto number = [&string](int value) { string('0', std::to_string(value)); };
+    const auto integer = [&file](std::int32_t value) {
+        file.resize(file.size() + 4);
+        WriteInt32LE(&file[file.size() - 4], value);
+    };
+    const auto gap = [&file](std::size_t count) { file.insert(file.end(), count, 0xEE); };
+
+    for (const char header : {'F', 'V', 'N'})
+        string(header);
+    integer(SatelliteRecordTable::kCapacity);
+    for (int i = 0; i < SatelliteRecordTable::kCapacity; ++i) {
+        integer(0); // West
+        string('P');
+        string('S');
+        for (int code = 0; code < 5; ++code)
+            integer(1);
+        number(9750);
+        number(10600);
+    }
+    integer(TransponderRecordTable::kCapacity);
+    for (int i = 0; i < TransponderRecordTable::kCapacity; ++i) {
+        integer(i % SatelliteRecordTable::kCapacity);
+        number(3);
+        number(11778);
+        number(1);
+        number(27500);
+    }
+    for (const char letter : {'T', 'R'}) {
+        integer(ChannelRecordTable::kCapacity);
+        for (int i = 0; i < ChannelRecordTable::kCapacity; ++i) {
+            for (std::size_t flag = 0; flag < kChannelFlagMembers.size(); ++flag)
+                integer(1);
+            integer(i % SatelliteRecordTable::kCapacity);
+            integer(i);
+            number(102); // APID
+            gap(1);
+            string('C');
+            string(letter);
+            gap(8);
+            number(3); // PRC
+            gap(4);
+            number(0); // TXT
+            gap(3);
+            number(101); // VPID
+            number(i);   // ChID
+        }
+    }
+    return file;
 }
 
 class ListFileFlowsTest : public ::testing::Test {
@@ -117,6 +180,28 @@ TEST_F(ListFileFlowsTest, AFileThatIsNoListIsNamedAsSuchBeforeTheDetail) {
         EXPECT_NE(loaded.message().find(c.detail, c.first.size()), std::string::npos)
             << loaded.message();
     }
+}
+
+TEST_F(ListFileFlowsTest, TheLargestWellFormedListLoadsAndOneByteMoreIsRefused) {
+    std::vector<std::uint8_t> file = LargestListFile();
+    // The reader takes every byte of it: without the last it ends too early.
+    auto scratch = std::make_unique<ChannelDatabase>();
+    EXPECT_FALSE(DecodeListFile(std::span(file).first(file.size() - 1), *scratch));
+    EXPECT_EQ(file.size(), kMaxListFileSize);
+
+    WriteBytes(dir.file("largest.cch"), file);
+    const Status loaded = flows.LoadListFile(dir.file("largest.cch"));
+    ASSERT_TRUE(loaded) << loaded.message();
+    EXPECT_EQ(tables().SatelliteTable.count(), SatelliteRecordTable::kCapacity);
+    EXPECT_EQ(tables().RadioTable.count(), ChannelRecordTable::kCapacity);
+    EXPECT_EQ(tables().RadioTable[3999].ChID, 3999);
+
+    file.push_back(0);
+    WriteBytes(dir.file("larger.cch"), file);
+    const Status larger = flows.LoadListFile(dir.file("larger.cch"));
+    ASSERT_FALSE(larger);
+    EXPECT_NE(larger.message().find("too large"), std::string::npos) << larger.message();
+    EXPECT_EQ(document.ListFileName(), dir.file("largest.cch"));
 }
 
 TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {

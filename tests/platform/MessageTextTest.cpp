@@ -7,6 +7,8 @@
 
 using namespace kavrelix;
 
+Q_DECLARE_METATYPE(MessagePart)
+
 namespace {
 
 QString Shown(const Message& message, const char* languageName) {
@@ -48,6 +50,56 @@ private slots:
         const Message message{TextKey::ListFileCannotOpen,
                               {Native("/tmp/\xC5\x81\xC3\xB3\x64\xC5\xBA.cch"), Nested(detail)}};
         QCOMPARE(Shown(message, language.toLatin1().constData()), expected);
+    }
+
+    void controlCharactersOfQuotedTextAreShownEscaped_data() {
+        QTest::addColumn<MessagePart>("part");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("builtIn");
+        // 0x9B, a CSI in Latin-1, is a "›" in code page 1250.
+        QTest::newRow("escape sequences in list text")
+            << ListText("\x1B[31mRed\x1B[0m\x9B"
+                        "2J")
+            << QString::fromUtf8("\\x1B[31mRed\\x1B[0m›2J")
+            << QByteArray("\\x1B[31mRed\\x1B[0m\x9B"
+                          "2J");
+        QTest::newRow("other controls and DEL")
+            << ListText("a\tb\nc\rd\x7F\x01") << QString("a\\x09b\\x0Ac\\x0Dd\\x7F\\x01")
+            << QByteArray("a\\x09b\\x0Ac\\x0Dd\\x7F\\x01");
+        QTest::newRow("Polish letters, from 0x80 up as well")
+            << ListText("\xAF\xF3\xB3w \x8C\x9C\x8F\x9F") << QString::fromUtf8("Żółw ŚśŹź")
+            << QByteArray("\xAF\xF3\xB3w \x8C\x9C\x8F\x9F");
+        // Code page 1250 leaves these undefined and decodes them to C1 controls.
+        QTest::newRow("C1 controls of the code page")
+            << ListText("\x81\x83\x88\x90\x98") << QString("\\x81\\x83\\x88\\x90\\x98")
+            << QByteArray("\x81\x83\x88\x90\x98");
+        QTest::newRow("UTF-8 file name")
+            << Native("/tmp/\x1B]0;x\x07\xC2\x9B\xC5\x81\xC3\xB3.cch")
+            << QString::fromUtf8("/tmp/\\x1B]0;x\\x07\\x9BŁó.cch")
+            << QByteArray("/tmp/\\x1B]0;x\\x07\\x9B\xC5\x81\xC3\xB3.cch");
+    }
+    void controlCharactersOfQuotedTextAreShownEscaped() {
+        QFETCH(MessagePart, part);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, builtIn);
+        // Quoted in a message of the program's own, and on its own.
+        const Message message{TextKey::NotAnInteger,
+                              {part, Nested({TextKey::PlaceSatellite, {Plain(1)}}), Plain(60)}};
+        QCOMPARE(BuiltInText(message),
+                 "'" + shown + "' is not a valid integer value (satellite 1 at byte 60).");
+        QCOMPARE(Shown(message, "Polski"),
+                 QString::fromUtf8("„") + shown +
+                     QString::fromUtf8("” nie jest prawidłową liczbą całkowitą (satelita 1, "
+                                       "bajt 60)."));
+        Message alone;
+        alone.parts.push_back(part);
+        QCOMPARE(QByteArray::fromStdString(alone.builtIn()), builtIn);
+    }
+
+    void theProgramsOwnLineBreaksStay() {
+        QCOMPARE(BuiltInText(Joined({Verbatim("a"), Verbatim("b")}, "\n")), QString("a\nb"));
+        QCOMPARE(QByteArray::fromStdString(Joined({Verbatim("a"), Verbatim("b")}, "\n").builtIn()),
+                 QByteArray("a\nb"));
     }
 
     void builtInTextsAreEnglishForTheProgramAndPolishForTheSystem() {

@@ -182,6 +182,9 @@ void SatelliteEditorDialog::accept() {
         box->setFocus();
         return;
     }
+    // Only a warning: the name is the user's to keep.
+    if (SatelliteEditor::IsPlaceholderName(editor_->name))
+        prompts_.showInformation({TextKey::SatellitePlaceholderNameTyped});
     QDialog::accept();
 }
 

@@ -32,7 +32,8 @@ public:
     void EditSatellite(const ChannelDatabase& tables, int item);
     const SatelliteEditor& editor() const { return *editor_; }
 
-    // "OK": a name or number that cannot be stored keeps the dialog open on it.
+    // "OK": a name or number that cannot be stored keeps the dialog open on it;
+    // the receiver's placeholder name is warned about and stored.
     void accept() override;
 
 private:

@@ -31,6 +31,15 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// The line break that starts at `at`: CR LF, a bare CR or LF, or none.
+std::string_view LineBreakAt(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(std::min(at, text.size()));
+    for (const std::string_view lineBreak : {"\r\n", "\r", "\n"})
+        if (rest.starts_with(lineBreak))
+            return lineBreak;
+    return {};
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(std::string bytes) : bytes_(std::move(bytes)) {
@@ -56,11 +65,8 @@ void ProfileFile::parse() {
     while (begin < text.size()) {
         Line line;
         line.begin = begin;
-        const std::size_t newline = text.find('\n', begin);
-        line.breakEnd = newline == std::string_view::npos ? text.size() : newline + 1;
-        line.end = newline == std::string_view::npos ? text.size() : newline;
-        if (line.end > begin && text[line.end - 1] == '\r')
-            --line.end;
+        line.end = std::min(text.find_first_of("\r\n", begin), text.size());
+        line.breakEnd = line.end + LineBreakAt(text, line.end).size();
 
         std::size_t first = begin, last = line.end;
         TrimBlanks(text, first, last);
@@ -132,10 +138,8 @@ std::string ProfileFile::value(std::string_view section, std::string_view key,
 }
 
 std::string_view ProfileFile::lineBreak() const {
-    const std::size_t newline = bytes_.find('\n');
-    if (newline != std::string::npos && (newline == 0 || bytes_[newline - 1] != '\r'))
-        return "\n";
-    return "\r\n";
+    const std::string_view first = LineBreakAt(bytes_, bytes_.find_first_of("\r\n"));
+    return first.empty() ? "\r\n" : first;
 }
 
 Status ProfileFile::setValue(std::string_view section, std::string_view key,
@@ -174,7 +178,7 @@ Status ProfileFile::setValue(std::string_view section, std::string_view key,
         bytes_.insert(after.breakEnd, added);
     } else {
         std::string added;
-        if (!bytes_.empty() && bytes_.back() != '\n')
+        if (!lines_.empty() && lines_.back().breakEnd == lines_.back().end)
             added += newline;
         added += "[" + std::string(section) + "]" + std::string(newline);
         added += std::string(key) + "=" + std::string(value) + std::string(newline);

@@ -14,8 +14,9 @@ namespace kavrelix {
 // An INI profile file as the settings and language files use it: "[Section]"
 // headers and "Key=Value" lines, names matched without regard to ASCII case,
 // values taken byte for byte with the blanks around them removed and one pair
-// of enclosing double or single quotes dropped. Writing a key rewrites only
-// that key's line; every other byte of the file stays as it was.
+// of enclosing double or single quotes dropped. Lines end in CR LF, LF or a
+// bare CR alike. Writing a key rewrites only that key's line, and lines it
+// adds end as the file's first line does; every other byte stays as it was.
 class ProfileFile {
 public:
     // Longer values are cut to this many bytes when read.

@@ -1,5 +1,7 @@
 #include "Message.h"
 
+#include "ControlEscapes.h"
+
 namespace kavrelix {
 
 bool operator==(const MessagePart& a, const MessagePart& b) {
@@ -47,7 +49,7 @@ Message Joined(const std::vector<Message>& parts, std::string_view separator) {
 std::string Message::builtIn() const {
     std::vector<std::string> args;
     for (const MessagePart& part : parts)
-        args.push_back(part.nested ? part.nested->builtIn() : part.bytes);
+        args.push_back(part.nested ? part.nested->builtIn() : EscapeControls(part));
     if (!key) {
         std::string text;
         for (const std::string& arg : args)

@@ -46,7 +46,9 @@ struct Message {
     std::vector<MessagePart> parts;
 
     // In the built-in texts: English for the program's own messages, the
-    // system's Polish for its own texts, parts as their bytes stand.
+    // system's Polish for its own texts, parts as their bytes stand with their
+    // control characters escaped (EscapeControls). No code page reads list
+    // text here, so its bytes from 0x80 up stay as they are.
     std::string builtIn() const;
 
     friend bool operator==(const Message&, const Message&) = default;

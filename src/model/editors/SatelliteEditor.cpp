@@ -1,6 +1,7 @@
 #include "SatelliteEditor.h"
 
 #include "BoxText.h"
+#include "receiver/ReceiverImageDecoder.h"
 
 namespace kavrelix {
 namespace {
@@ -47,6 +48,10 @@ Status SatelliteEditor::leavePosition() {
 void SatelliteEditor::LeaveNumberBox(std::string& box) {
     if (box.empty())
         box.push_back('0'); // the box is empty
+}
+
+bool SatelliteEditor::IsPlaceholderName(std::string_view name) {
+    return IsPlaceholderSatelliteName(name);
 }
 
 std::optional<SatelliteBox> SatelliteEditor::unconvertible() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kavrelix {
 
@@ -53,6 +54,10 @@ public:
     Status leavePosition();
     // A number box was left: empty means "0".
     static void LeaveNumberBox(std::string& box);
+
+    // True for a name the receiver takes for the end of its satellite list:
+    // worth a warning, though the name may still be stored.
+    static bool IsPlaceholderName(std::string_view name);
 
     // The first LNB box that cannot be converted, if any.
     std::optional<SatelliteBox> unconvertible() const;

@@ -22,7 +22,8 @@ inline constexpr std::size_t kMaxListFileSize = [] {
     constexpr std::size_t string = 256, integer = 4;
     constexpr std::size_t satellite = 6 * integer + 4 * string;
     constexpr std::size_t transponder = integer + 4 * string;
-    constexpr std::size_t channel = 12 * integer + 6 * string + 1 + 8 + 4 + 3;
+    // APID, name, section letter, PRC, TXT, VPID and ChID.
+    constexpr std::size_t channel = 12 * integer + 7 * string + 1 + 8 + 4 + 3;
     return 3 * string + 4 * integer + 255 * satellite + 4000 * transponder + 8000 * channel;
 }();
 

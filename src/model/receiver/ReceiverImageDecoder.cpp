@@ -30,6 +30,10 @@ int Fit(unsigned declared, int fits, int& cut) {
 
 } // namespace
 
+bool IsPlaceholderSatelliteName(std::string_view name) {
+    return SatelliteNameFromEntry(name) == kPlaceholderSatelliteName;
+}
+
 int ImageDecodeReport::dropped() const {
     return satellitesBeyondArea + transpondersBeyondArea + channelsBeyondArea +
            transpondersWithoutSatellite + channelsWithoutTransponder + channelsBeyondTable;
@@ -78,7 +82,7 @@ ImageDecodeReport DecodeReceiverImage(std::span<const std::uint8_t> image,
     // placeholder in the middle pushes the last satellite out of the list.
     const auto placeholders = std::count_if(
         into.SatelliteTable.begin(), into.SatelliteTable.end(),
-        [](const SatelliteRecord& s) { return s.Name.view() == kPlaceholderSatelliteName; });
+        [](const SatelliteRecord& s) { return IsPlaceholderSatelliteName(s.Name.view()); });
     into.SatelliteTable.truncate(into.SatelliteTable.count() - static_cast<int>(placeholders));
 
     const int transponders =

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kavrelix {
 
@@ -28,6 +29,11 @@ struct ImageDecodeReport {
 // The name the upload gives a satellite slot past the list's count, as it
 // reads back from the image.
 inline constexpr std::string_view kPlaceholderSatelliteName = "New Satno a";
+
+// True when a satellite of that name reads back from the receiver as the
+// placeholder: the name goes over in 12 bytes and comes back without its zero
+// bytes.
+bool IsPlaceholderSatelliteName(std::string_view name);
 
 // Decodes a receiver image into `into`'s four tables (emptied to zero first)
 // and ListReceiverType; ListChanged and ListFileName are left alone. A KR 411

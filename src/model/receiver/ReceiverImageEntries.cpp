@@ -17,14 +17,20 @@ void PutName(std::uint8_t* out, std::string_view name) {
 
 } // namespace
 
+std::string SatelliteNameFromEntry(std::string_view nameBytes) {
+    std::string name;
+    std::copy_if(nameBytes.begin(),
+                 nameBytes.begin() + std::min(nameBytes.size(), image::kNameSize),
+                 std::back_inserter(name), [](char c) { return c != 0; });
+    return name;
+}
+
 SatelliteRecord SatelliteFromEntries(const std::uint8_t* nameEntry, const std::uint8_t* lnbEntry) {
     SatelliteRecord satellite;
     SetPositionFromWord(satellite, ReadUInt16LE(nameEntry + image::kPositionWordOffset));
-    std::string name;
-    const std::uint8_t* nameBytes = nameEntry + image::kSatelliteNameOffset;
-    std::copy_if(nameBytes, nameBytes + image::kNameSize, std::back_inserter(name),
-                 [](std::uint8_t c) { return c != 0; });
-    satellite.Name.assign(name);
+    satellite.Name.assign(SatelliteNameFromEntry(
+        {reinterpret_cast<const char*>(nameEntry + image::kSatelliteNameOffset),
+         image::kNameSize}));
     satellite.LNB1 = ReadUInt16LE(lnbEntry);
     satellite.LNB2 = ReadUInt16LE(lnbEntry + 2);
     SetLnbCodes(satellite, ReadUInt16LE(lnbEntry + 4));

@@ -3,6 +3,7 @@
 #include "core/ChannelRecords.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kavrelix {
@@ -10,6 +11,10 @@ namespace kavrelix {
 // One entry of each image area, read into a record or written from one. The
 // pointers address a whole entry that the caller has checked lies inside the
 // image; writers expect the entry zeroed.
+
+// The satellite name that the 12 name bytes of an entry give: without their
+// zero bytes (a longer text is cut to 12 first).
+std::string SatelliteNameFromEntry(std::string_view nameBytes);
 
 // Name entry: the position word and the name without its zero bytes.
 SatelliteRecord SatelliteFromEntries(const std::uint8_t* nameEntry, const std::uint8_t* lnbEntry);

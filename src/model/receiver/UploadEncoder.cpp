@@ -1,6 +1,7 @@
 #include "UploadEncoder.h"
 
 #include "ChannelFlagBits.h"
+#include "ReceiverImageDecoder.h"
 #include "SatelliteWords.h"
 #include "UploadStages.h"
 #include "core/IntegerText.h"
@@ -45,6 +46,11 @@ Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
         return Status::Failure(*refused);
     if (!db.referencesAreValid())
         return Status::Failure(TextKey::ReferencesBrokenNoWrite);
+    // The receiver would take such a name for the end of its list and lose
+    // the satellites after it.
+    for (int i = 0; i < db.SatelliteTable.count(); ++i)
+        if (IsPlaceholderSatelliteName(db.SatelliteTable[i].Name.view()))
+            return Status::Failure(TextKey::SatellitePlaceholderName, {Plain(i + 1)});
     return Status::Ok();
 }
 

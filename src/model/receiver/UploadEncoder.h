@@ -11,8 +11,8 @@
 namespace kavrelix {
 
 // The check before a write: the counts against TransferLimits of the
-// receiver type, in the order channels, transponders, satellites, and the
-// references of the list.
+// receiver type, in the order channels, transponders, satellites, the
+// references of the list, and no satellite named as the receiver's placeholder.
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType);
 
 // Encodes the list in the five stages of a write: satellite LNB settings,

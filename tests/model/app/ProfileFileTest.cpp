@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kavrelix {
 namespace {
@@ -118,6 +119,37 @@ TEST(ProfileFileTest, AddsMissingKeysAndSections) {
         ASSERT_TRUE(file.setValue(c.section, "Language", "Polski")) << c.name;
         EXPECT_EQ(file.bytes(), c.after) << c.name;
         EXPECT_EQ(file.value(c.section, "Language"), "Polski") << c.name;
+    }
+}
+
+TEST(ProfileFileTest, CrLfLfAndABareCrAllEndALine) {
+    const struct {
+        const char* name;
+        std::string lineEnd;
+    } kinds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string& lineEnd = kind.lineEnd;
+        const auto lines = [&lineEnd](std::initializer_list<std::string_view> texts) {
+            std::string joined;
+            for (const std::string_view text : texts)
+                joined += std::string(text) + lineEnd;
+            return joined;
+        };
+        ProfileFile file(lines({"[Settings]", "COMPort=1", "", "[Ports]", "COM1=/dev/ttyS0"}));
+        EXPECT_EQ(file.value("Settings", "COMPort"), "1");
+        EXPECT_EQ(file.value("Ports", "COM1"), "/dev/ttyS0");
+
+        ASSERT_TRUE(file.setValue("Settings", "Language", "Polski"));
+        ASSERT_TRUE(file.setValue("Settings", "COMPort", "2"));
+        ASSERT_TRUE(file.setValue("Fonts", "Size", "9"));
+        EXPECT_EQ(file.bytes(), lines({"[Settings]", "COMPort=2", "Language=Polski", "", "[Ports]",
+                                       "COM1=/dev/ttyS0", "[Fonts]", "Size=9"}));
+        const ProfileFile reread(file.bytes());
+        EXPECT_EQ(reread.value("Settings", "COMPort"), "2");
+        EXPECT_EQ(reread.value("Settings", "Language"), "Polski");
+        EXPECT_EQ(reread.value("Ports", "COM1"), "/dev/ttyS0");
+        EXPECT_EQ(reread.value("Fonts", "Size"), "9");
     }
 }
 

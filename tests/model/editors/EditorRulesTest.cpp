@@ -255,6 +255,12 @@ TEST(SatelliteEditor, BoxesAreLeftAndStoredAsTheRulesSay) {
     EXPECT_EQ(stored.LNBType, before.LNBType);
 }
 
+TEST(SatelliteEditor, TellsTheReceiversPlaceholderNameApart) {
+    EXPECT_TRUE(SatelliteEditor::IsPlaceholderName("New Satno a"));
+    for (const char* name : {"New Satno a1", " New Satno a", "NEW SATNO A", "New Satno", ""})
+        EXPECT_FALSE(SatelliteEditor::IsPlaceholderName(name)) << name;
+}
+
 TEST(ListAssignment, OnlyTheChosenGroupsOfTheSelectedChannelsChange) {
     auto db = Sample(0);
     const auto before = std::make_unique<ChannelDatabase>(*db);

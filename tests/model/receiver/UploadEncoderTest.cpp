@@ -272,5 +272,30 @@ TEST(UploadEncoder, CheckUploadPassesCountsEqualToTheLimits) {
     EXPECT_EQ(CheckUpload(*db, 0).message(), "Can't transfer more than 2813 channels");
 }
 
+TEST(UploadEncoder, CheckUploadRefusesASatelliteTheReceiverWouldReadAsItsPlaceholder) {
+    const struct {
+        std::string name;
+        int satellite; // from 1
+        bool refused;
+    } cases[] = {
+        {"New Satno a", 2, true},
+        {"New Satno a", 4, true},                    // the last one is lost as well
+        {std::string("New Sat\0no a", 12), 3, true}, // zero bytes do not come back
+        {"New Satno a!", 2, false},
+        {"new satno a", 2, false},
+        {"New Satno", 2, false},
+    };
+    for (const auto& c : cases) {
+        auto db = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*db, {4, 8, 6, 2, 0});
+        db->SatelliteTable[c.satellite - 1].Name.assign(c.name);
+        const Status checked = CheckUpload(*db, 0);
+        const std::string expected =
+            c.refused ? Message(TextKey::SatellitePlaceholderName, {Plain(c.satellite)}).builtIn()
+                      : "";
+        EXPECT_EQ(checked.message(), expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace kavrelix

@@ -12,7 +12,6 @@
 #include "receiver/UploadEncoder.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
@@ -43,7 +42,7 @@ int RunDecodeImage(const QCommandLineParser& parser) {
                                    {TextKey::ImageWasDamaged, {Nested(read.report.message())}})
                             << '\n';
     AdoptReceiverRead(session.document, std::move(read));
-    QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
+    QTextStream(stdout) << ListJsonText(session.tables(), text);
     return 0;
 }
 

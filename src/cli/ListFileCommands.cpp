@@ -17,7 +17,7 @@ int RunDump(const QCommandLineParser& parser) {
     const SingleByteText text = CodePageFrom(parser);
     ListSession session;
     session.load(args[0]);
-    QTextStream(stdout) << QJsonDocument(ListToJson(session.tables(), text)).toJson();
+    QTextStream(stdout) << ListJsonText(session.tables(), text);
     return 0;
 }
 

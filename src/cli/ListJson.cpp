@@ -4,29 +4,134 @@
 #include "core/RecordFields.h"
 
 #include <QJsonArray>
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <type_traits>
 
 namespace kavrelix::cli {
 namespace {
 
-template <class Record, std::size_t N>
-QJsonObject RecordToJson(const Record& record, const std::array<RecordField<Record>, N>& fields,
-                         const SingleByteText& text) {
-    QJsonObject object;
-    for (const auto& field : fields) {
-        const QString key = QString::fromLatin1(field.name.data(), field.name.size());
-        std::visit(
-            [&](auto member) {
-                const auto& value = record.*member;
-                if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>)
-                    object.insert(key, static_cast<qint64>(value));
-                else
-                    object.insert(key, text.decode(value.view()));
-            },
-            field.member);
+// JSON text written as it goes, laid out as Qt lays out an indented document
+// (keys in order, four blanks a level), without building a tree first: a full
+// list is some 50,000 values.
+class JsonText {
+public:
+    QByteArray take() { return std::move(out_); }
+
+    void openObject() { open('{'); }
+    void closeObject() { close('}'); }
+    void openArray() { open('['); }
+    void closeArray() { close(']'); }
+
+    void key(std::string_view name) {
+        item();
+        out_ += '"';
+        out_.append(name.data(), static_cast<qsizetype>(name.size()));
+        out_ += "\": ";
+        keyed_ = true;
     }
-    return object;
+    void number(long long value) {
+        item();
+        char digits[24];
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    }
+    void string(const QString& text) {
+        item();
+        out_ += '"';
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == '"' || u == '\\') {
+                out_ += '\\';
+                out_ += static_cast<char>(u);
+            } else if (u >= 0x20) {
+                out_ += QString(c).toUtf8();
+            } else {
+                out_ += Escaped(u);
+            }
+        }
+        out_ += '"';
+    }
+
+private:
+    static QByteArray Escaped(char16_t u) {
+        switch (u) {
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return "\\u00" + QByteArray::number(u, 16).rightJustified(2, '0');
+        }
+    }
+
+    // Before a value: the comma after the one before it, the line break and
+    // the indent; a value after its key follows on the same line.
+    void item() {
+        if (keyed_) {
+            keyed_ = false;
+            return;
+        }
+        if (!first_.empty()) {
+            out_ += first_.back() ? "\n" : ",\n";
+            first_.back() = false;
+            out_ += QByteArray(4 * static_cast<qsizetype>(first_.size()), ' ');
+        }
+    }
+    void open(char bracket) {
+        item();
+        out_ += bracket;
+        first_.push_back(true);
+    }
+    void close(char bracket) {
+        first_.pop_back();
+        out_ += '\n';
+        out_ += QByteArray(4 * static_cast<qsizetype>(first_.size()), ' ');
+        out_ += bracket;
+    }
+
+    QByteArray out_;
+    std::vector<bool> first_; // per open level: no value in it yet
+    bool keyed_ = false;
+};
+
+// A record's fields in the order of their names, as JSON objects keep them.
+template <class Record, std::size_t N>
+std::array<RecordField<Record>, N> ByName(std::array<RecordField<Record>, N> fields) {
+    std::sort(fields.begin(), fields.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    return fields;
+}
+
+template <class Table, class Record, std::size_t N>
+void WriteTable(JsonText& json, std::string_view key, const Table& table,
+                const std::array<RecordField<Record>, N>& fields, const SingleByteText& text) {
+    static const std::array<RecordField<Record>, N> byName = ByName(fields);
+    json.key(key);
+    json.openArray();
+    for (const Record& record : table) {
+        json.openObject();
+        for (const auto& field : byName) {
+            json.key(field.name);
+            std::visit(
+                [&](auto member) {
+                    const auto& value = record.*member;
+                    if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>)
+                        json.number(value);
+                    else
+                        json.string(text.decode(value.view()));
+                },
+                field.member);
+        }
+        json.closeObject();
+    }
+    json.closeArray();
 }
 
 template <class Record, std::size_t N>
@@ -68,15 +173,6 @@ Record RecordFromJson(const QJsonObject& object, const std::array<RecordField<Re
 }
 
 template <class Table, class Record, std::size_t N>
-QJsonArray TableToJson(const Table& table, const std::array<RecordField<Record>, N>& fields,
-                       const SingleByteText& text) {
-    QJsonArray array;
-    for (const auto& record : table)
-        array.append(RecordToJson(record, fields, text));
-    return array;
-}
-
-template <class Table, class Record, std::size_t N>
 void TableFromJson(const QJsonObject& json, const char* key, Table& table,
                    const std::array<RecordField<Record>, N>& fields, const SingleByteText& text) {
     const QJsonValue value = json.value(QLatin1String(key));
@@ -99,14 +195,19 @@ void TableFromJson(const QJsonObject& json, const char* key, Table& table,
 
 } // namespace
 
-QJsonObject ListToJson(const ChannelDatabase& db, const SingleByteText& text) {
-    QJsonObject json;
-    json.insert("ListReceiverType", db.ListReceiverType);
-    json.insert("satellites", TableToJson(db.SatelliteTable, kSatelliteFields, text));
-    json.insert("transponders", TableToJson(db.TransponderTable, kTransponderFields, text));
-    json.insert("tv", TableToJson(db.TvTable, kChannelFields, text));
-    json.insert("radio", TableToJson(db.RadioTable, kChannelFields, text));
-    return json;
+QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
+    JsonText json;
+    json.openObject();
+    json.key("ListReceiverType");
+    json.number(db.ListReceiverType);
+    WriteTable(json, "radio", db.RadioTable, kChannelFields, text);
+    WriteTable(json, "satellites", db.SatelliteTable, kSatelliteFields, text);
+    WriteTable(json, "transponders", db.TransponderTable, kTransponderFields, text);
+    WriteTable(json, "tv", db.TvTable, kChannelFields, text);
+    json.closeObject();
+    QByteArray bytes = json.take();
+    bytes += '\n';
+    return bytes;
 }
 
 void ListFromJson(const QJsonObject& json, const SingleByteText& text, ChannelDatabase& into) {

@@ -6,11 +6,11 @@
 #include "ListJson.h"
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
+#include "core/FileIO.h"
 #include "platform/ListingDownload.h"
 #include "satcodx/SupportFiles.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -142,10 +142,13 @@ private:
 
 void Write(const QString& path, const ChannelDatabase& tables, const SingleByteText& text) {
     if (path.endsWith(".json", Qt::CaseInsensitive)) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(QJsonDocument(ListToJson(tables, text)).toJson()) < 0 || !file.flush())
-            throw CliError("Cannot write \"" + path + "\". " + file.errorString());
+        const QByteArray json = ListJsonText(tables, text);
+        const Status written =
+            WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                std::span(reinterpret_cast<const std::uint8_t*>(json.constData()),
+                                          static_cast<std::size_t>(json.size())));
+        if (!written)
+            throw CliError(BuiltInText(written.failure()));
         return;
     }
     ListSession session;

@@ -13,6 +13,28 @@ namespace {
 
 using namespace kavrelix::testing;
 
+// A list file whose first satellite has, for its LNB1 number, a text that
+// clears the terminal and sets its title.
+QByteArray EscapeSequenceInANumber() {
+    QByteArray file;
+    const auto string = [&file](const QByteArray& text) {
+        file += static_cast<char>(text.size());
+        file += text;
+    };
+    const auto integer = [&file](char value) { file += QByteArray(1, value) + QByteArray(3, 0); };
+    string("QZL_CHANNEL_SET");
+    string("version 1.0");
+    string("Kavrelix channel list..");
+    integer(1);
+    integer(0); // West
+    string("019.2");
+    string("Astra");
+    for (int code = 0; code < 5; ++code)
+        integer(0);
+    string("\x1B[2J\x1B]0;\xAF\xF3\xB3w\x07");
+    return file;
+}
+
 } // namespace
 
 class CliTest : public QObject {
@@ -79,6 +101,32 @@ private slots:
         QVERIFY(ReadAll(path("named.cch")).contains("\xAF\xF3\xB3\xE6 Sat"));
     }
 
+    // dump writes its JSON as it goes: the text must be what Qt itself would
+    // write for the same values, quotes, backslashes and control bytes escaped.
+    void dumpWritesJsonAsQtLaysItOut() {
+        auto db = std::make_unique<kavrelix::ChannelDatabase>();
+        kavrelix::fixtures::FillSampleList(*db, {3, 4, 5, 2, 1});
+        db->TvTable[0].Nazwa.assign("Say \"hi\"\\");
+        db->TvTable[1].Nazwa.assign("\x1B[2J\t\x01");
+        db->TvTable[2].Nazwa.assign("\xAF\xF3\xB3\xE6");
+        db->RadioTable.clear();
+        const std::vector<std::uint8_t> bytes = kavrelix::EncodeListFile(*db);
+        QVERIFY(WriteAll(path("escapes.cch"),
+                         QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<qsizetype>(bytes.size()))));
+        const Run run = RunCli({"dump", path("escapes.cch")});
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
+        QVERIFY2(!json.isNull(), qPrintable(error.errorString()));
+        QCOMPARE(run.out, json.toJson());
+        const QJsonArray tv = json["tv"].toArray();
+        QCOMPARE(tv[0].toObject()["Nazwa"].toString(), QString("Say \"hi\"\\"));
+        QCOMPARE(tv[1].toObject()["Nazwa"].toString(), QString("\x1B[2J\t\x01"));
+        QCOMPARE(tv[2].toObject()["Nazwa"].toString(), QString::fromUtf8("Żółć"));
+        QCOMPARE(json["radio"].toArray().size(), 0);
+    }
+
     void failuresExitNonZeroAndWriteNothing() {
         const QByteArray good = SampleListFile({2, 2, 2, 2});
         QVERIFY(WriteAll(path("cut.cch"), good.left(good.size() - 1)));
@@ -86,11 +134,14 @@ private slots:
         QVERIFY(WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})"));
         QVERIFY(WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})"));
         QVERIFY(WriteAll(path("ok.json"), "{}"));
+        QVERIFY(WriteAll(path("escape.cch"), EscapeSequenceInANumber()));
         const struct {
             QStringList args;
             QString message;
         } cases[] = {
             {{"dump", path("cut.cch")}, "ends too early"},
+            {{"dump", path("escape.cch")},
+             QString::fromUtf8("'\\x1B[2J\\x1B]0;Żółw\\x07' is not a valid integer value")},
             {{"dump", path("missing.cch")}, "missing.cch"},
             {{"dump", path("cut.cch"), "--codepage", "77"}, "Unknown code page"},
             {{"resave", path("cut.cch"), path("out.cch")}, "ends too early"},
@@ -104,6 +155,7 @@ private slots:
             const Run run = RunCli(c.args);
             QVERIFY2(run.exitCode != 0, qPrintable(c.args.join(' ')));
             QVERIFY2(run.err.contains(c.message), qPrintable(c.args.join(' ') + ": " + run.err));
+            QVERIFY2(!run.err.contains(QChar(0x1B)), qPrintable(c.args.join(' ')));
             QVERIFY(!QFile::exists(path("out.cch")));
         }
         QVERIFY(RunCli({"no-such-command"}).exitCode != 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times a full list read and a full list write against kavrel-sim pacing its
 # bytes at 115200 bit/s, and compares each with the least time the wire and the
-# protocol's own pauses allow. Usage: bench/serial-link-timing.sh [BUILD_DIR]
+# protocol's own pauses allow, over three runs (RUNS=n for another number).
+# Usage: bench/serial-link-timing.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 cli=$build/src/cli/kavrelix-cli
@@ -29,11 +30,20 @@ for _ in $(seq 50); do [ -s "$work/device" ] && break; sleep 0.1; done
 device=$(head -1 "$work/device")
 
 seconds() { local start=$(date +%s.%N); "$@" 2>/dev/null; echo "$(date +%s.%N) - $start" | bc -l; }
-write_s=$(seconds "$cli" write --port "$device" --receiver-type 0 "$work/list.cch")
-read_s=$(seconds "$cli" read --port "$device" --receiver-type 0 "$work/back.cch")
 
-# Least times: every byte at 11520 bytes/s; a read also waits 100 ms after each of its 65 bursts.
-read_min=$(echo "524288 / 11520 + 65 * 0.1" | bc -l)
-write_min=$(echo "$stage_bytes / 11520" | bc -l)
-printf 'full read:  %6.1f s (least %5.1f s, ratio %.2f)\n' "$read_s" "$read_min" "$(echo "$read_s / $read_min" | bc -l)"
-printf 'full write: %6.1f s (least %5.1f s for %d bytes, ratio %.2f)\n' "$write_s" "$write_min" "$stage_bytes" "$(echo "$write_s / $write_min" | bc -l)"
+# Least times a faithful implementation can reach, every byte at 11520 bytes/s:
+# a read sends 65 requests of 12 bytes, takes 524,288 bytes and pauses 100 ms
+# after each of its 65 bursts; a write carries the stages and 15 packets of 12
+# bytes (the start, four announcements, ten replies) and ends on a 200 ms tick.
+read_min=$(echo "(65 * 12 + 524288) / 11520 + 65 * 0.1" | bc -l)
+write_min=$(echo "($stage_bytes + 15 * 12) / 11520 + 0.2" | bc -l)
+
+runs=${RUNS:-3}
+for run in $(seq "$runs"); do
+    write_s=$(seconds "$cli" write --port "$device" --receiver-type 0 "$work/list.cch")
+    read_s=$(seconds "$cli" read --port "$device" --receiver-type 0 "$work/back.cch")
+    printf 'run %d: full read %6.2f s (ratio %.3f), full write %6.2f s (ratio %.3f)\n' "$run" \
+        "$read_s" "$(echo "$read_s / $read_min" | bc -l)" \
+        "$write_s" "$(echo "$write_s / $write_min" | bc -l)"
+done
+printf 'least: full read %.2f s, full write %.2f s (%d stage bytes)\n' "$read_min" "$write_min" "$stage_bytes"

@@ -153,6 +153,8 @@ void QtSerialPort::deviceError(QSerialPort::SerialPortError error) {
 
 QtTickTimer::QtTickTimer(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
+    // Coarse timers fire up to 5 % early; the protocol's pauses are minimums.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (tickHandler_)
             tickHandler_();

@@ -252,6 +252,24 @@ private slots:
         QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
     }
 
+    // The whole list went out and only the last reply is missing: the
+    // receiver may hold the list, so reading it back is offered, not a rewrite.
+    void aWriteWithoutItsLastReplyOffersToReadItBack() {
+        Fixture f(0, {"--silent-after", "4"});
+        f.load(*SampleList({4, 20, 30, 5, 0}));
+        auto& prompts = f.window->prompts();
+        prompts.nextYesNo.push_back(true);
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(prompts.errors, std::vector<QString>{"Brak odpowiedzi z tunera"});
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(1));
+        QVERIFY2(prompts.questions[0].contains("mógł już przyjąć nową listę"),
+                 qPrintable(prompts.questions[0]));
+        // "Tak" opens the read.
+        QTRY_VERIFY(f.window->findChild<QDialog*>("TForm5"));
+        f.window->findChild<QDialog*>("TForm5")->close();
+    }
+
     void silentReceiverLeavesTheTablesAlone() {
         Fixture f(0, {"--silent"});
         const auto list = SampleList({3, 10, 5, 2, 0});

@@ -66,6 +66,25 @@ private slots:
         QCOMPARE(ReadAll(dir.filePath("back.cch")), ReadAll(dir.filePath("expected.cch")));
     }
 
+    void writeRefusesTheReceiversPlaceholderSatelliteNameAndSendsNothing() {
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--receiver-type", "0"});
+        QVERIFY(!sim.device().isEmpty());
+        auto list = std::make_unique<kavrelix::ChannelDatabase>();
+        kavrelix::fixtures::FillSampleList(*list, {4, 8, 6, 2, 0});
+        list->SatelliteTable[1].Name.assign("New Satno a");
+        const std::vector<std::uint8_t> bytes = kavrelix::EncodeListFile(*list);
+        QVERIFY(WriteAll(dir.filePath("list.cch"),
+                         QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<qsizetype>(bytes.size()))));
+
+        const Run write = RunCli(
+            {"write", "--port", sim.device(), "--receiver-type", "0", dir.filePath("list.cch")});
+        QCOMPARE(write.exitCode, 1);
+        QVERIFY2(write.err.contains("Satellite 2 is named \"New Satno a\""), qPrintable(write.err));
+        QVERIFY2(!sim.log().contains("list write started"), qPrintable(sim.log()));
+    }
+
     void firmwareReadAndWrite() {
         QTemporaryDir dir;
         Simulator sim(dir.path(), {"--receiver-type", "1"});
@@ -101,6 +120,29 @@ private slots:
             QCOMPARE(run.err.count('\n'), 1);
             QVERIFY(!QFile::exists(dir.filePath("out.bin")));
         }
+    }
+
+    // A receiver whose replies the program could not understand still
+    // answers the next exchange.
+    void aFailedWriteLeavesTheReceiverReadable_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("garbage replies") << "--garbage";
+        QTest::newRow("wrong codes") << "--wrong-code";
+    }
+    void aFailedWriteLeavesTheReceiverReadable() {
+        QFETCH(QString, fault);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--receiver-type", "0", fault});
+        QVERIFY(!sim.device().isEmpty());
+        QVERIFY(WriteAll(dir.filePath("list.cch"), SampleListFile({4, 40, 30, 10, 0})));
+        QCOMPARE(RunCli({"write", "--port", sim.device(), "--receiver-type", "0",
+                         dir.filePath("list.cch")})
+                     .exitCode,
+                 1);
+        const Run read = RunCli(
+            {"read", "--port", sim.device(), "--receiver-type", "0", dir.filePath("out.cch")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err + sim.log()));
+        QVERIFY(sim.log().contains("list write abandoned"));
     }
 
     void faultsEndWithTheirMessage_data() {

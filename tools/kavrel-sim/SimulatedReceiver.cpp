@@ -23,6 +23,11 @@ Bytes AsBytes(const CommandPacket& packet) {
     return Bytes(packet.begin(), packet.end());
 }
 
+bool StartsWithCommandHeader(const Bytes& bytes) {
+    return bytes.size() >= CommandHeader.size() &&
+           std::equal(CommandHeader.begin(), CommandHeader.end(), bytes.begin());
+}
+
 bool Is(const Bytes& packet, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
     return packet[8] == b0 && packet[9] == b1 && packet[10] == b2 && packet[11] == b3;
 }
@@ -71,6 +76,12 @@ void SimulatedReceiver::receive(std::span<const std::uint8_t> bytes, Clock::time
     for (;;) {
         if (vanished_)
             return;
+        if (mode_ == Mode::ListWriteData && StartsWithCommandHeader(pending_)) {
+            // The program gave up on the write and starts afresh: stage data
+            // never begins with the command header.
+            note("list write abandoned");
+            mode_ = Mode::Idle;
+        }
         if (mode_ == Mode::ListWriteData) {
             const std::size_t before = pending_.size();
             takeStageBytes(now);
@@ -87,7 +98,7 @@ void SimulatedReceiver::receive(std::span<const std::uint8_t> bytes, Clock::time
         if (pending_.size() < 12)
             return;
         // Resynchronise on the header: anything before it is line noise.
-        if (!std::equal(CommandHeader.begin(), CommandHeader.end(), pending_.begin())) {
+        if (!StartsWithCommandHeader(pending_)) {
             pending_.erase(pending_.begin());
             continue;
         }

@@ -1,5 +1,6 @@
 // kavrel-sim: a Kavrel receiver on a pseudo-terminal, for tests and for trying
 // Kavrelix without a receiver. It prints the device to open, then answers.
+#include "PacedLine.h"
 #include "SimulatedReceiver.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ using namespace kavrelix::sim;
 namespace {
 
 constexpr double kBytesPerSecond = 11520.0; // 115200 bit/s, 10 bits a byte
+constexpr std::size_t kReadChunk = 65536;
+// What a receiver's serial input holds before the wire has to wait.
+constexpr std::size_t kPortBuffer = 64;
 
 int Usage() {
     std::cerr
@@ -135,50 +139,49 @@ int main(int argc, char** argv) {
 
     std::cout << device << std::endl;
 
-    // Paced, bytes travel both ways in small pieces at the wire's speed.
-    const std::size_t piece = options.faults.paced ? 64 : 65536;
-    const auto wireTime = [&](std::size_t bytes) {
-        return options.faults.paced ? std::chrono::microseconds(static_cast<long>(
-                                          static_cast<double>(bytes) * 1e6 / kBytesPerSecond))
-                                    : std::chrono::microseconds(0);
-    };
-    // The next moment the wire is free, counted from when it last became free
-    // so that waking late does not slow the wire down.
-    const auto afterWire = [&](Clock::time_point freeAt, Clock::time_point now, std::size_t bytes) {
-        const auto from = now - freeAt < std::chrono::milliseconds(5) ? freeAt : now;
-        return from + wireTime(bytes);
-    };
-    auto nextByteAt = Clock::now();
-    auto nextReadAt = Clock::now();
+    // Paced, every byte takes the time a 115200 bit/s wire takes, both ways.
+    const Clock::duration byteTime = options.faults.paced
+                                         ? std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(1.0 / kBytesPerSecond))
+                                         : Clock::duration::zero();
+    PacedLine toProgram(byteTime);
+    PacedLine fromProgram(byteTime);
+    Bytes unwritten; // arrived at the terminal, which is full until the program reads
     for (;;) {
         auto now = Clock::now();
-        auto& queue = receiver.output();
+        for (Output& output : receiver.output())
+            toProgram.put(std::move(output.bytes), output.notBefore);
+        receiver.output().clear();
+
         auto wakeAt = now + std::chrono::milliseconds(200);
-        bool canWrite = false;
-        if (!queue.empty()) {
-            const auto due = std::max(queue.front().notBefore, nextByteAt);
-            canWrite = due <= now;
-            wakeAt = std::min(wakeAt, due);
-        }
-        const bool canRead = nextReadAt <= now;
-        if (!canRead)
-            wakeAt = std::min(wakeAt, nextReadAt);
-        const short events = static_cast<short>((canRead ? POLLIN : 0) | (canWrite ? POLLOUT : 0));
-        const auto waitMs =
-            std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1;
+        for (const auto& line : {&toProgram, &fromProgram})
+            if (const auto next = line->nextArrival())
+                wakeAt = std::min(wakeAt, *next);
+        // Paced, the terminal is read no faster than the wire empties it, so
+        // that the program's writes take the wire's time as they would on a
+        // real port.
+        const std::size_t room = options.faults.paced
+                                     ? kPortBuffer - std::min(kPortBuffer, fromProgram.inFlight())
+                                     : kReadChunk;
+        const short events =
+            static_cast<short>((room > 0 ? POLLIN : 0) | (unwritten.empty() ? 0 : POLLOUT));
+        const auto wait = std::max(Clock::duration::zero(), wakeAt - now);
+        const timespec timeout{
+            static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(wait).count()),
+            static_cast<long>((wait % std::chrono::seconds(1)) / std::chrono::nanoseconds(1))};
         pollfd fd{master, events, 0};
-        if (poll(&fd, 1, canWrite ? 0 : static_cast<int>(waitMs)) < 0 && errno != EINTR)
+        if (ppoll(&fd, 1, &timeout, nullptr) < 0 && errno != EINTR)
             return 1;
         now = Clock::now();
 
         if (fd.revents & POLLIN) {
-            std::uint8_t bytes[65536];
-            const ssize_t got = read(master, bytes, piece);
-            if (got > 0) {
-                receiver.receive(std::span(bytes, static_cast<std::size_t>(got)), now);
-                nextReadAt = afterWire(nextReadAt, now, static_cast<std::size_t>(got));
-            }
+            std::uint8_t bytes[kReadChunk];
+            const ssize_t got = read(master, bytes, room);
+            if (got > 0)
+                fromProgram.put(Bytes(bytes, bytes + got), now);
         }
+        if (const Bytes arrived = fromProgram.take(now); !arrived.empty())
+            receiver.receive(arrived, now);
         FlushLog(receiver);
         if (receiver.vanished()) {
             close(keeper);
@@ -186,16 +189,13 @@ int main(int argc, char** argv) {
             return 0;
         }
 
-        if (!queue.empty() && queue.front().notBefore <= now && nextByteAt <= now) {
-            Bytes& front = queue.front().bytes;
-            const ssize_t put = write(master, front.data(), std::min(front.size(), piece));
+        const Bytes carried = toProgram.take(now);
+        unwritten.insert(unwritten.end(), carried.begin(), carried.end());
+        if (!unwritten.empty()) {
+            const ssize_t put = write(master, unwritten.data(), unwritten.size());
             if (put > 0) {
-                front.erase(front.begin(), front.begin() + put);
-                nextByteAt = afterWire(nextByteAt, now, static_cast<std::size_t>(put));
-                if (front.empty())
-                    queue.pop_front();
+                unwritten.erase(unwritten.begin(), unwritten.begin() + put);
             } else if (put < 0 && errno != EAGAIN) {
-                // EAGAIN: the terminal is full until the program reads.
                 std::cerr << "kavrel-sim: " << std::strerror(errno) << '\n';
                 return 1;
             }

@@ -47,7 +47,9 @@ void ReceiverCommands::showListTransfer(bool read) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, [this, window, read] {
         if (!window->TransferSucceeded()) {
-            if (window->transfer().partlyWritten())
+            if (window->transfer().endUnconfirmed())
+                QTimer::singleShot(0, this, &ReceiverCommands::offerReadBack);
+            else if (window->transfer().partlyWritten())
                 QTimer::singleShot(0, this, &ReceiverCommands::offerWriteAgain);
             return;
         }
@@ -74,6 +76,12 @@ void ReceiverCommands::offerWriteAgain() {
     if (prompts_.askYesNo({TextKey::WriteAgainQuestion}, {TextKey::ConfirmCaption},
                           UserPrompts::Answer::Yes))
         ZapisListy1Click();
+}
+
+void ReceiverCommands::offerReadBack() {
+    if (prompts_.askYesNo({TextKey::WriteEndNotConfirmed}, {TextKey::ConfirmCaption},
+                          UserPrompts::Answer::Yes))
+        Odczytlisty1Click();
 }
 
 void ReceiverCommands::Transferoprogramowania1Click() {

@@ -43,6 +43,9 @@ private:
     // After a write that stopped half-way: the receiver's list may be
     // incomplete, so writing again is offered.
     void offerWriteAgain();
+    // After a write whose last stage went out unanswered: the receiver may
+    // hold the new list, so reading it back is offered.
+    void offerReadBack();
 
     ListDocument& document_;
     ListFileFlows& flows_;

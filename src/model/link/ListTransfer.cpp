@@ -58,6 +58,7 @@ Status ListTransfer::start(Mode mode, const std::string& portName) {
     buffer_.reset();
     DroppedBytes = 0;
     listSent_ = false;
+    lastStageSent_ = false;
     events_.progress(0);
     return openQuietly(portName, 1024, mode == Mode::Read ? kReadTickMs : kWriteTickMs,
                        [this] { begin(); });
@@ -169,13 +170,17 @@ void ListTransfer::writeTick() {
 }
 
 void ListTransfer::sendStage() {
-    stageSource_(WriteStage, [this](std::span<const std::uint8_t> bytes, int progress) {
-        if (!send(bytes))
+    bool whole = true;
+    stageSource_(WriteStage, [this, &whole](std::span<const std::uint8_t> bytes, int progress) {
+        if (!send(bytes)) {
+            whole = false;
             return false;
+        }
         listSent_ = true;
         events_.progress(progress);
         return true;
     });
+    lastStageSent_ = whole && WriteStage == 5;
     StageSent = true;
     StageRequested = false;
 }

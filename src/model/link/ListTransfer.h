@@ -50,6 +50,11 @@ public:
     bool partlyWritten() const {
         return TransferMode == Mode::Write && !TransferSucceeded && listSent_;
     }
+    // A write that sent the whole list but heard no reply to its last stage:
+    // the receiver may well hold the new list already.
+    bool endUnconfirmed() const {
+        return TransferMode == Mode::Write && !TransferSucceeded && lastStageSent_;
+    }
     void bytesArrived();
     void tick();
 
@@ -76,6 +81,7 @@ private:
     WorkBuffer buffer_;
     StageSource stageSource_;
     bool listSent_ = false;
+    bool lastStageSent_ = false;
 };
 
 } // namespace kavrelix

@@ -154,6 +154,7 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
         EXPECT_EQ(events.progressValues.back(), 640);
         EXPECT_FALSE(port.opened);
         EXPECT_FALSE(transfer.partlyWritten());
+        EXPECT_FALSE(transfer.endUnconfirmed());
     }
 }
 
@@ -205,6 +206,29 @@ TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
     EXPECT_EQ(events.results, std::vector<bool>{false});
     EXPECT_EQ(port.written, std::vector<Bytes>{kWriteStart});
     EXPECT_FALSE(transfer.partlyWritten()); // nothing of the list went out
+}
+
+// Only the last reply missing: the whole list went out, and the receiver may
+// hold it; a silence earlier leaves the list incomplete.
+TEST_F(ListTransferTest, AWriteWithoutItsLastReplyMayHaveSucceeded) {
+    for (const int silentFrom : {5, 4}) {
+        port = FakeSerialPort();
+        events = RecordingEvents();
+        ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
+        transfer.tick(); // the line is quiet: the exchange begins
+        for (int stage = 1; stage <= 5; ++stage) {
+            arrive(Reply(std::string(4, static_cast<char>('0' + stage))));
+            if (stage == silentFrom)
+                break;
+            arrive(Reply("1111"));
+        }
+        for (int i = 0; i < 30 && transfer.running(); ++i)
+            tick();
+        EXPECT_FALSE(transfer.running());
+        EXPECT_EQ(events.results, std::vector<bool>{false});
+        EXPECT_TRUE(transfer.partlyWritten());
+        EXPECT_EQ(transfer.endUnconfirmed(), silentFrom == 5) << silentFrom;
+    }
 }
 
 TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {

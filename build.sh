@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Kavrelix and either starts it or runs the tests.
 #   ./build.sh run    install what is missing, build, start Kavrelix
-#   ./build.sh test   install what is missing, build, run the whole test suite
+#   ./build.sh test   install what is missing, build, run the whole test suite, then
+#                     the model and command-line tests again under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,6 +31,30 @@ build() {
     cmake --build build -j2
 }
 
+# The model, kavrelix-cli and kavrel-sim again under AddressSanitizer and UBSan,
+# with the tests that drive them; the windows' tests run in the first build only.
+sanitized_targets=(
+    model_tests receiver_tests app_tests link_tests ops_tests satcodx_tests ui_tests sim_tests
+    kavrelix-cli kavrel-sim
+    cli_test edit_cli_test satlist_cli_test import_cli_test image_cli_test texts_cli_test
+    receiver_link_test cancelled_read_test
+)
+
+sanitize_pass() {
+    # -O1 and line tables build twice as fast as -O2 -g and still give the
+    # sanitizers' reports their source lines; asserts stay on.
+    cmake -S . -B build-sanitize -G Ninja -DKAVRELIX_SANITIZE=ON -DKAVRELIX_BUILD_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+    cmake --build build-sanitize -j2 --target "${sanitized_targets[@]}"
+    # GoogleTest cases are named Suite.Case; the other tests by their program.
+    local programs
+    programs=$(printf '%s\n' "${sanitized_targets[@]}" | grep '_test$' | paste -sd '|')
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-sanitize --output-on-failure -j2 --timeout 300 \
+        -R "\\.|^($programs)\$"
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -40,6 +65,7 @@ test)
     install_missing
     build
     ctest --test-dir build --output-on-failure -j2 --timeout 300
+    sanitize_pass
     ;;
 *)
     echo "usage: $0 run|test" >&2

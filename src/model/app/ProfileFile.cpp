@@ -144,7 +144,9 @@ std::string_view ProfileFile::lineBreak() const {
 
 Status ProfileFile::setValue(std::string_view section, std::string_view key,
                              std::string_view value) {
-    if (HasLineBreak(section) || section.find(']') != std::string_view::npos)
+    // A name with blanks at either end would read back trimmed, as another.
+    if (HasLineBreak(section) || section.find(']') != std::string_view::npos ||
+        (!section.empty() && (IsBlank(section.front()) || IsBlank(section.back()))))
         return Status::Failure(TextKey::ProfileSectionName, {ListText(std::string(section))});
     if (key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
         key.front() == '[' || IsBlank(key.front()) || IsBlank(key.back()))

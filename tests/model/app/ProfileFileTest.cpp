@@ -170,6 +170,10 @@ TEST(ProfileFileTest, RefusesWhatWouldBreakTheFileAndChangesNothing) {
         {"Settings", "[Prog1", "x"},
         {"Sett]ings", "Prog1", "x"},
         {"Sett\ngs", "Prog1", "x"},
+        // Read back trimmed, these would be another section.
+        {"\t", "e", "x"},
+        {" Settings", "Prog1", "x"},
+        {"Settings ", "Prog1", "x"},
     };
     for (const Case& c : cases) {
         ProfileFile file(original);

@@ -131,7 +131,10 @@ void ChannelEditorDialog::applyTexts() {
     for (std::size_t i = 0; i < kFlagBoxes.size(); ++i)
         flagBoxes_[i]->setText(texts_.text(kFlagBoxes[i].text));
     buttons_.applyTexts(texts_);
-    MarkAccessKeys(this);
+    std::vector<QLabel*> labels{Label1};
+    labels.insert(labels.end(), numberLabels_.begin(), numberLabels_.end());
+    MarkAccessKeys(
+        {{buttons_.Button1, buttons_.Button2}, labels, {flagBoxes_.begin(), flagBoxes_.end()}});
 }
 
 void ChannelEditorDialog::EditChannel(const ChannelDatabase& tables, ChannelList list, int item) {

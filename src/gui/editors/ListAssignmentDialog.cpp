@@ -78,7 +78,11 @@ void ListAssignmentDialog::applyTexts() {
     for (std::size_t i = 0; i < kGroupRows.size(); ++i)
         groupLabels_[i]->setText(texts_.text(kGroupRows[i].text));
     buttons_.applyTexts(texts_);
-    MarkAccessKeys(this);
+    std::vector<QAbstractButton*> boxes;
+    for (std::size_t i = 0; i < kGroupRows.size(); ++i)
+        boxes.insert(boxes.end(), {addBoxes_[i], removeBoxes_[i]});
+    // The group labels name no box of their own: they take no key.
+    MarkAccessKeys({{buttons_.Button1, buttons_.Button2}, {}, boxes});
 }
 
 void ListAssignmentDialog::ZmianaListClick() {

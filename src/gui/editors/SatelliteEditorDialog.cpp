@@ -124,7 +124,9 @@ void SatelliteEditorDialog::applyTexts() {
     for (std::size_t i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(texts_.text(kLabels[i]));
     buttons_.applyTexts(texts_);
-    MarkAccessKeys(this);
+    MarkAccessKeys({{buttons_.Button1, buttons_.Button2},
+                    {labels_.begin(), labels_.end()},
+                    {RadioButton1, RadioButton2}});
 }
 
 void SatelliteEditorDialog::EditSatellite(const ChannelDatabase& tables, int item) {

@@ -136,7 +136,9 @@ void TransponderEditorDialog::showForm() {
     ComboBox2->setVisible(!satellite);
     Label5->setBuddy(satellite ? static_cast<QWidget*>(Edit3) : ComboBox2);
     Label5->setText(texts_.text(satellite ? TextKey::SymbolRate : TextKey::Bandwidth));
-    MarkAccessKeys(this);
+    MarkAccessKeys({{buttons_.Button1, buttons_.Button2},
+                    {Label1, Label3, Label5, Label2},
+                    {RadioButton1, RadioButton2}});
 }
 
 void TransponderEditorDialog::ComboBox1Change(int entry) {

@@ -38,6 +38,7 @@ public:
 
     QCheckBox* header() const { return header_; }
     QListWidget* list() const { return list_; }
+    QPushButton* closeButton() const { return close_; }
 
 private:
     void step();

@@ -190,7 +190,12 @@ void ImportDialog::applyTexts() {
     importButton_->setText(texts_.text(TextKey::ImportSatcoDx));
     systemsPanel_->setHeaderText(texts_.text(TextKey::EncryptionSystems));
     languagesPanel_->setHeaderText(texts_.text(TextKey::Languages));
-    MarkAccessKeys(this);
+    MarkAccessKeys(
+        {{systemsButton_, languagesButton_, cancelButton_, importButton_,
+          systemsPanel_->closeButton(), languagesPanel_->closeButton()},
+         {},
+         {receiverTypes_[0], receiverTypes_[1], tv_, radio_, freeToAirOnly_, allLanguages_,
+          systemsPanel_->header(), languagesPanel_->header(), newList_, appendChannels_, update_}});
 }
 
 void ImportDialog::updateControlRules() {

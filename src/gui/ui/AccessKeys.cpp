@@ -70,23 +70,20 @@ void MarkAccessKeys(QMenu* menu, const QString& reserved) {
     MarkEach(menu->actions(), reserved);
 }
 
-void MarkAccessKeys(QWidget* dialog) {
+void MarkAccessKeys(const DialogKeyWidgets& widgets) {
     QString used;
-    // The buttons keep their letters first, then the boxes' labels, then the
-    // check and option boxes.
-    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
     const auto takesKey = [](const QWidget* widget) {
         return widget && widget->isEnabled() && !widget->isHidden();
     };
-    for (QAbstractButton* button : buttons)
-        if (qobject_cast<QPushButton*>(button) && takesKey(button))
+    for (QPushButton* button : widgets.buttons)
+        if (takesKey(button))
             MarkOnce(button, used);
-    for (QLabel* label : dialog->findChildren<QLabel*>())
+    for (QLabel* label : widgets.labels)
         if (takesKey(label->buddy()))
             MarkOnce(label, used);
-    for (QAbstractButton* button : buttons)
-        if (!qobject_cast<QPushButton*>(button) && takesKey(button))
-            MarkOnce(button, used);
+    for (QAbstractButton* box : widgets.boxes)
+        if (takesKey(box))
+            MarkOnce(box, used);
 }
 
 } // namespace kavrelix

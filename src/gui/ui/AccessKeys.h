@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
+#include <vector>
 
+class QAbstractButton;
+class QLabel;
 class QMenu;
 class QMenuBar;
-class QWidget;
+class QPushButton;
 
 namespace kavrelix {
 
@@ -21,8 +23,17 @@ QString WithAccessKey(const QString& text, QString& used);
 // new texts, never marks twice.
 void MarkAccessKeys(QMenuBar* bar);
 void MarkAccessKeys(QMenu* menu, const QString& reserved = {});
-// Marks the push buttons, the labels of boxes and the check and option boxes
-// of a dialog that are enabled and not hidden, unique within it.
-void MarkAccessKeys(QWidget* dialog);
+// The widgets of a dialog that take access keys, each group in the order its
+// keys are chosen: push buttons first, then the labels of boxes, then the
+// check and option boxes.
+struct DialogKeyWidgets {
+    std::vector<QPushButton*> buttons;
+    std::vector<QLabel*> labels;
+    std::vector<QAbstractButton*> boxes;
+};
+
+// Marks an access key, unique within the dialog, on each of those widgets
+// that is enabled and not hidden (a label: its box).
+void MarkAccessKeys(const DialogKeyWidgets& widgets);
 
 } // namespace kavrelix

@@ -1,11 +1,11 @@
 // dump, build and resave: list files to and from JSON, and Open followed by Save.
 #include "CliCommand.h"
 #include "CodePageOption.h"
+#include "JsonReader.h"
 #include "ListJson.h"
 #include "ListSession.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QTextStream>
 #include <memory>
 
@@ -27,13 +27,15 @@ int RunBuild(const QCommandLineParser& parser) {
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly))
         throw CliError("Cannot open file \"" + args[0] + "\". " + file.errorString());
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
-    if (json.isNull() || !json.isObject())
-        throw CliError("\"" + args[0] + "\" is not a JSON list: " +
-                       (json.isNull() ? error.errorString() : QString("not an object")));
+    const QByteArray json = file.readAll();
     auto tables = std::make_unique<ChannelDatabase>();
-    ListFromJson(json.object(), text, *tables);
+    try {
+        ListFromJson(std::string_view(json.data(), static_cast<std::size_t>(json.size())), text,
+                     *tables);
+    } catch (const JsonSyntaxError& error) {
+        throw CliError("\"" + args[0] +
+                       "\" is not a JSON list: " + QString::fromUtf8(error.what()));
+    }
     if (!tables->referencesAreValid())
         throw CliError("The list refers to transponders or satellites it does not have.");
     ListSession session;

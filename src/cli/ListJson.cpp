@@ -1,9 +1,9 @@
 #include "ListJson.h"
 
 #include "CliCommand.h"
+#include "JsonReader.h"
 #include "core/RecordFields.h"
 
-#include <QJsonArray>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -135,61 +135,70 @@ void WriteTable(JsonText& json, std::string_view key, const Table& table,
 }
 
 template <class Record, std::size_t N>
-Record RecordFromJson(const QJsonObject& object, const std::array<RecordField<Record>, N>& fields,
+Record RecordFromJson(JsonReader& json, const std::array<RecordField<Record>, N>& fields,
                       const SingleByteText& text, const QString& where) {
-    Record record;
-    for (const auto& field : fields) {
-        const QString key = QString::fromLatin1(field.name.data(), field.name.size());
-        if (!object.contains(key))
-            continue; // a missing field keeps the value of a new record
-        const QJsonValue value = object.value(key);
+    Record record; // a missing field keeps the value of a new record
+    json.beginObject();
+    while (const std::optional<QString> key = json.nextKey()) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) {
+            return *key == QLatin1StringView(f.name.data(), static_cast<qsizetype>(f.name.size()));
+        });
+        if (field == fields.end()) {
+            json.skip();
+            continue;
+        }
         std::visit(
             [&](auto member) {
                 auto& target = record.*member;
                 using Target = std::decay_t<decltype(target)>;
                 if constexpr (std::is_integral_v<Target>) {
-                    const double number = value.toDouble(0.5);
-                    if (!value.isDouble() || number != static_cast<qint64>(number) ||
+                    const double number =
+                        json.peek() == JsonReader::Kind::Number ? json.number() : 0.5;
+                    if (number != static_cast<qint64>(number) ||
                         number < std::numeric_limits<Target>::min() ||
                         number > std::numeric_limits<Target>::max())
                         throw CliError(QStringLiteral("%1: %2 must be a whole number from %3 to %4")
-                                           .arg(where, key)
+                                           .arg(where, *key)
                                            .arg(std::numeric_limits<Target>::min())
                                            .arg(std::numeric_limits<Target>::max()));
                     target = static_cast<Target>(number);
                 } else {
-                    const auto bytes = value.isString() ? text.encode(value.toString())
-                                                        : std::optional<std::string>();
+                    const auto bytes = json.peek() == JsonReader::Kind::String
+                                           ? text.encode(json.string())
+                                           : std::optional<std::string>();
                     if (!bytes)
                         throw CliError(QStringLiteral("%1: %2 must be a text in code page %3")
-                                           .arg(where, key)
+                                           .arg(where, *key)
                                            .arg(text.codePage()));
                     target.assign(*bytes);
                 }
             },
-            field.member);
+            field->member);
     }
     return record;
 }
 
 template <class Table, class Record, std::size_t N>
-void TableFromJson(const QJsonObject& json, const char* key, Table& table,
+void TableFromJson(JsonReader& json, const QString& key, Table& table,
                    const std::array<RecordField<Record>, N>& fields, const SingleByteText& text) {
-    const QJsonValue value = json.value(QLatin1String(key));
-    if (!value.isUndefined() && !value.isArray())
+    if (json.peek() != JsonReader::Kind::Array)
         throw CliError(QStringLiteral("\"%1\" must be an array").arg(key));
-    const QJsonArray array = value.toArray();
-    if (array.size() > Table::kCapacity)
-        throw CliError(QStringLiteral("\"%1\" holds %2 records; a list holds at most %3")
-                           .arg(key)
-                           .arg(array.size())
-                           .arg(Table::kCapacity));
     table.clearToZero();
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!array[i].isObject())
+    json.beginArray();
+    for (int i = 0; json.nextItem(); ++i) {
+        if (i == Table::kCapacity) {
+            // Counted to the end, so that the message says how far over it is.
+            int count = i;
+            for (json.skip(); json.nextItem(); json.skip())
+                ++count;
+            throw CliError(QStringLiteral("\"%1\" holds %2 records; a list holds at most %3")
+                               .arg(key)
+                               .arg(count + 1)
+                               .arg(Table::kCapacity));
+        }
+        if (json.peek() != JsonReader::Kind::Object)
             throw CliError(QStringLiteral("%1[%2] must be an object").arg(key).arg(i));
-        table.append(RecordFromJson(array[i].toObject(), fields, text,
-                                    QStringLiteral("%1[%2]").arg(key).arg(i)));
+        table.append(RecordFromJson(json, fields, text, QStringLiteral("%1[%2]").arg(key).arg(i)));
     }
 }
 
@@ -210,15 +219,30 @@ QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
     return bytes;
 }
 
-void ListFromJson(const QJsonObject& json, const SingleByteText& text, ChannelDatabase& into) {
-    const QJsonValue type = json.value("ListReceiverType");
-    if (!type.isUndefined() && type.toInt(-1) != 0 && type.toInt(-1) != 1)
-        throw CliError("ListReceiverType must be 0 or 1");
-    into.ListReceiverType = static_cast<std::uint8_t>(type.toInt(0));
-    TableFromJson(json, "satellites", into.SatelliteTable, kSatelliteFields, text);
-    TableFromJson(json, "transponders", into.TransponderTable, kTransponderFields, text);
-    TableFromJson(json, "tv", into.TvTable, kChannelFields, text);
-    TableFromJson(json, "radio", into.RadioTable, kChannelFields, text);
+void ListFromJson(std::string_view jsonText, const SingleByteText& text, ChannelDatabase& into) {
+    JsonReader json(jsonText);
+    if (json.peek() != JsonReader::Kind::Object)
+        throw JsonSyntaxError("not an object");
+    json.beginObject();
+    while (const std::optional<QString> key = json.nextKey()) {
+        if (*key == u"ListReceiverType") {
+            const double type = json.peek() == JsonReader::Kind::Number ? json.number() : -1;
+            if (type != 0 && type != 1)
+                throw CliError("ListReceiverType must be 0 or 1");
+            into.ListReceiverType = static_cast<std::uint8_t>(type);
+        } else if (*key == u"satellites") {
+            TableFromJson(json, *key, into.SatelliteTable, kSatelliteFields, text);
+        } else if (*key == u"transponders") {
+            TableFromJson(json, *key, into.TransponderTable, kTransponderFields, text);
+        } else if (*key == u"tv") {
+            TableFromJson(json, *key, into.TvTable, kChannelFields, text);
+        } else if (*key == u"radio") {
+            TableFromJson(json, *key, into.RadioTable, kChannelFields, text);
+        } else {
+            json.skip();
+        }
+    }
+    json.end();
 }
 
 } // namespace kavrelix::cli

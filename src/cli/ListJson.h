@@ -4,7 +4,7 @@
 #include "platform/SingleByteText.h"
 
 #include <QByteArray>
-#include <QJsonObject>
+#include <string_view>
 
 namespace kavrelix::cli {
 
@@ -12,7 +12,8 @@ namespace kavrelix::cli {
 // record an object keyed by its field names, texts decoded from the code page.
 QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text);
 
-// The inverse; throws CliError naming the first field it cannot take.
-void ListFromJson(const QJsonObject& json, const SingleByteText& text, ChannelDatabase& into);
+// The inverse, read as it goes; throws JsonSyntaxError for text that is not
+// JSON and CliError naming the first field it cannot take.
+void ListFromJson(std::string_view json, const SingleByteText& text, ChannelDatabase& into);
 
 } // namespace kavrelix::cli

@@ -37,6 +37,63 @@ QByteArray EscapeSequenceInANumber() {
 
 } // namespace
 
+struct BuildCase {
+    QByteArray json;
+    QString tvName;  // taken: the first TV channel's name after a dump
+    QString refused; // refused: part of the message
+};
+
+// Hidden from moc, whose lexer trips over some of these raw strings.
+#ifndef Q_MOC_RUN
+std::vector<BuildCase> BuildCases() {
+    const QByteArray one =
+        R"("satellites": [{"Name": "S"}], "transponders": [{"SatelliteIndex": 0}])";
+    const QByteArray deep = QByteArray("[").repeated(600) + QByteArray("]").repeated(600);
+    const QByteArray tooMany = "{\"satellites\": [" + QByteArray("{},").repeated(300) + "{}]}";
+    return {
+        {"{" + one + R"(, "tv": [{"Nazwa": "A\u00d3\"\\\/\t", "TransponderIndex": 0}]})",
+         QString::fromUtf8("AÓ\"\\/\t")},
+        {"{" + one + R"(, "t\u0076": [{"N\u0061zwa": "X", "TransponderIndex": 0}]})", "X"},
+        {"{\r\n\t" + one +
+             R"(, "more": {"a": [1, {"b": null}, true, false, -0.5e+3, "\ud83d\ude00"]},
+             "tv": [{"Nazwa": "Y", "FAV": 1.0, "Kids": 1e0, "TransponderIndex": 0}],
+             "ListReceiverType": 1.0} )",
+         "Y"},
+        {"{" + one + R"(, "tv": [{"Nazwa": "\ud83d\ude00", "TransponderIndex": 0}]})",
+         {},
+         "must be a text in code page"},
+        {R"({"tv": [{"FAV": 1.5}]})", {}, "FAV must be a whole number"},
+        {R"({"tv": [{"FAV": "1"}]})", {}, "FAV must be a whole number"},
+        {R"({"tv": [{"Nazwa": 5}]})", {}, "Nazwa must be a text"},
+        {R"({"ListReceiverType": 2})", {}, "ListReceiverType must be 0 or 1"},
+        {R"({"tv": {}})", {}, "\"tv\" must be an array"},
+        {R"({"tv": [1]})", {}, "tv[0] must be an object"},
+        {tooMany, {}, "\"satellites\" holds 301 records"},
+        {"", {}, "a value is missing at byte 0"},
+        {"[]", {}, "not an object"},
+        {R"({"tv": [})", {}, "not a value at byte 8"},
+        {R"({"tv": []} x)", {}, "more text after the document"},
+        {R"({"a" 1})", {}, "':' was expected"},
+        {R"({"a": 1,})", {}, "a key was expected"},
+        {R"({"a": 1 "b": 2})", {}, "',' or '}' was expected"},
+        {R"({"a": [1 2]})", {}, "',' or ']' was expected"},
+        {R"({"a": tru})", {}, "not a value"},
+        {R"({"a": 01})", {}, "a bad number"},
+        {R"({"a": 1.})", {}, "a bad number"},
+        {R"({"a": -})", {}, "a bad number"},
+        {R"({"a": 1e999})", {}, "a number out of range"},
+        {R"({"a": "x\u12"})", {}, "a bad \\u escape"},
+        {R"({"a": "\ud800"})", {}, "half a surrogate pair"},
+        {R"({"a": "\udc00"})", {}, "half a surrogate pair"},
+        {R"({"a": "\q"})", {}, "a bad escape"},
+        {"{\"a\": \"\x01\"}", {}, "a control character in a text"},
+        {"{\"a\": \"\xff\"}", {}, "a text that is not UTF-8"},
+        {R"({"a": "open)", {}, "unexpected end of the text"},
+        {"{\"a\": " + deep + "}", {}, "nested too deeply"},
+    };
+}
+#endif
+
 class CliTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -111,9 +168,9 @@ private slots:
         db->TvTable[2].Nazwa.assign("\xAF\xF3\xB3\xE6");
         db->RadioTable.clear();
         const std::vector<std::uint8_t> bytes = kavrelix::EncodeListFile(*db);
-        QVERIFY(WriteAll(path("escapes.cch"),
-                         QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                    static_cast<qsizetype>(bytes.size()))));
+        QVERIFY(
+            WriteAll(path("escapes.cch"), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size()))));
         const Run run = RunCli({"dump", path("escapes.cch")});
         QCOMPARE(run.exitCode, 0);
         QJsonParseError error;
@@ -125,6 +182,26 @@ private slots:
         QCOMPARE(tv[1].toObject()["Nazwa"].toString(), QString("\x1B[2J\t\x01"));
         QCOMPARE(tv[2].toObject()["Nazwa"].toString(), QString::fromUtf8("Żółć"));
         QCOMPARE(json["radio"].toArray().size(), 0);
+    }
+
+    // build reads its JSON as it goes: any valid JSON of the list's shape is
+    // taken, whatever else it holds; every malformed text is refused by name.
+    void buildReadsJsonOfAnyLayoutAndRefusesMalformedText() {
+        for (const BuildCase& c : BuildCases()) {
+            QVERIFY(WriteAll(path("case.json"), c.json));
+            QFile::remove(path("case.cch"));
+            const Run run = RunCli({"build", path("case.json"), path("case.cch")});
+            if (!c.refused.isEmpty()) {
+                QVERIFY2(run.exitCode != 0 && run.err.contains(c.refused),
+                         qPrintable(c.json.left(80) + " -> " + run.err));
+                QVERIFY(!QFile::exists(path("case.cch")));
+                continue;
+            }
+            QVERIFY2(run.exitCode == 0, qPrintable(c.json.left(80) + " -> " + run.err));
+            const QJsonObject json =
+                QJsonDocument::fromJson(RunCli({"dump", path("case.cch")}).out).object();
+            QCOMPARE(json["tv"].toArray()[0].toObject()["Nazwa"].toString(), c.tvName);
+        }
     }
 
     void failuresExitNonZeroAndWriteNothing() {

@@ -8,7 +8,8 @@ namespace kavrelix::cli {
 AppFolders CliFolders() {
     return {QCoreApplication::applicationDirPath().toStdString(),
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
-            KAVRELIX_INSTALLED_DATA_DIR};
+            KAVRELIX_INSTALLED_DATA_DIR,
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
 }
 
 } // namespace kavrelix::cli

@@ -159,9 +159,10 @@ void Write(const QString& path, const ChannelDatabase& tables, const SingleByteT
 int RunImport(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
     const SingleByteText text = CodePageFrom(parser);
-    const AppFolders folders = parser.isSet("support-dir")
-                                   ? AppFolders{parser.value("support-dir").toStdString(), {}, {}}
-                                   : CliFolders();
+    const AppFolders folders =
+        parser.isSet("support-dir")
+            ? AppFolders{parser.value("support-dir").toStdString(), {}, {}, {}}
+            : CliFolders();
     const LoadedSupport loaded = LoadImportSupport(folders);
     for (const Message& note : loaded.notes)
         QTextStream(stderr) << BuiltInText(note) << "\n";

@@ -381,6 +381,77 @@ private slots:
         QCOMPARE(f.label("StatusPanel3"), QString::fromStdString(saved));
     }
 
+    // Unsaved changes are kept a moment after each change; a copy that died
+    // leaves them to the next start, a normal close or a save does not.
+    void unsavedChangesComeBackAfterACrashOnly() {
+        Fixture f;
+        const QDir unsaved(f.dir_.filePath("Unsaved"));
+        const auto kept = [&] { return unsaved.entryList({"*.unsaved"}, QDir::Files); };
+        const auto restart = [&] {
+            // The old window goes without closing, as a crash leaves it.
+            f.window = std::make_unique<MainWindow>(f.folders_);
+            f.window->prompts().recordErrorsOnly = true;
+        };
+        f.open(f.listPath);
+        QVERIFY(kept().isEmpty());
+        f.window->document().edit([](ChannelDatabase& t) {
+            t.TvTable[0].Nazwa.assign("Renamed");
+            return Status::Ok();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(kept().size(), 1, 20000);
+
+        restart();
+        f.window->prompts().nextYesNo.push_back(true);
+        f.window->offerRecovery();
+        QCOMPARE(f.window->prompts().questions.size(), std::size_t(1));
+        QVERIFY(f.window->prompts().questions[0].contains(f.fileText()));
+        QCOMPARE(f.tables().TvTable[0].Nazwa.view(), "Renamed");
+        QVERIFY(f.listChanged());
+        QCOMPARE(f.window->document().ListFileName(), f.listPath);
+        QCOMPARE(kept(), QStringList{QFileInfo(f.window->recovery().filePath()).fileName()});
+
+        // Declined: the list stays as it was, and the file is not offered again.
+        restart();
+        f.window->prompts().nextYesNo.push_back(false);
+        f.window->offerRecovery();
+        QVERIFY(!f.listChanged());
+        QVERIFY(kept().isEmpty());
+
+        // A save, and a normal close without saving, leave nothing behind.
+        f.open(f.listPath);
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Radio, 0); });
+        f.window->recovery().keepNow();
+        QCOMPARE(kept().size(), 1);
+        f.action("Zapisz")->trigger();
+        QVERIFY(!f.listChanged());
+        QVERIFY(kept().isEmpty());
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Radio, 0); });
+        f.window->recovery().keepNow();
+        f.window->prompts().nextYesNoCancel.push_back(UserPrompts::Answer::No);
+        QVERIFY(f.window->close());
+        QVERIFY(kept().isEmpty());
+        restart();
+        f.window->offerRecovery();
+        QVERIFY(f.window->prompts().questions.empty());
+    }
+
+    // A running copy's unsaved list is its own: another copy never offers it.
+    void aRunningCopysUnsavedListIsNotOffered() {
+        Fixture f;
+        f.open(f.listPath);
+        f.window->document().edit(
+            [](ChannelDatabase& t) { return ToggleFav(t, ChannelList::Radio, 0); });
+        f.window->recovery().keepNow();
+        MainWindow other(f.folders_);
+        other.prompts().recordErrorsOnly = true;
+        other.offerRecovery();
+        QVERIFY(other.prompts().questions.empty());
+        QVERIFY(other.prompts().errors.empty());
+        QVERIFY(QFile::exists(f.window->recovery().filePath()));
+    }
+
     void everyToolBarButtonFitsA1024PixelWindow() {
         Fixture f;
         f.open(f.listPath);

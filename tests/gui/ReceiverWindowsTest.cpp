@@ -73,8 +73,8 @@ public:
         : sim(dir.path(),
               QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
         WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device);
-        const AppFolders folders{dir.path().toStdString(), dir.path().toStdString(),
-                                 KAVRELIX_DATA_DIR};
+        const AppFolders folders{
+            dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}};
         window = std::make_unique<MainWindow>(folders);
         window->prompts().recordErrorsOnly = true;
     }
@@ -506,8 +506,8 @@ private slots:
         QTRY_COMPARE(remote->pos(), before + QPoint(40, 20));
         remote->close();
 
-        const AppFolders folders{f.dir.path().toStdString(), f.dir.path().toStdString(),
-                                 KAVRELIX_DATA_DIR};
+        const AppFolders folders{
+            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}};
         MainWindow next(folders);
         next.findChild<QAction*>("RemoteButton")->trigger();
         QCOMPARE(next.findChild<QWidget*>("TForm10")->pos(), before + QPoint(40, 20));
@@ -525,8 +525,8 @@ private slots:
         Fixture f(1, {});
         QFile::remove(f.path("Kavrelix.ini"));
         WriteSettings(f.dir.path(), 1, f.path("no-such-device"));
-        MainWindow window(
-            AppFolders{f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR});
+        MainWindow window(AppFolders{
+            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}});
         window.prompts().recordErrorsOnly = true;
         window.findChild<QAction*>("RemoteButton")->trigger();
         auto* remote = window.findChild<RemoteControlWindow*>("TForm10");

@@ -304,6 +304,7 @@ TEST_F(ListFileFlowsTest, AFailedSaveLeavesTheOldFileAndStopsTheCaller) {
     const rlimit oneByte{1, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &oneByte);
     prompts.yesNoCancelAnswers.push_back(Answer::Yes);
+    prompts.yesNoAnswers.push_back(true); // save without the previous version kept
     const bool discarded = flows.ConfirmDiscard();
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(discarded);
@@ -327,6 +328,54 @@ TEST_F(ListFileFlowsTest, CancelledOrFailedSaveAsKeepsTheName) {
     EXPECT_EQ(prompts.errors.size(), 1u);
     EXPECT_EQ(document.ListFileName(), "kept.cch");
     EXPECT_TRUE(document.ListChanged());
+}
+
+TEST_F(ListFileFlowsTest, ASaveKeepsTheFileItReplacesAsOneBackup) {
+    const std::string path = dir.file("list.cch");
+    Start({1, 1, 1, 1}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak")); // nothing was there before
+    const auto first = FileBytes(path);
+
+    Start({2, 2, 2, 2}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(path + ".bak"), first);
+    const auto second = FileBytes(path);
+    Start({3, 3, 3, 3}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(path + ".bak"), second);
+
+    // Save as over another list keeps that one too.
+    const std::string other = WriteOtherList("other.cch");
+    const auto otherBytes = FileBytes(other);
+    prompts.saveFileAnswers.push_back(other);
+    ASSERT_EQ(flows.SaveListFileAs(), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(other + ".bak"), otherBytes);
+    EXPECT_TRUE(prompts.questions.empty());
+}
+
+TEST_F(ListFileFlowsTest, ABackupThatCannotBeKeptAsksBeforeTheSave) {
+    const std::string path = dir.file("list.cch");
+    Start({1, 1, 1, 1}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    const auto old = FileBytes(path);
+    std::filesystem::create_directory(path + ".bak");
+
+    Start({2, 2, 2, 2}, path, true);
+    prompts.yesNoAnswers.push_back(false);
+    EXPECT_EQ(flows.SaveListFile(), SaveResult::Failed);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions[0].find(path + ".bak"), std::string::npos);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_TRUE(document.ListChanged());
+    // The save prompt does not let the caller go on and lose the changes.
+    prompts.yesNoCancelAnswers.push_back(Answer::Yes);
+    EXPECT_FALSE(flows.ConfirmDiscard());
+
+    prompts.yesNoAnswers.push_back(true);
+    EXPECT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_NE(FileBytes(path), old);
+    EXPECT_FALSE(document.ListChanged());
 }
 
 } // namespace

@@ -15,11 +15,13 @@ int main(int argc, char* argv[]) {
     const kavrelix::AppFolders folders{
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
-        KAVRELIX_INSTALLED_DATA_DIR};
+        KAVRELIX_INSTALLED_DATA_DIR,
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
     kavrelix::MainWindow window(folders);
     window.setEnabled(false);
     window.setCursor(Qt::WaitCursor);
     splash.startExpire(&window);
     window.showMaximized();
+    QMetaObject::invokeMethod(&window, &kavrelix::MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
 }

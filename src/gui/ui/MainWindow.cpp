@@ -63,8 +63,10 @@ QMenu* NamedMenu(QMenuBar* bar, const char* name) {
 } // namespace
 
 MainWindow::MainWindow(AppFolders folders, QWidget* parent)
-    : QMainWindow(parent), folders_(std::move(folders)), prompts_(this),
-      flows_(document_, prompts_) {
+    : QMainWindow(parent), folders_(std::move(folders)),
+      recovery_(document_, QString::fromStdString((UserDataFolder(folders_) / "Unsaved").string()),
+                nullptr),
+      prompts_(this), flows_(document_, prompts_) {
     setObjectName("TForm1");
     showTitle();
     setMinimumSize(640, 400);
@@ -370,6 +372,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    recovery_.discard();
     QSettings layout(layoutFile(), QSettings::IniFormat);
     layout.setValue("TForm1/state", saveState());
     layout.setValue("TForm1/StatusBar1", !statusBar()->isHidden());

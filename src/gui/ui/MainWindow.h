@@ -8,6 +8,7 @@
 #include "app/LanguageMenu.h"
 #include "app/QtTranslation.h"
 #include "app/QtUserPrompts.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Settings.h"
 #include "app/WindowTexts.h"
 #include "document/ListDocument.h"
@@ -43,6 +44,10 @@ public:
     ListPages& pages() { return *pages_; }
     QtUserPrompts& prompts() { return prompts_; }
     const Settings& settings() const { return settings_; }
+    RecoveryKeeper& recovery() { return recovery_; }
+
+    // After the start: offers the unsaved list of a copy that died.
+    void offerRecovery() { recovery_.offerRestore(prompts_); }
 
     // Enables the list commands and shows the list in memory from the start.
     void ShowLoadedList();
@@ -92,6 +97,7 @@ private:
     AppliedLanguage applied_;
     std::vector<LanguageMenuItem> languageItems_;
     ListDocument document_;
+    RecoveryKeeper recovery_;
     // Record texts in the data code page; window texts in the language's.
     SingleByteText dataText_;
     SingleByteText uiText_;

@@ -26,6 +26,12 @@ std::filesystem::path SettingsFilePath(const AppFolders& folders) {
     return folder / kSettingsFileName;
 }
 
+std::filesystem::path UserDataFolder(const AppFolders& folders) {
+    if (FolderIsWritable(folders.executableFolder))
+        return folders.executableFolder;
+    return folders.userDataFolder.empty() ? folders.userConfigFolder : folders.userDataFolder;
+}
+
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name) {
     std::error_code ec;
     const std::filesystem::path beside = folders.executableFolder / name;

@@ -12,11 +12,17 @@ struct AppFolders {
     std::filesystem::path executableFolder;
     std::filesystem::path userConfigFolder;
     std::filesystem::path installedDataFolder;
+    std::filesystem::path userDataFolder;
 };
 
 // Kavrelix.ini beside the executable when that folder can be written, else in
 // the user's configuration folder.
 std::filesystem::path SettingsFilePath(const AppFolders& folders);
+
+// Where the program keeps files of the user's own (recovery files, copies of
+// the receiver's list): beside the executable when it can be written, as the
+// settings are, else the user's data folder.
+std::filesystem::path UserDataFolder(const AppFolders& folders);
 
 // A data file or folder (for example "Languages"): beside the executable when
 // it is there, else in the installed data folder when it is there, else the

@@ -548,6 +548,29 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "tunera, aby to sprawdzi\xE6?",
      "The receiver did not confirm the end of the write, but it may already hold the new list. "
      "Read the list from the receiver to check?"},
+    {TextKey::PreviousVersionNotKept,
+     "Nie mo\xBFna zachowa\xE6 poprzedniej wersji pliku jako %1 (%2). Zapisa\xE6 list\xEA mimo to?",
+     "The previous version of the file cannot be kept as %1 (%2). Save the list anyway?"},
+    {TextKey::RestoreUnsavedQuestion,
+     "Kavrelix nie zosta\xB3 poprawnie zamkni\xEAty. Zachowa\xB3y si\xEA niezapisane zmiany listy "
+     "%1 z %2. Przywr\xF3"
+     "ci\xE6 je?",
+     "Kavrelix was not closed properly. Unsaved changes of the list %1 from %2 were kept. Restore "
+     "them?"},
+    {TextKey::RecoveryFileDamaged, "Zachowanych zmian z pliku %1 nie mo\xBFna odczyta\xE6: %2",
+     "The kept changes in %1 cannot be read: %2"},
+    {TextKey::BackupBeforeWriteOption, "Przed zapisem odczytaj i &zachowaj list\xEA z tunera",
+     "Before writing, read and &keep the receiver's list"},
+    {TextKey::ReceiverListKept,
+     "Lista z tunera zosta\xB3"
+     "a zachowana w pliku %1.",
+     "The receiver's list was kept in %1."},
+    {TextKey::BackupReadFailed,
+     "Nie uda\xB3o si\xEA odczyta\xE6 listy z tunera przed zapisem (%1). Zapisa\xE6 list\xEA mimo "
+     "to?",
+     "The receiver's list could not be read before the write (%1). Write the list anyway?"},
+    {TextKey::ReadingReceiverBackup, "Odczyt listy z tunera do kopii zapasowej...",
+     "Reading the receiver's list for a backup copy..."},
 }};
 
 constexpr bool InKeyOrder() {

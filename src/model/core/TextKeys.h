@@ -385,9 +385,24 @@ enum class TextKey : std::uint16_t {
     // S253 "Tuner nie potwierdził końca zapisu, ale mógł już przyjąć nową listę. Odczytać listę z
     // tunera, aby to sprawdzić?"
     WriteEndNotConfirmed = 253,
+    // S254 "Nie można zachować poprzedniej wersji pliku jako %1 (%2). Zapisać listę mimo to?"
+    PreviousVersionNotKept = 254,
+    // S255 "Kavrelix nie został poprawnie zamknięty. Zachowały się niezapisane zmiany listy %1 z
+    // %2. Przywrócić je?"
+    RestoreUnsavedQuestion = 255,
+    // S256 "Zachowanych zmian z pliku %1 nie można odczytać: %2"
+    RecoveryFileDamaged = 256,
+    // S257 "Przed zapisem odczytaj i &zachowaj listę z tunera"
+    BackupBeforeWriteOption = 257,
+    // S258 "Lista z tunera została zachowana w pliku %1."
+    ReceiverListKept = 258,
+    // S259 "Nie udało się odczytać listy z tunera przed zapisem (%1). Zapisać listę mimo to?"
+    BackupReadFailed = 259,
+    // S260 "Odczyt listy z tunera do kopii zapasowej..."
+    ReadingReceiverBackup = 260,
 };
 
-inline constexpr int kTextKeyCount = 253;
+inline constexpr int kTextKeyCount = 260;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -3,10 +3,26 @@
 #include "ListFileCodec.h"
 #include "core/FileIO.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace kavrelix {
+namespace {
+
+// The file a save is about to replace, kept as NAME.bak: one generation.
+Status KeepPreviousVersion(const std::string& path, const std::string& backup) {
+    // Only a file has a version to keep; a save over anything else fails by itself.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return Status::Ok();
+    std::vector<std::uint8_t> previous;
+    if (Status read = ReadWholeFile(path, kMaxListFileSize, previous); !read)
+        return read;
+    return WriteFileAtomically(backup, previous);
+}
+
+} // namespace
 
 ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
     : document_(document), prompts_(prompts) {}
@@ -52,26 +68,32 @@ Status ListFileFlows::WriteListFile(const std::string& path) {
     return written;
 }
 
-ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
-    if (document_.ListFileName().empty())
-        return SaveListFileAs();
-    if (const Status written = WriteListFile(document_.ListFileName()); !written) {
+ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
+    const std::string backup = path + ".bak";
+    if (const Status kept = KeepPreviousVersion(path, backup);
+        !kept && !prompts_.askYesNo(
+                     {TextKey::PreviousVersionNotKept, {Native(backup), Nested(kept.failure())}},
+                     {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
+        return SaveResult::Failed;
+    // The name is the list's only once the file is written.
+    if (const Status written = WriteListFile(path); !written) {
         prompts_.showError(written.failure());
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
 }
 
+ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
+    if (document_.ListFileName().empty())
+        return SaveListFileAs();
+    return saveTo(document_.ListFileName());
+}
+
 ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
     const auto path = prompts_.chooseSaveFile(listFileChoice());
     if (!path)
         return SaveResult::Cancelled;
-    // The name is the list's only once the file is written.
-    if (const Status written = WriteListFile(*path); !written) {
-        prompts_.showError(written.failure());
-        return SaveResult::Failed;
-    }
-    return SaveResult::Saved;
+    return saveTo(*path);
 }
 
 bool ListFileFlows::ConfirmDiscard() {

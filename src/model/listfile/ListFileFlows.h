@@ -30,11 +30,14 @@ public:
     // ListChanged stay exactly as they were.
     Status LoadListFile(const std::string& path);
     // Writes the list to `path` through a temporary file; only a complete file
-    // becomes ListFileName and clears ListChanged.
+    // becomes ListFileName and clears ListChanged. Keeps no previous version:
+    // that is the saves' above, which the user makes.
     Status WriteListFile(const std::string& path);
 
 private:
     FileChoice listFileChoice() const;
+    // A save by the user: the file it replaces is kept as NAME.bak first.
+    SaveResult saveTo(const std::string& path);
 
     ListDocument& document_;
     UserPrompts& prompts_;

@@ -39,7 +39,8 @@ private slots:
                   QString("[Settings]\r\nProg1=%1\r\nProg2=%2\r\nProg3=%3\r\n")
                       .arg(script, plain, dir.filePath("gone.sh"))
                       .toUtf8());
-        MainWindow window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR});
+        MainWindow window(
+            {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}});
         window.prompts().recordErrorsOnly = true;
 
         const struct {

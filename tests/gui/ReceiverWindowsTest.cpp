@@ -56,23 +56,27 @@ QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiver
     return ListBytes(*DecodeReceiverRead(memory.image(), receiverType).tables);
 }
 
-void WriteSettings(const QString& folder, int receiverType, const QString& device) {
+// A write reads the receiver's list first only when `backup` is set.
+void WriteSettings(const QString& folder, int receiverType, const QString& device,
+                   bool backup = false) {
     QFile file(folder + "/Kavrelix.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QString("[Settings]\r\nReceiverType=%1\r\nCOMPort=1\r\nLanguage=Polski\r\n"
-                       "[Ports]\r\nCOM1=%2\r\n")
+                       "BackupBeforeWrite=%3\r\n[Ports]\r\nCOM1=%2\r\n")
                    .arg(receiverType)
                    .arg(device)
+                   .arg(backup ? 1 : 0)
                    .toUtf8());
 }
 
 class Fixture {
 public:
     // The settings name the simulator's device for COM1, or `device` when given.
-    Fixture(int receiverType, const QStringList& simOptions, const QString& device = {})
+    Fixture(int receiverType, const QStringList& simOptions, const QString& device = {},
+            bool backup = false)
         : sim(dir.path(),
               QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
-        WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device);
+        WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device, backup);
         const AppFolders folders{
             dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}};
         window = std::make_unique<MainWindow>(folders);
@@ -218,6 +222,58 @@ private slots:
         form = f.startTransfer("Odczytlisty1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(ListBytes(f.window->document().tables()), ListAfterRoundTrip(*list, 1));
+    }
+
+    // Before a write the receiver's list is read and kept in a dated file,
+    // which the status bar names; the write then goes on as usual.
+    void aWriteFirstKeepsTheReceiversList() {
+        const auto held = SampleList({5, 40, 30, 8, 0});
+        QTemporaryDir listDir;
+        const QString heldPath = listDir.filePath("held.cch");
+        {
+            QFile file(heldPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ListBytes(*held));
+        }
+        Fixture f(0, {"--list", heldPath}, {}, true);
+        const auto sent = SampleList({3, 10, 5, 2, 0});
+        f.load(*sent);
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), QString());
+        const QStringList kept = QDir(f.path("Backups")).entryList({"receiver-*.cch"});
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = QDir(f.path("Backups")).filePath(kept[0]);
+        QFile keptFile(keptPath);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), ListAfterRoundTrip(*held, 0));
+        QVERIFY2(f.window->statusBar()->currentMessage().contains(keptPath),
+                 qPrintable(f.window->statusBar()->currentMessage()));
+
+        // The receiver now holds the list sent, and the next write keeps that.
+        f.startTransfer("ZapisListy1");
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(f.path("Backups")).entryList({"receiver-*.cch"}).size(), 2,
+                                  kTransferTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window->findChild<QDialog*>("TForm5"), kTransferTimeoutMs);
+        form = f.startTransfer("Odczytlisty1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(ListBytes(f.window->document().tables()), ListAfterRoundTrip(*sent, 0));
+    }
+
+    // No copy, no write, unless the user wants to write without one.
+    void aReceiverThatCannotBeReadFirstIsNotWrittenUnasked() {
+        Fixture f(0, {"--silent"}, {}, true);
+        f.load(*SampleList({3, 10, 5, 2, 0}));
+        auto& prompts = f.window->prompts();
+        prompts.nextYesNo.push_back(false);
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(prompts.questions.size(), std::size_t(1));
+        QVERIFY2(prompts.questions[0].contains("Brak odpowiedzi z tunera"),
+                 qPrintable(prompts.questions[0]));
+        QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
+        QCOMPARE(Errors(*f.window), QString());
+        QVERIFY(QDir(f.path("Backups")).entryList({"*.cch"}).isEmpty());
     }
 
     void aWriteThatStopsHalfWayOffersToWriteAgain_data() {

@@ -3,6 +3,7 @@
 #include "editors/GradientCaption.h"
 #include "receiver/ReceiverName.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -101,6 +102,12 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
         form->addRow(label, row);
     }
 
+    BackupBox = new QCheckBox(texts.text(TextKey::BackupBeforeWriteOption), this);
+    BackupBox->setObjectName("BackupBox");
+    BackupBox->setChecked(settings_.BackupBeforeWrite);
+    connect(BackupBox, &QCheckBox::toggled, this,
+            [this](bool checked) { settings_.BackupBeforeWrite = checked; });
+
     auto* button = new QPushButton(texts.text(TextKey::Ok), this);
     button->setObjectName("Button1");
     button->setDefault(true);
@@ -109,6 +116,7 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     auto* layout = new QVBoxLayout;
     layout->addWidget(GroupBox1);
     layout->addLayout(form);
+    layout->addWidget(BackupBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button);

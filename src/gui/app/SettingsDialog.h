@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +38,7 @@ private:
     QComboBox* ComboBox1 = nullptr;
     std::array<QLineEdit*, 3> Edit{};
     std::array<QComboBox*, kComPortCount> DeviceBox{};
+    QCheckBox* BackupBox = nullptr;
 };
 
 } // namespace kavrelix

@@ -1,11 +1,15 @@
 #include "ListTransferWindow.h"
 
+#include "core/FileIO.h"
 #include "editors/GradientCaption.h"
+#include "listfile/ListFileCodec.h"
+#include "receiver/ReceiverListRead.h"
 #include "receiver/ReceiverName.h"
 #include "receiver/UploadEncoder.h"
 #include "ui/AccessKeys.h"
 #include "ui/TitleBarWidth.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,6 +54,10 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     Label3 = RedLabel("Label3", this);
     Label4 = RedLabel("Label4", this);
     Label5 = RedLabel("Label5", this);
+    BackupLabel = new QLabel(this);
+    BackupLabel->setObjectName("BackupLabel");
+    BackupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    BackupLabel->hide();
     Label1->setMinimumWidth(TitleBarWidth(windowTitle()));
     QString keys;
     Button1 = new QPushButton(WithAccessKey(texts_.text(TextKey::Yes), keys), this);
@@ -78,6 +86,7 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     port->addStretch();
     layout->addLayout(port);
     layout->addWidget(Label4);
+    layout->addWidget(BackupLabel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
@@ -139,9 +148,19 @@ void ListTransferWindow::Button1Click() {
     Button3->show();
     Button3->setFocus();
 
-    if (setup_.mode == ListTransfer::Mode::Write)
+    readingBackup_ = setup_.mode == ListTransfer::Mode::Write && !setup_.backupFolder.empty();
+    if (readingBackup_) {
+        Label1->setText(texts_.text(TextKey::ReadingReceiverBackup));
+        startTransfer(ListTransfer::Mode::Read);
+    } else {
+        startTransfer(setup_.mode);
+    }
+}
+
+void ListTransferWindow::startTransfer(ListTransfer::Mode mode) {
+    if (mode == ListTransfer::Mode::Write)
         encoder_ = std::make_unique<UploadEncoder>(document_.tables(), setup_.receiverType);
-    if (const Status started = transfer_.start(setup_.mode, setup_.device); !started) {
+    if (const Status started = transfer_.start(mode, setup_.device); !started) {
         // Nothing was sent: the window ends as after a failed exchange.
         message({started.failure()});
         finished(false);
@@ -166,6 +185,10 @@ void ListTransferWindow::finished(bool succeeded) {
     // stands alone over the main window, and only then does the window say
     // it is done, so whoever hears of the end finds no box still open.
     QTimer::singleShot(0, this, [this, succeeded] {
+        if (std::exchange(readingBackup_, false) && isVisible()) {
+            afterBackupRead(succeeded);
+            return;
+        }
         const bool open = isVisible();
         hide();
         if (const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt))
@@ -173,6 +196,44 @@ void ListTransferWindow::finished(bool succeeded) {
         if (open)
             done(succeeded ? Accepted : Rejected);
     });
+}
+
+void ListTransferWindow::afterBackupRead(bool succeeded) {
+    const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt);
+    const Status kept =
+        succeeded ? keepBackup()
+                  : Status::Failure(told ? told->text : Message{TextKey::NoAnswerFromReceiver});
+    if (!kept && !prompts_.askYesNo({TextKey::BackupReadFailed, {Nested(kept.failure())}},
+                                    {TextKey::ConfirmCaption}, UserPrompts::Answer::No)) {
+        hide();
+        done(Rejected);
+        return;
+    }
+    if (kept) {
+        BackupLabel->setText(
+            texts_.message({TextKey::ReceiverListKept, {Native(keptBackup_.toStdString())}}));
+        BackupLabel->show();
+    }
+    Label1->setText(texts_.text(TextKey::PleaseWait));
+    ProgressBar1->setValue(0);
+    startTransfer(ListTransfer::Mode::Write);
+}
+
+Status ListTransferWindow::keepBackup() {
+    const ReceiverRead read = DecodeReceiverRead(transfer_.received().bytes, setup_.receiverType);
+    std::error_code ec;
+    std::filesystem::create_directories(setup_.backupFolder, ec);
+    const std::string stamp =
+        "receiver-" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString();
+    // Two writes within a second keep two files.
+    std::filesystem::path path = setup_.backupFolder / (stamp + ".cch");
+    for (int n = 2; std::filesystem::exists(path, ec); ++n)
+        path = setup_.backupFolder / (stamp + "-" + std::to_string(n) + ".cch");
+    if (Status written = WriteFileAtomically(path.string(), EncodeListFile(*read.tables)); !written)
+        return written;
+    keptBackup_ = QString::fromStdString(path.string());
+    return Status::Ok();
 }
 
 } // namespace kavrelix

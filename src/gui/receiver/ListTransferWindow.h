@@ -8,6 +8,7 @@
 #include "platform/QtSerialPort.h"
 
 #include <QDialog>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,9 @@ public:
         std::uint8_t receiverType = 0;
         std::uint8_t comPort = 1;
         std::string device; // what COMPort is reached through
+        // A write first reads the receiver's list and keeps it in this
+        // folder; empty for none.
+        std::filesystem::path backupFolder;
     };
 
     ListTransferWindow(const ListDocument& document, Setup setup, const WindowTexts& texts,
@@ -37,6 +41,8 @@ public:
 
     bool TransferSucceeded() const { return transfer_.TransferSucceeded; }
     const ListTransfer& transfer() const { return transfer_; }
+    // Where the receiver's list was kept before the write; empty when it was not.
+    const QString& keptBackup() const { return keptBackup_; }
 
     // Closing the window at any time ends the transfer as failed. The window
     // closes with Accepted only after a transfer that succeeded.
@@ -53,6 +59,11 @@ private:
 
     void showConfirmation();
     void Button1Click();
+    void startTransfer(ListTransfer::Mode mode);
+    // After the read that comes before a write: the copy is kept and the
+    // write goes on, or the user is asked whether to write without it.
+    void afterBackupRead(bool succeeded);
+    Status keepBackup();
 
     const ListDocument& document_;
     Setup setup_;
@@ -64,6 +75,7 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* BackupLabel = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -73,6 +85,8 @@ private:
     std::optional<LinkMessage> ending_;
     LampedLink link_{this};
     std::unique_ptr<UploadEncoder> encoder_;
+    bool readingBackup_ = false;
+    QString keptBackup_;
     ListTransfer transfer_;
 };
 

@@ -13,9 +13,11 @@ namespace kavrelix {
 
 ReceiverCommands::ReceiverCommands(ListDocument& document, ListFileFlows& flows,
                                    const Settings& settings, QtUserPrompts& prompts,
-                                   const WindowTexts& texts, QString layoutFile, QWidget* window)
+                                   const WindowTexts& texts, QString layoutFile,
+                                   std::filesystem::path backupFolder, QWidget* window)
     : QObject(window), document_(document), flows_(flows), settings_(settings), prompts_(prompts),
-      texts_(texts), layoutFile_(std::move(layoutFile)), window_(window) {}
+      texts_(texts), layoutFile_(std::move(layoutFile)), backupFolder_(std::move(backupFolder)),
+      window_(window) {}
 
 void ReceiverCommands::Odczytlisty1Click() {
     // A read replaces the list in memory: unsaved changes are asked about first.
@@ -43,6 +45,8 @@ void ReceiverCommands::showListTransfer(bool read) {
     setup.receiverType = settings_.ReceiverType;
     setup.comPort = settings_.COMPort;
     setup.device = PortDevice(settings_);
+    if (!read && settings_.BackupBeforeWrite)
+        setup.backupFolder = backupFolder_;
     auto* window = new ListTransferWindow(document_, setup, texts_, prompts_, window_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, [this, window, read] {
@@ -55,8 +59,12 @@ void ReceiverCommands::showListTransfer(bool read) {
         }
         if (read)
             takeRead(window->transfer().received().bytes);
-        else
+        else if (window->keptBackup().isEmpty())
             emit transferDone(texts_.text(TextKey::ListWasWritten));
+        else
+            emit transferDone(texts_.text(TextKey::ListWasWritten) + ' ' +
+                              texts_.message({TextKey::ReceiverListKept,
+                                              {Native(window->keptBackup().toStdString())}}));
     });
     window->show();
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 class QWidget;
 
@@ -24,7 +25,7 @@ class ReceiverCommands : public QObject {
 public:
     ReceiverCommands(ListDocument& document, ListFileFlows& flows, const Settings& settings,
                      QtUserPrompts& prompts, const WindowTexts& texts, QString layoutFile,
-                     QWidget* window);
+                     std::filesystem::path backupFolder, QWidget* window);
 
     void Odczytlisty1Click();
     void ZapisListy1Click();
@@ -53,6 +54,8 @@ private:
     QtUserPrompts& prompts_;
     const WindowTexts& texts_;
     QString layoutFile_;
+    // Where the receiver's list is kept before each write.
+    std::filesystem::path backupFolder_;
     QWidget* window_;
     // Kept between openings: a firmware transfer goes on after its window closed.
     FirmwareWindow* firmware_ = nullptr;

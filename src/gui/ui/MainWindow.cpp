@@ -82,8 +82,8 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
                            {channelGroup_, transponderGroup_, satelliteGroup_}, this);
     setCentralWidget(pages_);
-    receiver_ =
-        new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, layoutFile(), this);
+    receiver_ = new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, layoutFile(),
+                                     UserDataFolder(folders_) / "Backups", this);
     settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
                                              actions_.programButtons, this);
     import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,

@@ -45,6 +45,9 @@ Status SetDialogKeys(ProfileFile& file, const Settings& settings) {
         status = file.setValue(kSettingsSection, "COMPort", std::to_string(settings.COMPort));
     for (std::size_t i = 0; status && i < settings.Prog.size(); ++i)
         status = file.setValue(kSettingsSection, ProgKey(i), settings.Prog[i]);
+    if (status)
+        status = file.setValue(kSettingsSection, "BackupBeforeWrite",
+                               settings.BackupBeforeWrite ? "1" : "0");
     return status;
 }
 
@@ -64,6 +67,7 @@ Settings ReadSettings(const ProfileFile& file) {
     for (std::size_t i = 0; i < settings.Prog.size(); ++i)
         settings.Prog[i] = file.value(kSettingsSection, ProgKey(i), "");
     settings.CurrentLanguage = file.value(kSettingsSection, "Language", "Polski");
+    settings.BackupBeforeWrite = ReadByte(file, "BackupBeforeWrite", 1) != 0;
     for (std::size_t i = 0; i < kComPortCount; ++i)
         settings.PortDevices[i] = file.value(kPortsSection, PortKey(i),
                                              DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));

@@ -27,6 +27,8 @@ struct Settings {
     std::array<std::string, 3> Prog; // Prog1 to Prog3: paths of external programs
     std::string CurrentLanguage = "Polski";
     std::array<std::string, kComPortCount> PortDevices; // device path of COM1 to COM4
+    // A write to the receiver first reads its list and keeps it in a file.
+    bool BackupBeforeWrite = true;
 };
 
 // Reads every setting; a missing key or a value that is not a number takes its
@@ -37,7 +39,7 @@ Settings ReadSettings(const ProfileFile& file);
 // creates it with the defaults. A file that exists but cannot be read gives
 // the defaults and is left alone; the status then says why.
 Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings);
-// After the settings dialog: ReceiverType, COMPort and Prog1 to Prog3.
+// After the settings dialog: ReceiverType, COMPort, Prog1 to Prog3 and BackupBeforeWrite.
 Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings);
 // After the settings dialog too: the device of each port, section [Ports].
 Status WritePortDevices(const std::filesystem::path& path, const Settings& settings);

@@ -38,6 +38,7 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
                                "Prog1=\r\n"
                                "Prog2=\r\n"
                                "Prog3=\r\n"
+                               "BackupBeforeWrite=1\r\n"
                                "Language=Polski\r\n"
                                "[Ports]\r\n"
                                "COM1=/dev/ttyS0\r\n"
@@ -46,6 +47,13 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
                                "COM4=/dev/ttyS3\r\n");
     EXPECT_EQ(SettingsBanner(settings, MessageTexts()),
               "Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1");
+
+    EXPECT_TRUE(settings.BackupBeforeWrite);
+    settings.BackupBeforeWrite = false;
+    ASSERT_TRUE(WriteDialogSettings(path, settings));
+    Settings again;
+    ASSERT_TRUE(ReadSettingsAtStartUp(path, again));
+    EXPECT_FALSE(again.BackupBeforeWrite);
 }
 
 TEST(SettingsTest, NumbersAreTakenModulo256AndNonNumbersGiveTheDefault) {
@@ -91,6 +99,7 @@ TEST(SettingsTest, StartUpRewritesTheKeysAndKeepsTheRestOfTheFile) {
                                "COMPort=1\n"
                                "Prog1=\n"
                                "Prog3=\n"
+                               "BackupBeforeWrite=1\n"
                                "[Ports]\n"
                                "COM2=/dev/pts/7\n"
                                "COM1=/dev/ttyS0\n"

@@ -385,9 +385,71 @@ enum class TextKey : std::uint16_t {
     // S253 "Tuner nie potwierdził końca zapisu, ale mógł już przyjąć nową listę. Odczytać listę z
     // tunera, aby to sprawdzić?"
     WriteEndNotConfirmed = 253,
+    // S254 "Sprawdź listę"
+    CheckListCommand = 254,
+    // S255 "Sprawdzenie listy"
+    ListCheckTitle = 255,
+    // S256 "Rodzaj"
+    CheckColumnKind = 256,
+    // S257 "Miejsce"
+    CheckColumnPlace = 257,
+    // S258 "Opis"
+    CheckColumnMessage = 258,
+    // S259 "Błąd"
+    CheckError = 259,
+    // S260 "Ostrzeżenie"
+    CheckWarning = 260,
+    // S261 "Błędy: %1, ostrzeżenia: %2"
+    CheckSummary = 261,
+    // S262 "Dwukrotne kliknięcie wiersza albo Enter pokazuje ten rekord na liście."
+    CheckHint = 262,
+    // S263 "Lista ma błędy, przez które nie może być zapisana do tunera. Popraw je i zapisz listę
+    // ponownie."
+    CheckWriteRefused = 263,
+    // S264 "Lista jest w porządku: sprawdzenie nie znalazło błędów ani ostrzeżeń."
+    CheckListIsFine = 264,
+    // S265 "Sprawdzenie listy dało ostrzeżenia (%1), pierwsze z nich: %2. Zapisać listę do tunera
+    // mimo to?"
+    CheckWarningsWriteQuestion = 265,
+    // S266 "Lista"
+    CheckPlaceList = 266,
+    // S267 "TV %1"
+    CheckPlaceTv = 267,
+    // S268 "Radio %1"
+    CheckPlaceRadio = 268,
+    // S269 "Transponder %1"
+    CheckPlaceTransponder = 269,
+    // S270 "Satelita %1"
+    CheckPlaceSatellite = 270,
+    // S271 "Lista jest dla tunera %1, nie dla %2"
+    CheckWrongReceiverType = 271,
+    // S272 "Kanał wskazuje na transponder %1, którego nie ma na liście"
+    CheckChannelTransponderMissing = 272,
+    // S273 "Transponder wskazuje na satelitę %1, którego nie ma na liście"
+    CheckTransponderSatelliteMissing = 273,
+    // S274 "Video PID jest równy 0"
+    CheckVideoPidZero = 274,
+    // S275 "Audio PID jest równy 0"
+    CheckAudioPidZero = 275,
+    // S276 "Nazwa jest pusta"
+    CheckNameEmpty = 276,
+    // S277 "Ten sam program co %1 (ten sam transponder i Channel ID)"
+    CheckSameService = 277,
+    // S278 "Żaden kanał nie korzysta z tego transpondera"
+    CheckTransponderUnused = 278,
+    // S279 "Satelita nie ma transponderów"
+    CheckSatelliteWithoutTransponders = 279,
+    // S280 "Zaznacz duplikaty"
+    SelectDuplicates = 280,
+    // S281 "ten sam transponder i Channel ID"
+    DuplicatesSameService = 281,
+    // S282 "ta sama nazwa"
+    DuplicatesSameName = 282,
+    // S283 "Na liście nie ma kanałów, które powtarzają wcześniejsze."
+    NoDuplicates = 283,
 };
 
-inline constexpr int kTextKeyCount = 253;
+inline constexpr int kTextKeyCount = 283;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -25,6 +25,7 @@ class QToolBar;
 namespace kavrelix {
 
 class ImportCommand;
+class ListCheckWindow;
 class ListPages;
 class ReceiverCommands;
 class SettingsCommands;
@@ -118,6 +119,7 @@ private:
     QTimer* Timer1 = nullptr;
     StatusPanels status_;
     ListPages* pages_ = nullptr;
+    ListCheckWindow* check_ = nullptr;
     ReceiverCommands* receiver_ = nullptr;
     SettingsCommands* settingsCommands_ = nullptr;
     ImportCommand* import_ = nullptr;

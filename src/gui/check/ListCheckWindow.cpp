@@ -37,6 +37,8 @@ ListCheckWindow::ListCheckWindow(const ListDocument& document, const Settings& s
     CheckTable->setTabKeyNavigation(false);
     CheckTable->setWordWrap(false);
     CheckTable->verticalHeader()->hide();
+    // Rows as high as their text, so that more findings fit on screen.
+    CheckTable->verticalHeader()->setDefaultSectionSize(CheckTable->fontMetrics().height() + 6);
     QHeaderView* header = CheckTable->horizontalHeader();
     header->setSectionResizeMode(CheckFindingsModel::KindColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(CheckFindingsModel::PlaceColumn, QHeaderView::ResizeToContents);

@@ -40,5 +40,6 @@ extern const CliCommand kEncodeStagesCommand;
 extern const CliCommand kMakeImageCommand;
 extern const CliCommand kSatListCommand;
 extern const CliCommand kImportCommand;
+extern const CliCommand kCheckCommand;
 
 } // namespace kavrelix::cli

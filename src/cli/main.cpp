@@ -17,11 +17,11 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {&kDumpCommand,      &kBuildCommand,        &kResaveCommand,
-                              &kEditCommand,      &kTextsCommand,        &kReadCommand,
-                              &kWriteCommand,     &kFirmwareReadCommand, &kFirmwareWriteCommand,
-                              &kKeyCommand,       &kDecodeImageCommand,  &kEncodeStagesCommand,
-                              &kMakeImageCommand, &kSatListCommand,      &kImportCommand};
+const std::array kCommands = {
+    &kDumpCommand,          &kBuildCommand,   &kResaveCommand,      &kEditCommand,
+    &kTextsCommand,         &kReadCommand,    &kWriteCommand,       &kFirmwareReadCommand,
+    &kFirmwareWriteCommand, &kKeyCommand,     &kDecodeImageCommand, &kEncodeStagesCommand,
+    &kMakeImageCommand,     &kSatListCommand, &kImportCommand,      &kCheckCommand};
 
 int Usage() {
     QTextStream err(stderr);

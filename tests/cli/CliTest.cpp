@@ -52,13 +52,15 @@ std::vector<BuildCase> BuildCases() {
     const QByteArray tooMany = "{\"satellites\": [" + QByteArray("{},").repeated(300) + "{}]}";
     return {
         {"{" + one + R"(, "tv": [{"Nazwa": "A\u00d3\"\\\/\t", "TransponderIndex": 0}]})",
-         QString::fromUtf8("AÓ\"\\/\t")},
-        {"{" + one + R"(, "t\u0076": [{"N\u0061zwa": "X", "TransponderIndex": 0}]})", "X"},
+         QString::fromUtf8("AÓ\"\\/\t"),
+         {}},
+        {"{" + one + R"(, "t\u0076": [{"N\u0061zwa": "X", "TransponderIndex": 0}]})", "X", {}},
         {"{\r\n\t" + one +
              R"(, "more": {"a": [1, {"b": null}, true, false, -0.5e+3, "\ud83d\ude00"]},
              "tv": [{"Nazwa": "Y", "FAV": 1.0, "Kids": 1e0, "TransponderIndex": 0}],
              "ListReceiverType": 1.0} )",
-         "Y"},
+         "Y",
+         {}},
         {"{" + one + R"(, "tv": [{"Nazwa": "\ud83d\ude00", "TransponderIndex": 0}]})",
          {},
          "must be a text in code page"},

@@ -214,6 +214,41 @@ private slots:
         QVERIFY(!f.listChanged());
     }
 
+    void duplicatesBySameServiceOrNameAreSelectedThenDeletedInOneStep() {
+        Fixture f;
+        f.open(f.listPath);
+        f.showActive("TVList");
+        QVERIFY(f.window->document().edit([](ChannelDatabase& db) {
+            db.TvTable.append(Channel("Eurosport HD", 1, 512, 650, 7)); // the service of 2
+            db.TvTable.append(Channel("TVP 1", 2, 101, 102, 99));       // the name of 1
+            return Status::Ok();
+        }));
+        const ChannelDatabase& db = f.tables();
+        QVERIFY(f.find<QMenu>("PopZaznDuplikaty")->menuAction()->isEnabled());
+
+        f.action("PopDuplProgram")->trigger();
+        QCOMPARE(Selected(f.list("TVList")), std::vector<int>({3}));
+        f.action("PopDuplNazwa")->trigger();
+        QCOMPARE(Selected(f.list("TVList")), std::vector<int>({4}));
+        QVERIFY(f.window->prompts().informations.empty());
+
+        // Delete takes the repeats away as one step, which Ctrl+Z brings back.
+        const ChannelRecordTable withRepeats = db.TvTable;
+        f.window->prompts().nextYesNo.push_back(true);
+        QTest::keyClick(f.list("TVList"), Qt::Key_Delete);
+        QCOMPARE(Names(db.TvTable), QStringList({"TVP 1", "Eurosport", "NoPids", "Eurosport HD"}));
+        QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(db.TvTable == withRepeats);
+
+        // The radio list on screen repeats nothing: it says so and keeps its selection.
+        f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        f.select("RList", {0});
+        f.action("PopDuplNazwa")->trigger();
+        QCOMPARE(Selected(f.list("RList")), std::vector<int>({0}));
+        QCOMPARE(f.window->prompts().informations,
+                 std::vector<QString>{"Na liście nie ma kanałów, które powtarzają wcześniejsze."});
+    }
+
     void transponderAndSatelliteCommandsAskOrBeep() {
         Fixture f;
         f.open(f.listPath);

@@ -549,7 +549,8 @@ private slots:
             }
         };
         keysOf(f.window->menuBar()->actions(), {}, "menu bar");
-        for (const char* name : {"Plik1", "Widok1", "Tuner1", "PopZaznacz", "PopTrZaznacz"})
+        for (const char* name :
+             {"Plik1", "Widok1", "Tuner1", "PopZaznacz", "PopZaznDuplikaty", "PopTrZaznacz"})
             keysOf(f.find<QMenu>(name)->actions(), {}, name);
         // The edit groups share the "Edycja" menu with undo and redo.
         const QList<QChar> undo = {AccessKey(f.action("Cofnij")->text()),

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -212,6 +213,8 @@ private slots:
         f.load(*list);
         const QByteArray before = ListBytes(f.window->document().tables());
 
+        // The sample list's video PIDs of 0 and unused transponders are only warnings.
+        f.window->prompts().nextYesNo.push_back(true);
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
@@ -238,6 +241,8 @@ private slots:
         Fixture f(0, {"--list", heldPath}, {}, true);
         const auto sent = SampleList({3, 10, 5, 2, 0});
         f.load(*sent);
+        // Writing despite the sample list's warnings, twice.
+        f.window->prompts().nextYesNo = {true, true};
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(Errors(*f.window), QString());
@@ -265,12 +270,12 @@ private slots:
         Fixture f(0, {"--silent"}, {}, true);
         f.load(*SampleList({3, 10, 5, 2, 0}));
         auto& prompts = f.window->prompts();
-        prompts.nextYesNo.push_back(false);
+        prompts.nextYesNo = {true, false}; // despite the warnings; not without a copy
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
-        QCOMPARE(prompts.questions.size(), std::size_t(1));
-        QVERIFY2(prompts.questions[0].contains("Brak odpowiedzi z tunera"),
-                 qPrintable(prompts.questions[0]));
+        QCOMPARE(prompts.questions.size(), std::size_t(2));
+        QVERIFY2(prompts.questions[1].contains("Brak odpowiedzi z tunera"),
+                 qPrintable(prompts.questions[1]));
         QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
         QCOMPARE(Errors(*f.window), QString());
         QVERIFY(QDir(f.path("Backups")).entryList({"*.cch"}).isEmpty());
@@ -288,22 +293,23 @@ private slots:
         Fixture f(0, simOptions);
         f.load(*SampleList({4, 20, 30, 5, 0}));
         auto& prompts = f.window->prompts();
-        prompts.nextYesNo.push_back(false);
+        // Writing despite the sample list's warnings, then not again.
+        prompts.nextYesNo = {true, false};
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(prompts.errors.size(), std::size_t(1));
         if (!partly) {
             QCOMPARE(prompts.errors[0], QString("Brak odpowiedzi z tunera"));
-            QCOMPARE(prompts.questions, std::vector<QString>{});
+            QCOMPARE(prompts.questions.size(), std::size_t(1));
             return;
         }
         // The port's own words are the program's, naming the device.
         QVERIFY2(prompts.errors[0].startsWith("Port szeregowy " + f.sim.device()) ||
                      prompts.errors[0].startsWith("Zapis do portu szeregowego " + f.sim.device()),
                  qPrintable(prompts.errors[0]));
-        QTRY_COMPARE(prompts.questions.size(), std::size_t(1));
-        QVERIFY2(prompts.questions[0].contains("może być teraz niepełna"),
-                 qPrintable(prompts.questions[0]));
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(2));
+        QVERIFY2(prompts.questions[1].contains("może być teraz niepełna"),
+                 qPrintable(prompts.questions[1]));
         QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::Yes);
         QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
     }
@@ -314,13 +320,14 @@ private slots:
         Fixture f(0, {"--silent-after", "4"});
         f.load(*SampleList({4, 20, 30, 5, 0}));
         auto& prompts = f.window->prompts();
-        prompts.nextYesNo.push_back(true);
+        // Writing despite the sample list's warnings, then reading back.
+        prompts.nextYesNo = {true, true};
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(prompts.errors, std::vector<QString>{"Brak odpowiedzi z tunera"});
-        QTRY_COMPARE(prompts.questions.size(), std::size_t(1));
-        QVERIFY2(prompts.questions[0].contains("mógł już przyjąć nową listę"),
-                 qPrintable(prompts.questions[0]));
+        QTRY_COMPARE(prompts.questions.size(), std::size_t(2));
+        QVERIFY2(prompts.questions[1].contains("mógł już przyjąć nową listę"),
+                 qPrintable(prompts.questions[1]));
         // "Tak" opens the read.
         QTRY_VERIFY(f.window->findChild<QDialog*>("TForm5"));
         f.window->findChild<QDialog*>("TForm5")->close();
@@ -383,22 +390,35 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("tv");
         QTest::addColumn<int>("transponders");
-        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("refusals");
         QTest::newRow("channels first")
-            << 0 << 2814 << 1851 << "Can't transfer more than 2813 channels";
+            << 0 << 2814 << 1851
+            << QStringList{"TV 2814 | Can't transfer more than 2813 channels",
+                           "Transponder 1851 | Can't transfer more than 1850 transponders"};
         QTest::newRow("transponders")
-            << 1 << 100 << 1501 << "Can't transfer more than 1500 transponders";
+            << 1 << 100 << 1501
+            << QStringList{"Transponder 1501 | Can't transfer more than 1500 transponders"};
     }
     void writeOverTheLimitsIsRefusedBeforeTheWindow() {
         QFETCH(int, type);
         QFETCH(int, tv);
         QFETCH(int, transponders);
-        QFETCH(QString, refusal);
+        QFETCH(QStringList, refusals);
         Fixture f(type, {});
         f.load(*SampleList({10, transponders, tv, 0, static_cast<std::uint8_t>(type)}));
         f.window->findChild<QAction*>("ZapisListy1")->trigger();
         QVERIFY(!f.window->findChild<QDialog*>("TForm5"));
-        QCOMPARE(f.window->prompts().errors, std::vector<QString>{refusal});
+        QVERIFY(f.window->prompts().errors.empty());
+        // The refusals head the check window, each at the first record not sent.
+        auto* check = f.window->findChild<QDialog*>("TForm12");
+        QVERIFY(check && check->isVisible());
+        const QAbstractItemModel* findings = check->findChild<QTableView*>("CheckTable")->model();
+        QStringList errors;
+        for (int row = 0; row < findings->rowCount(); ++row)
+            if (findings->data(findings->index(row, 0)).toString() == "Błąd")
+                errors << findings->data(findings->index(row, 1)).toString() + " | " +
+                              findings->data(findings->index(row, 2)).toString();
+        QCOMPARE(errors, refusals);
     }
 
     void firmwareReadWritesTheReceiversFlashToAFile() {

@@ -129,7 +129,8 @@ int main(int argc, char* argv[]) {
                        {"list-assignment", "ZmianaList", "TForm8"},
                        {"transponder-editor", "PopTrEdytuj", "TForm7"},
                        {"satellite-editor", "PopSatEdytuj", "TForm9"},
-                       {"satcodx-import", "ImportSatcoDX", "TForm11"}};
+                       {"satcodx-import", "ImportSatcoDX", "TForm11"},
+                       {"list-check", "SprawdzListe1", "TForm12"}};
         for (const auto& d : dialogs) {
             const QString file =
                 out.filePath(QString("%1-%2.png").arg(d.name, QString(language).toLower()));

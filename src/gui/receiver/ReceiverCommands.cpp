@@ -3,8 +3,8 @@
 #include "FirmwareWindow.h"
 #include "ListTransferWindow.h"
 #include "RemoteControlWindow.h"
+#include "check/ListCheckWindow.h"
 #include "receiver/ReceiverListRead.h"
-#include "receiver/UploadEncoder.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -13,11 +13,12 @@ namespace kavrelix {
 
 ReceiverCommands::ReceiverCommands(ListDocument& document, ListFileFlows& flows,
                                    const Settings& settings, QtUserPrompts& prompts,
-                                   const WindowTexts& texts, QString layoutFile,
-                                   std::filesystem::path backupFolder, QWidget* window)
+                                   const WindowTexts& texts, ListCheckWindow& check,
+                                   QString layoutFile, std::filesystem::path backupFolder,
+                                   QWidget* window)
     : QObject(window), document_(document), flows_(flows), settings_(settings), prompts_(prompts),
-      texts_(texts), layoutFile_(std::move(layoutFile)), backupFolder_(std::move(backupFolder)),
-      window_(window) {}
+      texts_(texts), check_(check), layoutFile_(std::move(layoutFile)),
+      backupFolder_(std::move(backupFolder)), window_(window) {}
 
 void ReceiverCommands::Odczytlisty1Click() {
     // A read replaces the list in memory: unsaved changes are asked about first.
@@ -32,11 +33,27 @@ void ReceiverCommands::ZapisListy1Click() {
         prompts_.showError({TextKey::DamagedListNotWritten});
         return;
     }
-    if (const Status fits = CheckUpload(document_.tables(), settings_.ReceiverType); !fits) {
-        prompts_.showError(fits.failure());
+    std::vector<CheckFinding> findings = CheckList(document_.tables(), settings_.ReceiverType);
+    if (CountFindings(findings, CheckFinding::Severity::Error) > 0) {
+        check_.showFindings(std::move(findings), true);
         return;
     }
+    // Only warnings remain, and errors come first: the first finding is a warning.
+    if (!findings.empty() && !prompts_.askYesNo({TextKey::CheckWarningsWriteQuestion,
+                                                 {Plain(static_cast<long long>(findings.size())),
+                                                  Nested(FindingText(findings.front()))}},
+                                                {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
+        return;
     showListTransfer(false);
+}
+
+void ReceiverCommands::SprawdzListe1Click() {
+    std::vector<CheckFinding> findings = CheckList(document_.tables(), settings_.ReceiverType);
+    if (findings.empty()) {
+        prompts_.showInformation({TextKey::CheckListIsFine});
+        return;
+    }
+    check_.showFindings(std::move(findings), false);
 }
 
 void ReceiverCommands::showListTransfer(bool read) {

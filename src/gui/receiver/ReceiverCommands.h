@@ -15,20 +15,25 @@ class QWidget;
 namespace kavrelix {
 
 class FirmwareWindow;
+class ListCheckWindow;
 class RemoteControlWindow;
 
-// The commands that talk to the receiver: reading the list (F5), writing it
-// (F6), the firmware window (F7) and the remote. Each opens its window with
-// the settings in force at that moment.
+// The commands that talk to the receiver: reading the list (F5), checking and
+// writing it (F6), the firmware window (F7) and the remote. Each opens its
+// window with the settings in force at that moment.
 class ReceiverCommands : public QObject {
     Q_OBJECT
 public:
     ReceiverCommands(ListDocument& document, ListFileFlows& flows, const Settings& settings,
-                     QtUserPrompts& prompts, const WindowTexts& texts, QString layoutFile,
-                     std::filesystem::path backupFolder, QWidget* window);
+                     QtUserPrompts& prompts, const WindowTexts& texts, ListCheckWindow& check,
+                     QString layoutFile, std::filesystem::path backupFolder, QWidget* window);
 
     void Odczytlisty1Click();
+    // The list check runs first: its errors stop the write and show in the
+    // check window, its warnings ask once whether to write anyway.
     void ZapisListy1Click();
+    // "Sprawdź listę": the check window, or a word that the list is fine.
+    void SprawdzListe1Click();
     void Transferoprogramowania1Click();
     void RemoteButtonClick();
 
@@ -53,6 +58,7 @@ private:
     const Settings& settings_;
     QtUserPrompts& prompts_;
     const WindowTexts& texts_;
+    ListCheckWindow& check_;
     QString layoutFile_;
     // Where the receiver's list is kept before each write.
     std::filesystem::path backupFolder_;

@@ -147,6 +147,12 @@ void ChannelListController::connectCommands() {
         selectChannels(item, [this, flag](ChannelList kind, const ListSelection&) {
             return SelectChannelsWithFlag(tables(), kind, flag);
         });
+    const std::pair<QAction*, DuplicateRule> duplicateCommands[] = {
+        {group_.PopDuplProgram, DuplicateRule::SameService},
+        {group_.PopDuplNazwa, DuplicateRule::SameName},
+    };
+    for (const auto& [item, rule] : duplicateCommands)
+        connect(item, &QAction::triggered, this, [this, rule] { selectDuplicates(rule); });
     connect(group_.PopZaznSat, &QMenu::triggered, this, [this](QAction* picked) {
         ShowSelection(activeChannelList(),
                       SelectChannelsOfSatellite(tables(), activeChannelKind(),
@@ -248,7 +254,7 @@ void ChannelListController::enableCommands() {
     group_.PopPrzedKan->setEnabled(enabled.PopPrzenies);
     group_.PopWklej->setEnabled(enabled.PopWklej);
     // Selecting and searching are always there once a list is loaded.
-    for (QMenu* menu : {group_.PopZaznacz, group_.PopWyszukaj})
+    for (QMenu* menu : {group_.PopZaznacz, group_.PopZaznDuplikaty, group_.PopWyszukaj})
         menu->menuAction()->setEnabled(true);
     for (QAction* item : {group_.ZaznWszystkie, group_.PopInwZazn})
         item->setEnabled(true);
@@ -439,6 +445,21 @@ void ChannelListController::explainRefusedPaste() {
     const TextKey why =
         other == ChannelList::Tv ? TextKey::PasteTvIntoTvOnly : TextKey::PasteRadioIntoRadioOnly;
     context_.prompts.showInformation({why});
+}
+
+void ChannelListController::selectDuplicates(DuplicateRule rule) {
+    const ListSelection repeats = SelectDuplicateChannels(tables(), activeChannelKind(), rule);
+    // Nothing selected would look as if the command had not run.
+    if (repeats.empty()) {
+        context_.prompts.showInformation({TextKey::NoDuplicates});
+        return;
+    }
+    ShowSelection(activeChannelList(), repeats);
+}
+
+void ChannelListController::showChannel(ChannelList kind, int row) {
+    PageControl1->setCurrentIndex(kind == ChannelList::Tv ? 0 : 1);
+    ShowRow(listOf(kind), row);
 }
 
 void ChannelListController::PopPrzedKanAccept() {

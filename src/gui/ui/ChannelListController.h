@@ -3,6 +3,7 @@
 #include "EditGroups.h"
 #include "ListController.h"
 #include "core/ChannelOperations.h"
+#include "core/DuplicateChannels.h"
 #include "core/ListSelection.h"
 
 class QListView;
@@ -48,6 +49,9 @@ public:
     // Enables the group's commands by the selection and the clipboard.
     void enableCommands();
     void applyTexts();
+    // The TV or radio tab on screen with channel `row` (0-based) selected
+    // and shown, the focus on its list.
+    void showChannel(ChannelList kind, int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +75,8 @@ private:
     // The list-assignment dialog for the selected channels of the list on screen.
     void ZmianaListClick();
     void applyListAssignment();
+    // "Zaznacz duplikaty": the channels of the list on screen that repeat an earlier one.
+    void selectDuplicates(DuplicateRule rule);
     void PopPrzedKanAccept();
     void PopSzukajAccept();
     void Button1Click();

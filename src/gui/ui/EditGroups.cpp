@@ -80,6 +80,9 @@ ChannelGroup::ChannelGroup(QWidget* owner) : PopupMenu1(Group(owner, "PopupMenu1
     PopScrambled = Item(PopWgStatusu, "PopScrambled");
     PopLocked = Item(PopWgStatusu, "PopLocked");
     PopInwZazn = Item(PopZaznacz, "PopInwZazn");
+    PopZaznDuplikaty = Submenu(PopupMenu1, "PopZaznDuplikaty");
+    PopDuplProgram = Item(PopZaznDuplikaty, "PopDuplProgram");
+    PopDuplNazwa = Item(PopZaznDuplikaty, "PopDuplNazwa");
     PopWyszukaj = Submenu(PopupMenu1, "PopWyszukaj");
     PopSzukaj = Field<QLineEdit>(PopWyszukaj, "PopSzukaj");
     PopSzukaj->setFixedWidth(150);
@@ -119,15 +122,17 @@ void ChannelGroup::applyTexts(const WindowTexts& texts) {
         {PopScrambled, TextKey::Scrambled},
         {PopLocked, TextKey::Locked},
         {PopInwZazn, TextKey::InvertSelection},
+        {PopDuplProgram, TextKey::DuplicatesSameService},
+        {PopDuplNazwa, TextKey::DuplicatesSameName},
         {ZmianaList, TextKey::AssignToLists},
     };
     for (const auto& [item, key] : items)
         SetText(item, texts.text(key));
     const std::pair<QMenu*, TextKey> submenus[] = {
-        {PopZaznacz, TextKey::SelectChannels},      {PopZaznSat, TextKey::OfSatellite},
-        {PopZaznTransp, TextKey::OfTransponder},    {PopWgListy, TextKey::ByList},
-        {PopWgStatusu, TextKey::ByStatus},          {PopWyszukaj, TextKey::SearchChannels},
-        {PopPrzenies, TextKey::MoveSelectedBefore},
+        {PopZaznacz, TextKey::SelectChannels},   {PopZaznSat, TextKey::OfSatellite},
+        {PopZaznTransp, TextKey::OfTransponder}, {PopWgListy, TextKey::ByList},
+        {PopWgStatusu, TextKey::ByStatus},       {PopZaznDuplikaty, TextKey::SelectDuplicates},
+        {PopWyszukaj, TextKey::SearchChannels},  {PopPrzenies, TextKey::MoveSelectedBefore},
     };
     for (const auto& [submenu, key] : submenus)
         submenu->setTitle(texts.text(key));
@@ -136,7 +141,7 @@ void ChannelGroup::applyTexts(const WindowTexts& texts) {
 void ChannelGroup::markAccessKeys(const QString& reserved) {
     MarkAccessKeys(PopupMenu1, reserved);
     // The pick lists hold records, not commands.
-    for (QMenu* submenu : {PopZaznacz, PopWgListy, PopWgStatusu})
+    for (QMenu* submenu : {PopZaznacz, PopWgListy, PopWgStatusu, PopZaznDuplikaty})
         MarkAccessKeys(submenu);
 }
 

@@ -49,6 +49,10 @@ struct ChannelGroup {
     QAction* PopScrambled;
     QAction* PopLocked;
     QAction* PopInwZazn;
+    // The channels that repeat an earlier one, by either rule.
+    QMenu* PopZaznDuplikaty;
+    QAction* PopDuplProgram;
+    QAction* PopDuplNazwa;
     QMenu* PopWyszukaj;
     QLineEdit* PopSzukaj;
     QMenu* PopPrzenies;

@@ -138,6 +138,28 @@ void ListPages::PageControl2Change() {
     showSelectionCount();
 }
 
+void ListPages::showRecord(const CheckPlace& place) {
+    const int row = place.record - 1;
+    switch (place.table) {
+    case CheckPlace::Table::Tv:
+    case CheckPlace::Table::Radio:
+        PageControl2->setCurrentWidget(TabSheet3);
+        channels_->showChannel(
+            place.table == CheckPlace::Table::Tv ? ChannelList::Tv : ChannelList::Radio, row);
+        return;
+    case CheckPlace::Table::Transponders:
+        PageControl2->setCurrentWidget(TabSheet4);
+        ShowRow(transponders_->view(), row);
+        return;
+    case CheckPlace::Table::Satellites:
+        PageControl2->setCurrentWidget(TabSheet5);
+        ShowRow(satellites_->view(), row);
+        return;
+    case CheckPlace::Table::List:
+        return;
+    }
+}
+
 QMenu* ListPages::activeEditGroup() const {
     return activePage().group();
 }

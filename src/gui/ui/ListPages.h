@@ -2,6 +2,7 @@
 
 #include "EditGroups.h"
 #include "ListController.h"
+#include "check/ListCheck.h"
 
 #include <QWidget>
 #include <array>
@@ -42,6 +43,10 @@ public:
 
     int CurrentTransponder() const { return current_.CurrentTransponder; }
     int CurrentSatellite() const { return current_.CurrentSatellite; }
+
+    // The tab of the record on screen with the record selected and shown;
+    // nothing for the list as a whole or a record that is not there.
+    void showRecord(const CheckPlace& place);
 
     // The edit group of the tab on screen, made ready to be shown.
     QMenu* activeEditGroup() const;

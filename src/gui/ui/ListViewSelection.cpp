@@ -52,6 +52,13 @@ void SelectOnly(QListView* list, int row) {
     list->scrollTo(index);
 }
 
+void ShowRow(QListView* list, int row) {
+    if (row < 0 || row >= list->model()->rowCount())
+        return;
+    SelectOnly(list, row);
+    list->setFocus();
+}
+
 bool OverRowPicture(const QListView* list, const QModelIndex& index, const QPoint& at) {
     constexpr int kPictureWidth = 20;
     const QRect row = list->visualRect(index);

@@ -19,6 +19,8 @@ ListSelection SelectedRows(const QListView* list);
 void ShowSelection(QListView* list, const ListSelection& rows);
 // Selects `row` alone and makes it current and visible.
 void SelectOnly(QListView* list, int row);
+// SelectOnly with the focus on the list; nothing for a row the list does not have.
+void ShowRow(QListView* list, int row);
 // True when `at` is over the first picture of row `index`: a channel's
 // check box, the state image of the other rows.
 bool OverRowPicture(const QListView* list, const QModelIndex& index, const QPoint& at);

@@ -38,6 +38,7 @@ struct MainActions {
     QAction* ToolButton6;
     QAction* ZapisListy1;
     QAction* ToolButton7;
+    QAction* SprawdzListe1;
     QAction* Transferoprogramowania1;
     QAction* ToolButton10;
     QAction* Ustawieniaportu1;
@@ -53,8 +54,9 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 6> listCommands() const {
-        return {Zapisz, ToolButton2, Zapiszjako1, ToolButton3, ZapisListy1, ToolButton7};
+    std::array<QAction*, 7> listCommands() const {
+        return {Zapisz,      ToolButton2, Zapiszjako1,  ToolButton3,
+                ZapisListy1, ToolButton7, SprawdzListe1};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "SplashWindow.h"
 #include "app/CharsetCodePages.h"
 #include "app/SettingsCommands.h"
+#include "check/ListCheckWindow.h"
 #include "core/Version.h"
 #include "receiver/ReceiverCommands.h"
 #include "satcodx/ImportCommand.h"
@@ -82,8 +83,9 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
                            {channelGroup_, transponderGroup_, satelliteGroup_}, this);
     setCentralWidget(pages_);
-    receiver_ = new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, layoutFile(),
-                                     UserDataFolder(folders_) / "Backups", this);
+    check_ = new ListCheckWindow(document_, settings_, texts_, this);
+    receiver_ = new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, *check_,
+                                     layoutFile(), UserDataFolder(folders_) / "Backups", this);
     settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
                                              actions_.programButtons, this);
     import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
@@ -103,9 +105,10 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
 
 MainWindow::~MainWindow() {
     document_.removeObserver(*this);
-    // The pages and their list models watch the document, which goes first
-    // as a member; they go before it.
+    // The pages with their list models and the check window watch the
+    // document, which goes first as a member; they go before it.
     delete pages_;
+    delete check_;
 }
 
 QString MainWindow::layoutFile() const {
@@ -130,7 +133,7 @@ void MainWindow::buildMenus() {
                         actions_.ViewInfo, actions_.ViewStatus});
 
     Tuner1 = NamedMenu(menuBar(), "Tuner1");
-    Tuner1->addActions({actions_.Odczytlisty1, actions_.ZapisListy1,
+    Tuner1->addActions({actions_.Odczytlisty1, actions_.ZapisListy1, actions_.SprawdzListe1,
                         actions_.Transferoprogramowania1, actions_.Pilot1});
     Tuner1->addSeparator();
     Tuner1->addAction(actions_.Ustawieniaportu1);
@@ -254,6 +257,12 @@ void MainWindow::routeCommands() {
     for (const auto& route : routes)
         for (QAction* command : {route.item, route.button})
             connect(command, &QAction::triggered, this, route.handler);
+    connect(actions_.SprawdzListe1, &QAction::triggered, receiver_,
+            &ReceiverCommands::SprawdzListe1Click);
+    connect(check_, &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
+        pages_->showRecord(place);
+        activateWindow();
+    });
     for (QAction* remote : {actions_.RemoteButton, actions_.Pilot1})
         connect(remote, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);

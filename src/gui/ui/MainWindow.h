@@ -26,6 +26,7 @@ class QToolBar;
 namespace kavrelix {
 
 class ImportCommand;
+class ListCheckWindow;
 class ListPages;
 class ReceiverCommands;
 class SettingsCommands;
@@ -124,6 +125,7 @@ private:
     QTimer* Timer1 = nullptr;
     StatusPanels status_;
     ListPages* pages_ = nullptr;
+    ListCheckWindow* check_ = nullptr;
     ReceiverCommands* receiver_ = nullptr;
     SettingsCommands* settingsCommands_ = nullptr;
     ImportCommand* import_ = nullptr;

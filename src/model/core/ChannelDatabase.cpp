@@ -1,19 +1,21 @@
 #include "ChannelDatabase.h"
 
+#include <algorithm>
+
 namespace kavrelix {
 
 bool ChannelDatabase::referencesAreValid() const {
-    for (const auto& transponder : TransponderTable)
-        if (transponder.SatelliteIndex >= SatelliteTable.count())
-            return false;
-    const auto channelIsValid = [this](const ChannelRecord& channel) {
-        return channel.TransponderIndex >= 0 && channel.TransponderIndex < TransponderTable.count();
-    };
-    for (const auto* table : {&TvTable, &RadioTable})
-        for (const auto& channel : *table)
-            if (!channelIsValid(channel))
-                return false;
-    return true;
+    const auto valid = [this](const auto& record) { return referenceIsValid(record); };
+    return std::ranges::all_of(TransponderTable, valid) && std::ranges::all_of(TvTable, valid) &&
+           std::ranges::all_of(RadioTable, valid);
+}
+
+bool ChannelDatabase::referenceIsValid(const ChannelRecord& channel) const {
+    return channel.TransponderIndex >= 0 && channel.TransponderIndex < TransponderTable.count();
+}
+
+bool ChannelDatabase::referenceIsValid(const TransponderRecord& transponder) const {
+    return transponder.SatelliteIndex < SatelliteTable.count();
 }
 
 } // namespace kavrelix

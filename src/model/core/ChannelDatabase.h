@@ -24,6 +24,9 @@ struct ChannelDatabase {
     // True when every channel points at a transponder in use and every
     // transponder at a satellite in use.
     bool referencesAreValid() const;
+    // True when the record this one points at is in use.
+    bool referenceIsValid(const ChannelRecord& channel) const;
+    bool referenceIsValid(const TransponderRecord& transponder) const;
 };
 
 } // namespace kavrelix

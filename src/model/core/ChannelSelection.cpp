@@ -101,6 +101,16 @@ ListSelection SelectChannelsWithFlag(const ChannelDatabase& db, ChannelList list
                       [flag](const ChannelRecord& channel) { return channel.*flag != 0; });
 }
 
+ListSelection SelectDuplicateChannels(const ChannelDatabase& db, ChannelList list,
+                                      DuplicateRule rule) {
+    const std::vector<int> earlier = EarlierDuplicates(ChannelTableOf(db, list), rule);
+    ListSelection repeats;
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        if (earlier[i] >= 0)
+            repeats.push_back(static_cast<int>(i));
+    return repeats;
+}
+
 ListSelection AddAllTransponders(const ChannelDatabase& db) {
     return SelectAllItems(db.TransponderTable.count());
 }

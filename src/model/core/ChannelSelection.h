@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelOperations.h"
+#include "DuplicateChannels.h"
 
 namespace kavrelix {
 
@@ -27,6 +28,10 @@ ListSelection SelectChannelsOfCurrentTransponder(const ChannelDatabase& db, Chan
 // Replacing: channels whose flag (a favourite group, Scrambled or Locked) is set.
 ListSelection SelectChannelsWithFlag(const ChannelDatabase& db, ChannelList list,
                                      std::uint8_t ChannelRecord::*flag);
+
+// Replacing: every channel that repeats an earlier one of its list under `rule`.
+ListSelection SelectDuplicateChannels(const ChannelDatabase& db, ChannelList list,
+                                      DuplicateRule rule);
 
 // Transponder list. Adding: every transponder, and the transponders of the
 // current transponder's satellite. Replacing: the transponders of a picked

@@ -33,6 +33,8 @@ template <std::size_t Room> struct ShortString {
     // themselves stay as they came, for files and receivers.
     std::string_view shown() const { return view().substr(0, view().find('\0')); }
     std::string str() const { return std::string(view()); }
+    // True when the text as shown holds nothing but spaces, if anything.
+    bool blank() const { return shown().find_first_not_of(' ') == std::string_view::npos; }
     bool empty() const { return view().empty(); }
 
     friend bool operator==(const ShortString& a, const ShortString& b) {

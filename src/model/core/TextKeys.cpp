@@ -571,6 +571,80 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "The receiver's list could not be read before the write (%1). Write the list anyway?"},
     {TextKey::ReadingReceiverBackup, "Odczyt listy z tunera do kopii zapasowej...",
      "Reading the receiver's list for a backup copy..."},
+    {TextKey::CheckListCommand, "Sprawd\x9F list\xEA", "Check the list"},
+    {TextKey::ListCheckTitle, "Sprawdzenie listy", "List check"},
+    {TextKey::CheckColumnKind, "Rodzaj", "Kind"},
+    {TextKey::CheckColumnPlace, "Miejsce", "Where"},
+    {TextKey::CheckColumnMessage, "Opis", "Description"},
+    {TextKey::CheckError,
+     "B\xB3\xB9"
+     "d",
+     "Error"},
+    {TextKey::CheckWarning,
+     "Ostrze\xBF"
+     "enie",
+     "Warning"},
+    {TextKey::CheckSummary,
+     "B\xB3\xEA"
+     "dy: %1, ostrze\xBF"
+     "enia: %2",
+     "Errors: %1, warnings: %2"},
+    {TextKey::CheckHint,
+     "Dwukrotne klikni\xEA"
+     "cie wiersza albo Enter pokazuje ten rekord na li\x9C"
+     "cie.",
+     "Double-click a row or press Enter to show that record in its list."},
+    {TextKey::CheckWriteRefused,
+     "Lista ma b\xB3\xEA"
+     "dy, przez kt\xF3re nie mo\xBF"
+     "e by\xE6 zapisana do tunera. Popraw je i zapisz list\xEA ponownie.",
+     "The list has errors that keep it from being written to the receiver. Correct them and write "
+     "the list again."},
+    {TextKey::CheckListIsFine,
+     "Lista jest w porz\xB9"
+     "dku: sprawdzenie nie znalaz\xB3o b\xB3\xEA"
+     "d\xF3w ani ostrze\xBF"
+     "e\xF1.",
+     "The list is fine: the check found no errors and no warnings."},
+    {TextKey::CheckWarningsWriteQuestion,
+     "Sprawdzenie listy da\xB3o ostrze\xBF"
+     "enia (%1), pierwsze z nich: %2. Zapisa\xE6 list\xEA do tunera mimo to?",
+     "The list check gave warnings (%1), the first of them: %2. Write the list to the receiver "
+     "anyway?"},
+    {TextKey::CheckPlaceList, "Lista", "List"},
+    {TextKey::CheckPlaceTv, "TV %1", "TV %1"},
+    {TextKey::CheckPlaceRadio, "Radio %1", "Radio %1"},
+    {TextKey::CheckPlaceTransponder, "Transponder %1", "Transponder %1"},
+    {TextKey::CheckPlaceSatellite, "Satelita %1", "Satellite %1"},
+    {TextKey::CheckWrongReceiverType, "Lista jest dla tunera %1, nie dla %2",
+     "The list is for the %1, not for the %2"},
+    {TextKey::CheckChannelTransponderMissing,
+     "Kana\xB3 wskazuje na transponder %1, kt\xF3rego nie ma na li\x9C"
+     "cie",
+     "The channel points at transponder %1, which is not in the list"},
+    {TextKey::CheckTransponderSatelliteMissing,
+     "Transponder wskazuje na satelit\xEA %1, kt\xF3rego nie ma na li\x9C"
+     "cie",
+     "The transponder points at satellite %1, which is not in the list"},
+    {TextKey::CheckVideoPidZero, "Video PID jest r\xF3wny 0", "The video PID is 0"},
+    {TextKey::CheckAudioPidZero, "Audio PID jest r\xF3wny 0", "The audio PID is 0"},
+    {TextKey::CheckNameEmpty, "Nazwa jest pusta", "The name is empty"},
+    {TextKey::CheckSameService, "Ten sam program co %1 (ten sam transponder i Channel ID)",
+     "The same service as %1 (same transponder and channel ID)"},
+    {TextKey::CheckTransponderUnused,
+     "\xAF"
+     "aden kana\xB3 nie korzysta z tego transpondera",
+     "No channel uses this transponder"},
+    {TextKey::CheckSatelliteWithoutTransponders, "Satelita nie ma transponder\xF3w",
+     "The satellite has no transponders"},
+    {TextKey::SelectDuplicates, "Zaznacz duplikaty", "Select duplicates"},
+    {TextKey::DuplicatesSameService, "ten sam transponder i Channel ID",
+     "same transponder and channel ID"},
+    {TextKey::DuplicatesSameName, "ta sama nazwa", "same name"},
+    {TextKey::NoDuplicates,
+     "Na li\x9C"
+     "cie nie ma kana\xB3\xF3w, kt\xF3re powtarzaj\xB9 wcze\x9Cniejsze.",
+     "No channel of the list repeats an earlier one."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -400,9 +400,71 @@ enum class TextKey : std::uint16_t {
     BackupReadFailed = 259,
     // S260 "Odczyt listy z tunera do kopii zapasowej..."
     ReadingReceiverBackup = 260,
+    // S261 "Sprawdź listę"
+    CheckListCommand = 261,
+    // S262 "Sprawdzenie listy"
+    ListCheckTitle = 262,
+    // S263 "Rodzaj"
+    CheckColumnKind = 263,
+    // S264 "Miejsce"
+    CheckColumnPlace = 264,
+    // S265 "Opis"
+    CheckColumnMessage = 265,
+    // S266 "Błąd"
+    CheckError = 266,
+    // S267 "Ostrzeżenie"
+    CheckWarning = 267,
+    // S268 "Błędy: %1, ostrzeżenia: %2"
+    CheckSummary = 268,
+    // S269 "Dwukrotne kliknięcie wiersza albo Enter pokazuje ten rekord na liście."
+    CheckHint = 269,
+    // S270 "Lista ma błędy, przez które nie może być zapisana do tunera. Popraw je i zapisz listę
+    // ponownie."
+    CheckWriteRefused = 270,
+    // S271 "Lista jest w porządku: sprawdzenie nie znalazło błędów ani ostrzeżeń."
+    CheckListIsFine = 271,
+    // S272 "Sprawdzenie listy dało ostrzeżenia (%1), pierwsze z nich: %2. Zapisać listę do tunera
+    // mimo to?"
+    CheckWarningsWriteQuestion = 272,
+    // S273 "Lista"
+    CheckPlaceList = 273,
+    // S274 "TV %1"
+    CheckPlaceTv = 274,
+    // S275 "Radio %1"
+    CheckPlaceRadio = 275,
+    // S276 "Transponder %1"
+    CheckPlaceTransponder = 276,
+    // S277 "Satelita %1"
+    CheckPlaceSatellite = 277,
+    // S278 "Lista jest dla tunera %1, nie dla %2"
+    CheckWrongReceiverType = 278,
+    // S279 "Kanał wskazuje na transponder %1, którego nie ma na liście"
+    CheckChannelTransponderMissing = 279,
+    // S280 "Transponder wskazuje na satelitę %1, którego nie ma na liście"
+    CheckTransponderSatelliteMissing = 280,
+    // S281 "Video PID jest równy 0"
+    CheckVideoPidZero = 281,
+    // S282 "Audio PID jest równy 0"
+    CheckAudioPidZero = 282,
+    // S283 "Nazwa jest pusta"
+    CheckNameEmpty = 283,
+    // S284 "Ten sam program co %1 (ten sam transponder i Channel ID)"
+    CheckSameService = 284,
+    // S285 "Żaden kanał nie korzysta z tego transpondera"
+    CheckTransponderUnused = 285,
+    // S286 "Satelita nie ma transponderów"
+    CheckSatelliteWithoutTransponders = 286,
+    // S287 "Zaznacz duplikaty"
+    SelectDuplicates = 287,
+    // S288 "ten sam transponder i Channel ID"
+    DuplicatesSameService = 288,
+    // S289 "ta sama nazwa"
+    DuplicatesSameName = 289,
+    // S290 "Na liście nie ma kanałów, które powtarzają wcześniejsze."
+    NoDuplicates = 290,
 };
 
-inline constexpr int kTextKeyCount = 260;
+inline constexpr int kTextKeyCount = 290;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

@@ -4,6 +4,7 @@
 #include "receiver/TransferLimits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace kavrelix {
@@ -36,16 +37,31 @@ const LinkMessage kNoAnswer{{TextKey::NoAnswerFromReceiver}};
 
 } // namespace
 
+std::string TransferOverrun::refusal() const {
+    constexpr std::array<const char*, 3> kTableNames = {"channels", "transponders", "satellites"};
+    return "Can't transfer more than " + std::to_string(limit) + " " +
+           kTableNames[static_cast<std::size_t>(table)];
+}
+
+std::vector<TransferOverrun> TransferOverruns(const ChannelDatabase& db,
+                                              std::uint8_t receiverType) {
+    const TransferLimits limits = TransferLimits::For(receiverType);
+    std::vector<TransferOverrun> overruns;
+    if (limits.Channels < db.TvTable.count() + db.RadioTable.count())
+        overruns.push_back({TransferOverrun::Table::Channels, limits.Channels});
+    if (limits.Transponders < db.TransponderTable.count())
+        overruns.push_back({TransferOverrun::Table::Transponders, limits.Transponders});
+    if (limits.Satellites < db.SatelliteTable.count())
+        overruns.push_back({TransferOverrun::Table::Satellites, limits.Satellites});
+    return overruns;
+}
+
 std::optional<std::string> CheckTransferLimits(const ChannelDatabase& db,
                                                std::uint8_t receiverType) {
-    const TransferLimits limits = TransferLimits::For(receiverType);
-    if (limits.Channels < db.TvTable.count() + db.RadioTable.count())
-        return "Can't transfer more than " + std::to_string(limits.Channels) + " channels";
-    if (limits.Transponders < db.TransponderTable.count())
-        return "Can't transfer more than " + std::to_string(limits.Transponders) + " transponders";
-    if (limits.Satellites < db.SatelliteTable.count())
-        return "Can't transfer more than " + std::to_string(limits.Satellites) + " satellites";
-    return std::nullopt;
+    const std::vector<TransferOverrun> overruns = TransferOverruns(db, receiverType);
+    if (overruns.empty())
+        return std::nullopt;
+    return overruns.front().refusal();
 }
 
 ListTransfer::ListTransfer(SerialPort& port, TickTimer& timer, ExchangeEvents& events)

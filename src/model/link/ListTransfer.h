@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kavrelix {
 
@@ -16,8 +17,21 @@ namespace kavrelix {
 using StageChunkSink = std::function<bool(std::span<const std::uint8_t> bytes, int progress)>;
 using StageSource = std::function<void(int stage, const StageChunkSink& sink)>;
 
-// The untranslated refusal of a write that exceeds what the receiver takes,
-// or nothing when the list fits.
+// A table holding more records than a receiver type takes (TransferLimits).
+struct TransferOverrun {
+    enum class Table { Channels, Transponders, Satellites };
+    Table table;
+    int limit;
+
+    // The untranslated refusal of a write: "Can't transfer more than 2813 channels".
+    std::string refusal() const;
+};
+
+// Every table past the limits of the receiver type, in the order channels
+// (TV and radio together), transponders, satellites.
+std::vector<TransferOverrun> TransferOverruns(const ChannelDatabase& db, std::uint8_t receiverType);
+
+// The refusal of the first table past the limits, or nothing when the list fits.
 std::optional<std::string> CheckTransferLimits(const ChannelDatabase& db,
                                                std::uint8_t receiverType);
 

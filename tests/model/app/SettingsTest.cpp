@@ -119,7 +119,7 @@ TEST(SettingsTest, PortsOutsideTheTableUseTheirConventionalDevice) {
     }
 }
 
-TEST(SettingsTest, TheDialogWritesItsFiveKeysAndLeavesTheLanguage) {
+TEST(SettingsTest, TheDialogWritesItsKeysAndLeavesTheLanguage) {
     testing::TempDir dir;
     const auto path = dir.path() / kSettingsFileName;
     WriteBytes(path, "[Settings]\r\nLanguage=English\r\nProg2=/bin/old\r\n");
@@ -135,7 +135,8 @@ TEST(SettingsTest, TheDialogWritesItsFiveKeysAndLeavesTheLanguage) {
                                "ReceiverType=0\r\n"
                                "COMPort=3\r\n"
                                "Prog1=/bin/a\r\n"
-                               "Prog3=/bin/c\r\n");
+                               "Prog3=/bin/c\r\n"
+                               "BackupBeforeWrite=1\r\n");
     ASSERT_TRUE(WriteCurrentLanguage(path, "Polski"));
     EXPECT_EQ(ReadSettings(ProfileFile(ReadBytes(path))).CurrentLanguage, "Polski");
 }

@@ -57,6 +57,54 @@ TEST(ChannelSelectionTest, InvertingTwiceRestoresTheSelection) {
     EXPECT_EQ(SelectAllItems(0), ListSelection{});
 }
 
+TEST(ChannelSelectionTest, DuplicatesRepeatAnEarlierChannelOfTheirOwnList) {
+    // TV: two transponders; (name, transponder, ChID) per channel.
+    const struct {
+        std::string name;
+        int transponder;
+        std::int32_t chid;
+    } tv[] = {
+        {"TVP", 0, 10},
+        {"TVP", 0, 11},                     // the name of 1 again
+        {"tvp", 1, 10},                     // another case, another transponder
+        {"Copy", 0, 10},                    // the service of 1 again
+        {"Other", 1, 10},                   // the service of 3 again
+        {"", 0, 0},                         // blank
+        {"   ", 0, 0},                      // blank again: no repeat
+        {std::string("TVP\0\0", 5), 0, 10}, // both of 1, its name padded with zeros
+    };
+    auto db = MakeList(1, {0, 0}, {}, {0});
+    for (const auto& c : tv) {
+        ChannelRecord channel;
+        channel.Nazwa.assign(c.name);
+        channel.TransponderIndex = c.transponder;
+        channel.ChID = c.chid;
+        db->TvTable.append(channel);
+    }
+    db->RadioTable[0] = db->TvTable[0];
+    const auto before = TableBytes(*db);
+
+    EXPECT_EQ(EarlierDuplicates(db->TvTable, DuplicateRule::SameService),
+              (std::vector<int>{-1, -1, -1, 0, 2, -1, -1, 0}));
+    EXPECT_EQ(EarlierDuplicates(db->TvTable, DuplicateRule::SameName),
+              (std::vector<int>{-1, 0, -1, -1, -1, -1, -1, 0}));
+    const struct {
+        ChannelList list;
+        DuplicateRule rule;
+        ListSelection expected;
+    } cases[] = {
+        {ChannelList::Tv, DuplicateRule::SameService, {3, 4, 7}},
+        {ChannelList::Tv, DuplicateRule::SameName, {1, 7}},
+        // The radio list's one channel repeats a TV channel only.
+        {ChannelList::Radio, DuplicateRule::SameService, {}},
+        {ChannelList::Radio, DuplicateRule::SameName, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SelectDuplicateChannels(*db, c.list, c.rule), c.expected)
+            << (c.list == ChannelList::Tv ? "TV" : "radio") << " rule " << int(c.rule);
+    EXPECT_EQ(TableBytes(*db), before);
+}
+
 TEST(ChannelSelectionTest, TheTransponderListAddsOrReplaces) {
     auto db = ThreeTransponders();
     // "z bieżącego satelity" adds the transponders of the current one's satellite.

@@ -385,9 +385,46 @@ enum class TextKey : std::uint16_t {
     // S253 "Tuner nie potwierdził końca zapisu, ale mógł już przyjąć nową listę. Odczytać listę z
     // tunera, aby to sprawdzić?"
     WriteEndNotConfirmed = 253,
+    // S254 "Eksport do CSV…"
+    CsvExport = 254,
+    // S255 "Import z CSV…"
+    CsvImport = 255,
+    // S256 "Zastosuj kolejność z listy wzorcowej…"
+    ApplyReferenceOrder = 256,
+    // S257 "Pliki CSV (*.csv)|*.csv"
+    CsvFileFilter = 257,
+    // S258 "Listy wzorcowe (*.cch *.csv)|*.cch *.csv"
+    ReferenceFileFilter = 258,
+    // S259 "Nie można zaimportować pliku CSV „%1”; nic nie zostało zmienione. %2"
+    CsvFileRefused = 259,
+    // S260 "Pliku „%1” nie można użyć jako listy wzorcowej; nic nie zostało zmienione. %2"
+    ReferenceFileRefused = 260,
+    // S261 "Wiersz %1 nie jest nagłówkiem eksportu kanałów do CSV."
+    CsvWrongHeader = 261,
+    // S262 "Wiersz %1 ma %2 pól; oczekiwano %3."
+    CsvWrongFieldCount = 262,
+    // S263 "Wiersz %1, kolumna %2: „%3” nie jest prawidłową liczbą całkowitą."
+    CsvBadNumber = 263,
+    // S264 "Wiersz %1, kolumna %2: „%3” nie ma żadnej z postaci: %4."
+    CsvBadValue = 264,
+    // S265 "Wiersz %1: cudzysłów otwarty w tym wierszu nie jest zamknięty."
+    CsvQuoteNotClosed = 265,
+    // S266 "Wiersz %1: cudzysłów w środku pola albo tekst po zamykającym cudzysłowie."
+    CsvStrayQuote = 266,
+    // S267 "Dopasowano %1 z %2 wierszy pliku CSV; kanały przyjęły ich kolejność, nazwy i
+    // oznaczenia."
+    CsvRowsMatched = 267,
+    // S268 "Wiersze bez pasującego kanału: %1."
+    CsvRowsUnmatched = 268,
+    // S269 "Nazw z wierszy %1 nie można zapisać w stronie kodowej listy; te kanały zachowały swoje
+    // nazwy."
+    CsvNamesNotEncodable = 269,
+    // S270 "%1 z %2 kanałów odpowiada kanałom listy wzorcowej i przyjęło ich kolejność, nazwy i
+    // oznaczenia; pozostałe stoją za nimi w dotychczasowej kolejności."
+    ReferenceChannelsMatched = 270,
 };
 
-inline constexpr int kTextKeyCount = 253;
+inline constexpr int kTextKeyCount = 270;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

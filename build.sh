@@ -36,7 +36,7 @@ build() {
 sanitized_targets=(
     model_tests receiver_tests app_tests link_tests ops_tests satcodx_tests ui_tests sim_tests csv_tests
     kavrelix-cli kavrel-sim
-    cli_test edit_cli_test satlist_cli_test import_cli_test image_cli_test texts_cli_test
+    cli_test edit_cli_test satlist_cli_test import_cli_test image_cli_test texts_cli_test csv_cli_test
     receiver_link_test cancelled_read_test
 )
 

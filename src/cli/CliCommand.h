@@ -40,5 +40,8 @@ extern const CliCommand kEncodeStagesCommand;
 extern const CliCommand kMakeImageCommand;
 extern const CliCommand kSatListCommand;
 extern const CliCommand kImportCommand;
+extern const CliCommand kExportCsvCommand;
+extern const CliCommand kImportCsvCommand;
+extern const CliCommand kApplyOrderCommand;
 
 } // namespace kavrelix::cli

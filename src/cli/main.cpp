@@ -21,7 +21,8 @@ const std::array kCommands = {&kDumpCommand,      &kBuildCommand,        &kResav
                               &kEditCommand,      &kTextsCommand,        &kReadCommand,
                               &kWriteCommand,     &kFirmwareReadCommand, &kFirmwareWriteCommand,
                               &kKeyCommand,       &kDecodeImageCommand,  &kEncodeStagesCommand,
-                              &kMakeImageCommand, &kSatListCommand,      &kImportCommand};
+                              &kMakeImageCommand, &kSatListCommand,      &kImportCommand,
+                              &kExportCsvCommand, &kImportCsvCommand,    &kApplyOrderCommand};
 
 int Usage() {
     QTextStream err(stderr);

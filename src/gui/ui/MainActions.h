@@ -25,6 +25,10 @@ struct MainActions {
     QAction* ToolButton3;
     QAction* ImpSatcoDX;
     QAction* ImportSatcoDX;
+    // The spreadsheet export and import, and the order of a reference list.
+    QAction* EksportCSV;
+    QAction* ImportCSV;
+    QAction* KolejnoscWzorcowa;
     QAction* Zamknij;
     QAction* ToolButton4;
     // "Widok": the bars shown.
@@ -53,8 +57,9 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 6> listCommands() const {
-        return {Zapisz, ToolButton2, Zapiszjako1, ToolButton3, ZapisListy1, ToolButton7};
+    std::array<QAction*, 9> listCommands() const {
+        return {Zapisz,      ToolButton2, Zapiszjako1, ToolButton3,      ZapisListy1,
+                ToolButton7, EksportCSV,  ImportCSV,   KolejnoscWzorcowa};
     }
 };
 

@@ -10,8 +10,10 @@
 #include "app/QtUserPrompts.h"
 #include "app/Settings.h"
 #include "app/WindowTexts.h"
+#include "csv/CsvFlows.h"
 #include "document/ListDocument.h"
 #include "listfile/ListFileFlows.h"
+#include "platform/SingleByteConverter.h"
 #include "platform/SingleByteText.h"
 
 #include <QMainWindow>
@@ -99,6 +101,8 @@ private:
     QtTranslation qtTexts_;
     QtUserPrompts prompts_;
     ListFileFlows flows_;
+    SingleByteConverter dataConverter_{dataText_};
+    CsvFlows csvFlows_{document_, prompts_, dataConverter_};
 
     MainActions actions_{this};
     ChannelGroup channelGroup_{this};

@@ -6,7 +6,6 @@
 #include "core/ReferenceRenumbering.h"
 #include "ui/SidePanelTexts.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 

@@ -41,5 +41,8 @@ extern const CliCommand kMakeImageCommand;
 extern const CliCommand kSatListCommand;
 extern const CliCommand kImportCommand;
 extern const CliCommand kCheckCommand;
+extern const CliCommand kExportCsvCommand;
+extern const CliCommand kImportCsvCommand;
+extern const CliCommand kApplyOrderCommand;
 
 } // namespace kavrelix::cli

@@ -18,10 +18,11 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 namespace {
 
 const std::array kCommands = {
-    &kDumpCommand,          &kBuildCommand,   &kResaveCommand,      &kEditCommand,
-    &kTextsCommand,         &kReadCommand,    &kWriteCommand,       &kFirmwareReadCommand,
-    &kFirmwareWriteCommand, &kKeyCommand,     &kDecodeImageCommand, &kEncodeStagesCommand,
-    &kMakeImageCommand,     &kSatListCommand, &kImportCommand,      &kCheckCommand};
+    &kDumpCommand,          &kBuildCommand,     &kResaveCommand,      &kEditCommand,
+    &kTextsCommand,         &kReadCommand,      &kWriteCommand,       &kFirmwareReadCommand,
+    &kFirmwareWriteCommand, &kKeyCommand,       &kDecodeImageCommand, &kEncodeStagesCommand,
+    &kMakeImageCommand,     &kSatListCommand,   &kImportCommand,      &kCheckCommand,
+    &kExportCsvCommand,     &kImportCsvCommand, &kApplyOrderCommand};
 
 int Usage() {
     QTextStream err(stderr);

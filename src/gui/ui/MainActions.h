@@ -25,6 +25,10 @@ struct MainActions {
     QAction* ToolButton3;
     QAction* ImpSatcoDX;
     QAction* ImportSatcoDX;
+    // The spreadsheet export and import, and the order of a reference list.
+    QAction* EksportCSV;
+    QAction* ImportCSV;
+    QAction* KolejnoscWzorcowa;
     QAction* Zamknij;
     QAction* ToolButton4;
     // "Widok": the bars shown.
@@ -54,9 +58,9 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 7> listCommands() const {
-        return {Zapisz,      ToolButton2, Zapiszjako1,  ToolButton3,
-                ZapisListy1, ToolButton7, SprawdzListe1};
+    std::array<QAction*, 10> listCommands() const {
+        return {Zapisz,      ToolButton2,   Zapiszjako1, ToolButton3, ZapisListy1,
+                ToolButton7, SprawdzListe1, EksportCSV,  ImportCSV,   KolejnoscWzorcowa};
     }
 };
 

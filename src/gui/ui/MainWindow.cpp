@@ -119,7 +119,8 @@ void MainWindow::buildMenus() {
     Plik1 = NamedMenu(menuBar(), "Plik1");
     Plik1->addActions({actions_.Otwrz, actions_.Zapisz, actions_.Zapiszjako1});
     Plik1->addSeparator();
-    Plik1->addAction(actions_.ImpSatcoDX);
+    Plik1->addActions(
+        {actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV, actions_.KolejnoscWzorcowa});
     Plik1->addSeparator();
     Plik1->addAction(actions_.Zamknij);
 
@@ -265,6 +266,10 @@ void MainWindow::routeCommands() {
     });
     for (QAction* remote : {actions_.RemoteButton, actions_.Pilot1})
         connect(remote, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
+    connect(actions_.EksportCSV, &QAction::triggered, this, [this] { csvFlows_.ExportCsv(); });
+    connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
+    connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,
+            [this] { csvFlows_.ApplyReferenceOrder(); });
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
     connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
     connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });

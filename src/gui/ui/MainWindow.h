@@ -11,8 +11,10 @@
 #include "app/RecoveryKeeper.h"
 #include "app/Settings.h"
 #include "app/WindowTexts.h"
+#include "csv/CsvFlows.h"
 #include "document/ListDocument.h"
 #include "listfile/ListFileFlows.h"
+#include "platform/SingleByteConverter.h"
 #include "platform/SingleByteText.h"
 
 #include <QMainWindow>
@@ -106,6 +108,8 @@ private:
     QtTranslation qtTexts_;
     QtUserPrompts prompts_;
     ListFileFlows flows_;
+    SingleByteConverter dataConverter_{dataText_};
+    CsvFlows csvFlows_{document_, prompts_, dataConverter_};
 
     MainActions actions_{this};
     ChannelGroup channelGroup_{this};

@@ -645,6 +645,59 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Na li\x9C"
      "cie nie ma kana\xB3\xF3w, kt\xF3re powtarzaj\xB9 wcze\x9Cniejsze.",
      "No channel of the list repeats an earlier one."},
+    {TextKey::CsvExport, "Eksport do CSV\x85", "Export to CSV..."},
+    {TextKey::CsvImport, "Import z CSV\x85", "Import from CSV..."},
+    {TextKey::ApplyReferenceOrder, "Zastosuj kolejno\x9C\xE6 z listy wzorcowej\x85",
+     "Apply order from reference list..."},
+    {TextKey::CsvFileFilter, "Pliki CSV (*.csv)|*.csv", "CSV files (*.csv)|*.csv"},
+    {TextKey::ReferenceFileFilter, "Listy wzorcowe (*.cch *.csv)|*.cch *.csv",
+     "Reference lists (*.cch *.csv)|*.cch *.csv"},
+    {TextKey::CsvFileRefused,
+     "Nie mo\xBFna zaimportowa\xE6 pliku CSV \x84%1\x94; nic nie zosta\xB3o zmienione. %2",
+     "The CSV file \"%1\" cannot be imported; nothing was changed. %2"},
+    {TextKey::ReferenceFileRefused,
+     "Pliku \x84%1\x94 nie mo\xBFna u\xBFy\xE6 jako listy wzorcowej; nic nie zosta\xB3o zmienione. "
+     "%2",
+     "The file \"%1\" cannot serve as a reference list; nothing was changed. %2"},
+    {TextKey::CsvWrongHeader, "Wiersz %1 nie jest nag\xB3\xF3wkiem eksportu kana\xB3\xF3w do CSV.",
+     "Line %1 is not the header of a channel export to CSV."},
+    {TextKey::CsvWrongFieldCount, "Wiersz %1 ma %2 p\xF3l; oczekiwano %3.",
+     "Line %1 has %2 fields; %3 were expected."},
+    {TextKey::CsvBadNumber,
+     "Wiersz %1, kolumna %2: \x84%3\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9.",
+     "Line %1, column %2: \"%3\" is not a valid whole number."},
+    {TextKey::CsvBadValue,
+     "Wiersz %1, kolumna %2: \x84%3\x94 nie ma \xBF"
+     "adnej z postaci: %4.",
+     "Line %1, column %2: \"%3\" has none of the forms %4."},
+    {TextKey::CsvQuoteNotClosed,
+     "Wiersz %1: cudzys\xB3\xF3w otwarty w tym wierszu nie jest zamkni\xEAty.",
+     "Line %1: a quote opened on this line is never closed."},
+    {TextKey::CsvStrayQuote,
+     "Wiersz %1: cudzys\xB3\xF3w w \x9Crodku pola albo tekst po zamykaj\xB9"
+     "cym cudzys\xB3owie.",
+     "Line %1: a quote inside a field, or text after a closing quote."},
+    {TextKey::CsvRowsMatched,
+     "Dopasowano %1 z %2 wierszy pliku CSV; kana\xB3y przyj\xEA\xB3y ich kolejno\x9C\xE6, nazwy i "
+     "oznaczenia.",
+     "%1 of %2 lines of the CSV file matched a channel; the channels took their order, names and "
+     "flags."},
+    {TextKey::CsvRowsUnmatched,
+     "Wiersze bez pasuj\xB9"
+     "cego kana\xB3u: %1.",
+     "Lines that match no channel: %1."},
+    {TextKey::CsvNamesNotEncodable,
+     "Nazw z wierszy %1 nie mo\xBFna zapisa\xE6 w stronie kodowej listy; te kana\xB3y zachowa\xB3y "
+     "swoje nazwy.",
+     "The names in lines %1 cannot be written in the list's code page; those channels kept their "
+     "names."},
+    {TextKey::ReferenceChannelsMatched,
+     "%1 z %2 kana\xB3\xF3w odpowiada kana\xB3om listy wzorcowej i przyj\xEA\xB3o ich "
+     "kolejno\x9C\xE6, nazwy i oznaczenia; pozosta\xB3"
+     "e stoj\xB9 za nimi w dotychczasowej kolejno\x9C"
+     "ci.",
+     "%1 of %2 channels match channels of the reference list and took their order, names and "
+     "flags; the others follow in their present order."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -462,9 +462,46 @@ enum class TextKey : std::uint16_t {
     DuplicatesSameName = 289,
     // S290 "Na liście nie ma kanałów, które powtarzają wcześniejsze."
     NoDuplicates = 290,
+    // S291 "Eksport do CSV…"
+    CsvExport = 291,
+    // S292 "Import z CSV…"
+    CsvImport = 292,
+    // S293 "Zastosuj kolejność z listy wzorcowej…"
+    ApplyReferenceOrder = 293,
+    // S294 "Pliki CSV (*.csv)|*.csv"
+    CsvFileFilter = 294,
+    // S295 "Listy wzorcowe (*.cch *.csv)|*.cch *.csv"
+    ReferenceFileFilter = 295,
+    // S296 "Nie można zaimportować pliku CSV „%1”; nic nie zostało zmienione. %2"
+    CsvFileRefused = 296,
+    // S297 "Pliku „%1” nie można użyć jako listy wzorcowej; nic nie zostało zmienione. %2"
+    ReferenceFileRefused = 297,
+    // S298 "Wiersz %1 nie jest nagłówkiem eksportu kanałów do CSV."
+    CsvWrongHeader = 298,
+    // S299 "Wiersz %1 ma %2 pól; oczekiwano %3."
+    CsvWrongFieldCount = 299,
+    // S300 "Wiersz %1, kolumna %2: „%3” nie jest prawidłową liczbą całkowitą."
+    CsvBadNumber = 300,
+    // S301 "Wiersz %1, kolumna %2: „%3” nie ma żadnej z postaci: %4."
+    CsvBadValue = 301,
+    // S302 "Wiersz %1: cudzysłów otwarty w tym wierszu nie jest zamknięty."
+    CsvQuoteNotClosed = 302,
+    // S303 "Wiersz %1: cudzysłów w środku pola albo tekst po zamykającym cudzysłowie."
+    CsvStrayQuote = 303,
+    // S304 "Dopasowano %1 z %2 wierszy pliku CSV; kanały przyjęły ich kolejność, nazwy i
+    // oznaczenia."
+    CsvRowsMatched = 304,
+    // S305 "Wiersze bez pasującego kanału: %1."
+    CsvRowsUnmatched = 305,
+    // S306 "Nazw z wierszy %1 nie można zapisać w stronie kodowej listy; te kanały zachowały swoje
+    // nazwy."
+    CsvNamesNotEncodable = 306,
+    // S307 "%1 z %2 kanałów odpowiada kanałom listy wzorcowej i przyjęło ich kolejność, nazwy i
+    // oznaczenia; pozostałe stoją za nimi w dotychczasowej kolejności."
+    ReferenceChannelsMatched = 307,
 };
 
-inline constexpr int kTextKeyCount = 290;
+inline constexpr int kTextKeyCount = 307;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

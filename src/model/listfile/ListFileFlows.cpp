@@ -24,6 +24,17 @@ Status KeepPreviousVersion(const std::string& path, const std::string& backup) {
 
 } // namespace
 
+Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t> file,
+                           ChannelDatabase& into) {
+    if (Status decoded = DecodeListFile(file, into); !decoded) {
+        // A file of something else is named as such before the detail.
+        const TextKey what =
+            StartsLikeListFile(file) ? TextKey::ListFileCannotOpen : TextKey::NotAListFile;
+        return Status::Failure(what, {Native(path), Nested(decoded.failure())});
+    }
+    return Status::Ok();
+}
+
 ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
     : document_(document), prompts_(prompts) {}
 
@@ -51,12 +62,8 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
 
     // The scratch list is large; it lives only for the load and is swapped in whole.
     auto scratch = std::make_unique<ChannelDatabase>();
-    if (Status decoded = DecodeListFile(file, *scratch); !decoded) {
-        // A file of something else is named as such before the detail.
-        const TextKey what =
-            StartsLikeListFile(file) ? TextKey::ListFileCannotOpen : TextKey::NotAListFile;
-        return Status::Failure(what, {Native(path), Nested(decoded.failure())});
-    }
+    if (Status decoded = DecodeNamedListFile(path, file, *scratch); !decoded)
+        return decoded;
     document_.replaceList(std::move(scratch), path, false);
     return Status::Ok();
 }

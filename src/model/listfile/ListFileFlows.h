@@ -4,9 +4,15 @@
 #include "core/UserPrompts.h"
 #include "document/ListDocument.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace kavrelix {
+
+// DecodeListFile of the bytes of the file at `path`, its failure naming the file.
+Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t> file,
+                           ChannelDatabase& into);
 
 // Open, save, save as and the save prompt of the list file, on the list's
 // document.

@@ -1,29 +1,11 @@
 #include "RowTexts.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/SatellitePlace.h"
 
 namespace kavrelix {
 namespace {
 
 constexpr char kDegreeSign = '\xB0';
-
-// The value of the decimal digits in `text`; other characters count for
-// nothing (no operation of the program stores them in a position).
-int DigitsValue(std::string_view text) {
-    int value = 0;
-    for (const char c : text)
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            value = value * 10 + (c - '0');
-    return value;
-}
-
-// Characters `first` to `last` (from 1) of `text`, as far as it reaches.
-std::string_view Characters(std::string_view text, std::size_t first, std::size_t last) {
-    if (text.size() < first)
-        return {};
-    return text.substr(first - 1, std::min(last, text.size()) - first + 1);
-}
 
 std::string BandwidthText(std::int32_t sr) {
     return std::to_string(static_cast<std::int64_t>(sr) + 6) + "MHz";
@@ -57,8 +39,8 @@ std::string TransponderRowText(int number, const TransponderRecord& transponder)
 }
 
 std::string PositionDegrees(std::string_view position, int width) {
-    return PadNumber(DigitsValue(Characters(position, 1, 3)), width) + "." +
-           std::to_string(DigitsValue(Characters(position, 5, 5)));
+    const int tenths = PositionTenths(position);
+    return PadNumber(tenths / 10, width) + "." + std::to_string(tenths % 10);
 }
 
 std::string SatelliteRowText(int number, const SatelliteRecord& satellite) {

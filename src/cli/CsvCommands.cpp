@@ -1,0 +1,64 @@
+// export-csv, import-csv and apply-order: the list's channels to a spreadsheet
+// and their order, names and flags back from it or from a reference list.
+#include "CliCommand.h"
+#include "CodePageOption.h"
+#include "ListSession.h"
+#include "csv/CsvFlows.h"
+#include "platform/SingleByteConverter.h"
+
+#include <QTextStream>
+
+namespace kavrelix::cli {
+namespace {
+
+using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary);
+
+int RunExportCsv(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 2);
+    const SingleByteText text = CodePageFrom(parser);
+    const SingleByteConverter converter(text);
+    ListSession session;
+    session.load(args[0]);
+    CsvFlows flows(session.document, session.prompts, converter);
+    if (const Status written = flows.WriteCsvFile(args[1].toStdString()); !written)
+        throw CliError(BuiltInText(written.failure()));
+    return 0;
+}
+
+// LIST, a file `step` takes, OUT: the summary goes to stderr, OUT is written
+// only when the file was taken.
+int RunFileStep(const QCommandLineParser& parser, FileStep step) {
+    const QStringList args = Positionals(parser, 3);
+    const SingleByteText text = CodePageFrom(parser);
+    const SingleByteConverter converter(text);
+    ListSession session;
+    session.load(args[0]);
+    CsvFlows flows(session.document, session.prompts, converter);
+    Message summary;
+    if (const Status taken = (flows.*step)(args[1].toStdString(), summary); !taken)
+        throw CliError(BuiltInText(taken.failure()));
+    session.save(args[2]);
+    QTextStream(stderr) << BuiltInText(summary) << '\n';
+    return 0;
+}
+
+int RunImportCsv(const QCommandLineParser& parser) {
+    return RunFileStep(parser, &CsvFlows::ImportCsvFile);
+}
+
+int RunApplyOrder(const QCommandLineParser& parser) {
+    return RunFileStep(parser, &CsvFlows::ApplyReferenceFile);
+}
+
+} // namespace
+
+const CliCommand kExportCsvCommand{"export-csv", "export-csv LIST.cch OUT.csv [--codepage N]",
+                                   AddCodePageOption, RunExportCsv};
+const CliCommand kImportCsvCommand{"import-csv",
+                                   "import-csv LIST.cch IN.csv OUT.cch [--codepage N]",
+                                   AddCodePageOption, RunImportCsv};
+const CliCommand kApplyOrderCommand{
+    "apply-order", "apply-order LIST.cch REFERENCE.cch|REFERENCE.csv OUT.cch [--codepage N]",
+    AddCodePageOption, RunApplyOrder};
+
+} // namespace kavrelix::cli

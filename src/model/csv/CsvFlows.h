@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ListTextConverter.h"
+#include "core/Status.h"
+#include "core/UserPrompts.h"
+#include "document/ListDocument.h"
+
+#include <cstddef>
+#include <string>
+
+namespace kavrelix {
+
+// A CSV file larger than this is no export of a list (8000 channels of the
+// longest rows take about 2 MB).
+inline constexpr std::size_t kMaxCsvFileSize = 16 * 1024 * 1024;
+
+// The spreadsheet export and import of the list's channels and the order
+// taken from a reference list, on the list's document. An import or an order
+// is one undo step; a file that cannot be read changes nothing.
+class CsvFlows {
+public:
+    CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text);
+
+    // "Eksport do CSV…": the save picker, then the file.
+    void ExportCsv();
+    // "Import z CSV…": the open picker, the import, and its summary.
+    void ImportCsv();
+    // "Zastosuj kolejność z listy wzorcowej…": a list file or an exported CSV
+    // file as the reference, and the summary.
+    void ApplyReferenceOrder();
+
+    Status WriteCsvFile(const std::string& path);
+    // On success, `summary` says how many rows matched and which did not.
+    Status ImportCsvFile(const std::string& path, Message& summary);
+    // On success, `summary` says how many channels matched the reference.
+    Status ApplyReferenceFile(const std::string& path, Message& summary);
+
+private:
+    using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary);
+    // Asks for a file, takes `step` with it and shows its failure or its summary.
+    void applyChosenFile(const FileChoice& choice, FileStep step);
+
+    ListDocument& document_;
+    UserPrompts& prompts_;
+    const ListTextConverter& text_;
+};
+
+} // namespace kavrelix

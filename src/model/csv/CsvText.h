@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Status.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavrelix {
+
+// Spreadsheet programs read UTF-8 only when the file starts with its mark.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// One record of a CSV text and the line it starts on, from 1.
+struct CsvRow {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+// Appends one record, comma separated and ended by CR LF. A field holding a
+// comma, a quote or a line break is quoted, its quotes doubled.
+void AppendCsvRow(std::string& text, std::span<const std::string> fields);
+
+// Reads the records of a CSV text. A UTF-8 mark at the start is skipped,
+// lines may end in CR LF or LF alone, and blank lines hold no record. A quote
+// left open, or a quote inside a field or after a quoted one, is refused with
+// its line.
+Status ReadCsvRows(std::string_view text, std::vector<CsvRow>& rows);
+
+} // namespace kavrelix

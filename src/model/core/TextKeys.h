@@ -385,9 +385,25 @@ enum class TextKey : std::uint16_t {
     // S253 "Tuner nie potwierdził końca zapisu, ale mógł już przyjąć nową listę. Odczytać listę z
     // tunera, aby to sprawdzić?"
     WriteEndNotConfirmed = 253,
+    // S254 "Drukuj…"
+    Print = 254,
+    // S255 "Zapisz jako PDF…"
+    SaveAsPdf = 255,
+    // S256 "Pliki PDF (*.pdf)|*.pdf"
+    PdfFileFilter = 256,
+    // S257 "Podgląd wydruku"
+    PrintPreviewCaption = 257,
+    // S258 "Nr"
+    NumberHeading = 258,
+    // S259 "Znaczniki"
+    MarksHeading = 259,
+    // S260 "Nie można utworzyć dokumentu PDF „%1”."
+    PdfNotCreated = 260,
+    // S261 "Plik „%1” już nie istnieje; usunięto go z listy ostatnio otwieranych plików."
+    RecentFileMissing = 261,
 };
 
-inline constexpr int kTextKeyCount = 253;
+inline constexpr int kTextKeyCount = 261;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

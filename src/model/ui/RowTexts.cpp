@@ -25,11 +25,11 @@ std::string_view Characters(std::string_view text, std::size_t first, std::size_
     return text.substr(first - 1, std::min(last, text.size()) - first + 1);
 }
 
+} // namespace
+
 std::string BandwidthText(std::int32_t sr) {
     return std::to_string(static_cast<std::int64_t>(sr) + 6) + "MHz";
 }
-
-} // namespace
 
 std::string PadNumber(std::int64_t value, int width, char fill) {
     std::string text = std::to_string(value);

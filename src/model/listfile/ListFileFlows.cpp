@@ -42,13 +42,18 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
         return Status::Failure(what, {Native(path), Nested(decoded.failure())});
     }
     document_.replaceList(std::move(scratch), path, false);
+    if (fileUsed_)
+        fileUsed_(path);
     return Status::Ok();
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
     const Status written = WriteFileAtomically(path, EncodeListFile(document_.tables()));
-    if (written)
-        document_.savedAs(path);
+    if (!written)
+        return written;
+    document_.savedAs(path);
+    if (fileUsed_)
+        fileUsed_(path);
     return written;
 }
 

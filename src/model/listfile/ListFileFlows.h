@@ -4,6 +4,7 @@
 #include "core/UserPrompts.h"
 #include "document/ListDocument.h"
 
+#include <functional>
 #include <string>
 
 namespace kavrelix {
@@ -33,11 +34,17 @@ public:
     // becomes ListFileName and clears ListChanged.
     Status WriteListFile(const std::string& path);
 
+    // Told the path of every list file loaded or written, as it succeeds.
+    void onFileUsed(std::function<void(const std::string& path)> told) {
+        fileUsed_ = std::move(told);
+    }
+
 private:
     FileChoice listFileChoice() const;
 
     ListDocument& document_;
     UserPrompts& prompts_;
+    std::function<void(const std::string&)> fileUsed_;
 };
 
 } // namespace kavrelix

@@ -23,6 +23,8 @@ struct MainActions {
     QAction* ToolButton2;
     QAction* Zapiszjako1;
     QAction* ToolButton3;
+    QAction* Drukuj1;
+    QAction* ZapiszPDF1;
     QAction* ImpSatcoDX;
     QAction* ImportSatcoDX;
     QAction* Zamknij;
@@ -53,8 +55,9 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 6> listCommands() const {
-        return {Zapisz, ToolButton2, Zapiszjako1, ToolButton3, ZapisListy1, ToolButton7};
+    std::array<QAction*, 8> listCommands() const {
+        return {Zapisz,  ToolButton2, Zapiszjako1, ToolButton3,
+                Drukuj1, ZapiszPDF1,  ZapisListy1, ToolButton7};
     }
 };
 

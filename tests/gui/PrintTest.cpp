@@ -117,7 +117,7 @@ private slots:
         QVERIFY(preview->width() <= 1024 && preview->height() <= 768);
         auto* pages = preview->findChild<QPrintPreviewWidget*>();
         QTRY_COMPARE(pages->pageCount(), 1);
-        preview->close();
+        // The window then closes with the preview still open.
     }
 };
 

@@ -22,7 +22,8 @@ public:
     RecentFilesMenu(QMenu* menu, Settings& settings, std::filesystem::path settingsPath,
                     ListFileFlows& flows, UserPrompts& prompts, QObject* parent);
 
-    // Choosing entry `index` (from 0): the save prompt, then the file.
+    // Choosing entry `index` (from 0): the save prompt, then the file. A
+    // file that is gone is dropped at once: no list would replace this one.
     void RecentFileClick(std::size_t index);
 
 signals:

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -44,6 +43,7 @@ bool PrintCommands::paint(QPagedPaintDevice& device) const {
 
 void PrintCommands::PrintClick() {
     auto* preview = new QPrintPreviewDialog(&printer_, window_);
+    preview_ = preview;
     preview->setObjectName("PrintPreview");
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(texts_.text(TextKey::PrintPreviewCaption));

@@ -6,6 +6,8 @@
 #include "document/ListDocument.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <string>
 
@@ -20,6 +22,8 @@ class PrintCommands : public QObject {
 public:
     PrintCommands(const ListDocument& document, UserPrompts& prompts, const WindowTexts& texts,
                   const SingleByteText& names, QWidget* window);
+    // An open preview goes first: it paints on the printer this holds.
+    ~PrintCommands() override { delete preview_; }
 
     // The print preview, window-modal; its print button opens the print dialog.
     void PrintClick();
@@ -39,6 +43,7 @@ private:
     QWidget* window_;
     // Kept between prints, with the printer and paper the user chose.
     QPrinter printer_;
+    QPointer<QPrintPreviewDialog> preview_;
 };
 
 } // namespace kavrelix

@@ -10,6 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
+    poppler-utils
     xvfb xauth
 )
 
@@ -35,7 +36,7 @@ build() {
 # with the tests that drive them; the windows' tests run in the first build only.
 sanitized_targets=(
     model_tests receiver_tests app_tests link_tests ops_tests check_tests satcodx_tests ui_tests
-    sim_tests csv_tests
+    print_tests sim_tests csv_tests
     kavrelix-cli kavrel-sim
     cli_test edit_cli_test check_cli_test satlist_cli_test import_cli_test image_cli_test
     texts_cli_test csv_cli_test

@@ -378,5 +378,24 @@ TEST_F(ListFileFlowsTest, ABackupThatCannotBeKeptAsksBeforeTheSave) {
     EXPECT_FALSE(document.ListChanged());
 }
 
+// The recent files hear of every list that was loaded or written, and of
+// nothing that failed.
+TEST_F(ListFileFlowsTest, EveryFileLoadedOrWrittenIsToldAndNoFailedOne) {
+    std::vector<std::string> used;
+    flows.onFileUsed([&used](const std::string& path) { used.push_back(path); });
+    const std::string other = WriteOtherList("other.cch");
+    const std::string blocked = dir.file("blocked.cch");
+    std::filesystem::create_directory(blocked);
+
+    ASSERT_TRUE(flows.LoadListFile(other));
+    EXPECT_FALSE(flows.LoadListFile(dir.file("missing.cch")));
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    prompts.saveFileAnswers.push_back(dir.file("copy.cch"));
+    ASSERT_EQ(flows.SaveListFileAs(), SaveResult::Saved);
+    prompts.saveFileAnswers.push_back(blocked);
+    EXPECT_EQ(flows.SaveListFileAs(), SaveResult::Failed);
+    EXPECT_EQ(used, (std::vector<std::string>{other, other, dir.file("copy.cch")}));
+}
+
 } // namespace
 } // namespace kavrelix

@@ -5,6 +5,7 @@
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace kavrelix {
@@ -22,6 +23,8 @@ public:
     QString text(TextKey key, TextPlace place = TextPlace::First) const {
         return decoder_->decode(texts_->text(key, place));
     }
+    // The language's locale, for dates and numbers.
+    QLocale locale() const { return QLocale(QString::fromStdString(texts_->Locale())); }
     QString message(const Message& message) const {
         const LanguageFile& texts = *texts_;
         return RenderMessage(

@@ -17,6 +17,7 @@ bool Takes(QChar c, const QString& used) {
 // again starts from that text and not from the marked one.
 constexpr char kUnmarkedText[] = "kavrelixUnmarkedText";
 constexpr char kMarkedText[] = "kavrelixMarkedText";
+constexpr char kOwnAccessKey[] = "kavrelixOwnAccessKey";
 
 // Marks the text of `item` (an action, a label or a button) from its
 // unmarked text, which it keeps for the next marking.
@@ -34,8 +35,10 @@ template <class Item> void MarkOnce(Item* item, QString& used) {
 }
 
 void MarkEach(const QList<QAction*>& actions, QString used) {
+    for (const QAction* action : actions)
+        used += action->property(kOwnAccessKey).toString();
     for (QAction* action : actions)
-        if (!action->isSeparator())
+        if (!action->isSeparator() && !action->property(kOwnAccessKey).isValid())
             MarkOnce(action, used);
 }
 
@@ -68,6 +71,10 @@ void MarkAccessKeys(QMenuBar* bar) {
 
 void MarkAccessKeys(QMenu* menu, const QString& reserved) {
     MarkEach(menu->actions(), reserved);
+}
+
+void KeepOwnAccessKey(QAction* action, QChar key) {
+    action->setProperty(kOwnAccessKey, QString(key.toLower()));
 }
 
 void MarkAccessKeys(const DialogKeyWidgets& widgets) {

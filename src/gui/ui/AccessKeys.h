@@ -4,6 +4,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -23,6 +24,9 @@ QString WithAccessKey(const QString& text, QString& used);
 // new texts, never marks twice.
 void MarkAccessKeys(QMenuBar* bar);
 void MarkAccessKeys(QMenu* menu, const QString& reserved = {});
+// A command whose text marks its own access key ("&1 lista.cch") keeps its
+// text when its menu is marked, and the menu's other commands avoid `key`.
+void KeepOwnAccessKey(QAction* action, QChar key);
 // The widgets of a dialog that take access keys, each group in the order its
 // keys are chosen: push buttons first, then the labels of boxes, then the
 // check and option boxes.

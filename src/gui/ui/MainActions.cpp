@@ -35,6 +35,7 @@ MainActions::MainActions(QWidget* owner)
       ToolButton2(WithPicture(Named(owner, "ToolButton2"), owner, QStyle::SP_DialogSaveButton)),
       Zapiszjako1(Named(owner, "Zapiszjako1")),
       ToolButton3(WithPicture(Named(owner, "ToolButton3"), owner, QStyle::SP_DriveFDIcon)),
+      Drukuj1(Named(owner, "Drukuj1")), ZapiszPDF1(Named(owner, "ZapiszPDF1")),
       ImpSatcoDX(Named(owner, "ImpSatcoDX")),
       ImportSatcoDX(WithPicture(Named(owner, "ImportSatcoDX"), owner, QStyle::SP_DriveNetIcon)),
       EksportCSV(Named(owner, "EksportCSV")), ImportCSV(Named(owner, "ImportCSV")),
@@ -59,6 +60,7 @@ MainActions::MainActions(QWidget* owner)
       Cofnij(Named(owner, "Cofnij")), Ponow(Named(owner, "Ponow")) {
     Otwrz->setShortcut(QKeySequence::Open);
     Zapisz->setShortcut(QKeySequence::Save);
+    Drukuj1->setShortcut(QKeySequence::Print);
     Odczytlisty1->setShortcut(Qt::Key_F5);
     ZapisListy1->setShortcut(Qt::Key_F6);
     Transferoprogramowania1->setShortcut(Qt::Key_F7);
@@ -79,6 +81,8 @@ void MainActions::applyTexts(const WindowTexts& texts) {
         {Otwrz, TextKey::Open},
         {Zapisz, TextKey::Save},
         {Zapiszjako1, TextKey::SaveAs},
+        {Drukuj1, TextKey::Print},
+        {ZapiszPDF1, TextKey::SaveAsPdf},
         {ImpSatcoDX, TextKey::ImportSatcoDx},
         {EksportCSV, TextKey::CsvExport},
         {ImportCSV, TextKey::CsvImport},

@@ -23,6 +23,8 @@ struct MainActions {
     QAction* ToolButton2;
     QAction* Zapiszjako1;
     QAction* ToolButton3;
+    QAction* Drukuj1;
+    QAction* ZapiszPDF1;
     QAction* ImpSatcoDX;
     QAction* ImportSatcoDX;
     // The spreadsheet export and import, and the order of a reference list.
@@ -58,9 +60,9 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 10> listCommands() const {
-        return {Zapisz,      ToolButton2,   Zapiszjako1, ToolButton3, ZapisListy1,
-                ToolButton7, SprawdzListe1, EksportCSV,  ImportCSV,   KolejnoscWzorcowa};
+    std::array<QAction*, 12> listCommands() const {
+        return {Zapisz,      ToolButton2, Zapiszjako1,   ToolButton3, Drukuj1,   ZapiszPDF1,
+                ZapisListy1, ToolButton7, SprawdzListe1, EksportCSV,  ImportCSV, KolejnoscWzorcowa};
     }
 };
 

@@ -4,9 +4,11 @@
 #include "ListPages.h"
 #include "SplashWindow.h"
 #include "app/CharsetCodePages.h"
+#include "app/RecentFilesMenu.h"
 #include "app/SettingsCommands.h"
 #include "check/ListCheckWindow.h"
 #include "core/Version.h"
+#include "print/PrintCommands.h"
 #include "receiver/ReceiverCommands.h"
 #include "satcodx/ImportCommand.h"
 
@@ -90,6 +92,8 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
                                              actions_.programButtons, this);
     import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
                                 this);
+    print_ = new PrintCommands(document_, prompts_, texts_, dataText_, this);
+    recentFiles_ = new RecentFilesMenu(Plik1, settings_, settingsPath_, flows_, prompts_, this);
     buildLanguageMenu();
     routeCommands();
     ApplyLanguage();
@@ -118,6 +122,8 @@ QString MainWindow::layoutFile() const {
 void MainWindow::buildMenus() {
     Plik1 = NamedMenu(menuBar(), "Plik1");
     Plik1->addActions({actions_.Otwrz, actions_.Zapisz, actions_.Zapiszjako1});
+    Plik1->addSeparator();
+    Plik1->addActions({actions_.Drukuj1, actions_.ZapiszPDF1});
     Plik1->addSeparator();
     Plik1->addActions(
         {actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV, actions_.KolejnoscWzorcowa});
@@ -270,6 +276,10 @@ void MainWindow::routeCommands() {
     connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
     connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,
             [this] { csvFlows_.ApplyReferenceOrder(); });
+    connect(actions_.Drukuj1, &QAction::triggered, print_, &PrintCommands::PrintClick);
+    connect(actions_.ZapiszPDF1, &QAction::triggered, print_, &PrintCommands::SavePdfClick);
+    connect(recentFiles_, &RecentFilesMenu::notStored, this,
+            [this](const Message& why) { statusBar()->showMessage(texts_.message(why), 5000); });
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
     connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
     connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });

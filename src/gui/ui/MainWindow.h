@@ -30,6 +30,8 @@ namespace kavrelix {
 class ImportCommand;
 class ListCheckWindow;
 class ListPages;
+class PrintCommands;
+class RecentFilesMenu;
 class ReceiverCommands;
 class SettingsCommands;
 class SplashWindow;
@@ -133,6 +135,8 @@ private:
     ReceiverCommands* receiver_ = nullptr;
     SettingsCommands* settingsCommands_ = nullptr;
     ImportCommand* import_ = nullptr;
+    PrintCommands* print_ = nullptr;
+    RecentFilesMenu* recentFiles_ = nullptr;
     SplashWindow* about_ = nullptr;
     bool listShown_ = false;
 };

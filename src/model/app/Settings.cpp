@@ -24,9 +24,10 @@ std::string PortKey(std::size_t index) {
     return "COM" + std::to_string(index + 1);
 }
 
-// Loads the file, lets `change` set its keys and writes it back whole.
-Status Update(const std::filesystem::path& path,
-              const std::function<Status(ProfileFile&)>& change) {
+} // namespace
+
+Status UpdateSettingsFile(const std::filesystem::path& path,
+                          const std::function<Status(ProfileFile&)>& change) {
     ProfileFile file;
     if (const Status loaded = ProfileFile::Load(path, file); !loaded)
         return Status::Failure(TextKey::SettingsNotSaved, {Nested(loaded.failure())});
@@ -37,6 +38,8 @@ Status Update(const std::filesystem::path& path,
         std::filesystem::create_directories(path.parent_path(), ignored);
     return file.save(path);
 }
+
+namespace {
 
 Status SetDialogKeys(ProfileFile& file, const Settings& settings) {
     Status status =
@@ -71,6 +74,7 @@ Settings ReadSettings(const ProfileFile& file) {
     for (std::size_t i = 0; i < kComPortCount; ++i)
         settings.PortDevices[i] = file.value(kPortsSection, PortKey(i),
                                              DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));
+    settings.RecentFiles = ReadRecentFiles(file);
     return settings;
 }
 
@@ -80,7 +84,7 @@ Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settin
     settings = ReadSettings(file);
     if (!loaded)
         return Status::Failure(TextKey::SettingsUnreadable, {Nested(loaded.failure())});
-    return Update(path, [&](ProfileFile& current) {
+    return UpdateSettingsFile(path, [&](ProfileFile& current) {
         Status status = SetDialogKeys(current, settings);
         if (status)
             status = current.setValue(kSettingsSection, "Language", settings.CurrentLanguage);
@@ -91,15 +95,16 @@ Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settin
 }
 
 Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings) {
-    return Update(path, [&](ProfileFile& file) { return SetDialogKeys(file, settings); });
+    return UpdateSettingsFile(path,
+                              [&](ProfileFile& file) { return SetDialogKeys(file, settings); });
 }
 
 Status WritePortDevices(const std::filesystem::path& path, const Settings& settings) {
-    return Update(path, [&](ProfileFile& file) { return SetPortKeys(file, settings); });
+    return UpdateSettingsFile(path, [&](ProfileFile& file) { return SetPortKeys(file, settings); });
 }
 
 Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language) {
-    return Update(path, [&](ProfileFile& file) {
+    return UpdateSettingsFile(path, [&](ProfileFile& file) {
         return file.setValue(kSettingsSection, "Language", language);
     });
 }

@@ -2,12 +2,14 @@
 
 #include "MessageTexts.h"
 #include "app/ProfileFile.h"
+#include "app/RecentFiles.h"
 #include "core/Status.h"
 #include "receiver/ReceiverName.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,7 @@ struct Settings {
     std::array<std::string, kComPortCount> PortDevices; // device path of COM1 to COM4
     // A write to the receiver first reads its list and keeps it in a file.
     bool BackupBeforeWrite = true;
+    RecentFileList RecentFiles;
 };
 
 // Reads every setting; a missing key or a value that is not a number takes its
@@ -39,6 +42,9 @@ Settings ReadSettings(const ProfileFile& file);
 // creates it with the defaults. A file that exists but cannot be read gives
 // the defaults and is left alone; the status then says why.
 Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings);
+// Loads the file, lets `change` set its keys and writes it back whole.
+Status UpdateSettingsFile(const std::filesystem::path& path,
+                          const std::function<Status(ProfileFile&)>& change);
 // After the settings dialog: ReceiverType, COMPort, Prog1 to Prog3 and BackupBeforeWrite.
 Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings);
 // After the settings dialog too: the device of each port, section [Ports].

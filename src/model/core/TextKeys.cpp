@@ -698,6 +698,20 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "ci.",
      "%1 of %2 channels match channels of the reference list and took their order, names and "
      "flags; the others follow in their present order."},
+    {TextKey::Print, "Drukuj\x85", "Print..."},
+    {TextKey::SaveAsPdf, "Zapisz jako PDF\x85", "Save as PDF..."},
+    {TextKey::PdfFileFilter, "Pliki PDF (*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"},
+    {TextKey::PrintPreviewCaption,
+     "Podgl\xB9"
+     "d wydruku",
+     "Print preview"},
+    {TextKey::NumberHeading, "Nr", "No."},
+    {TextKey::MarksHeading, "Znaczniki", "Marks"},
+    {TextKey::PdfNotCreated, "Nie mo\xBFna utworzy\xE6 dokumentu PDF \x84%1\x94.",
+     "Cannot create the PDF document \"%1\"."},
+    {TextKey::RecentFileMissing,
+     "Plik \x84%1\x94 ju\xBF nie istnieje; usuni\xEAto go z listy ostatnio otwieranych plik\xF3w.",
+     "The file \"%1\" no longer exists; it was removed from the recently opened files."},
 }};
 
 constexpr bool InKeyOrder() {

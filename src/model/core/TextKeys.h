@@ -499,9 +499,25 @@ enum class TextKey : std::uint16_t {
     // S307 "%1 z %2 kanałów odpowiada kanałom listy wzorcowej i przyjęło ich kolejność, nazwy i
     // oznaczenia; pozostałe stoją za nimi w dotychczasowej kolejności."
     ReferenceChannelsMatched = 307,
+    // S308 "Drukuj…"
+    Print = 308,
+    // S309 "Zapisz jako PDF…"
+    SaveAsPdf = 309,
+    // S310 "Pliki PDF (*.pdf)|*.pdf"
+    PdfFileFilter = 310,
+    // S311 "Podgląd wydruku"
+    PrintPreviewCaption = 311,
+    // S312 "Nr"
+    NumberHeading = 312,
+    // S313 "Znaczniki"
+    MarksHeading = 313,
+    // S314 "Nie można utworzyć dokumentu PDF „%1”."
+    PdfNotCreated = 314,
+    // S315 "Plik „%1” już nie istnieje; usunięto go z listy ostatnio otwieranych plików."
+    RecentFileMissing = 315,
 };
 
-inline constexpr int kTextKeyCount = 307;
+inline constexpr int kTextKeyCount = 315;
 
 // Two keys feed two places with different built-in texts (S076, S103).
 enum class TextPlace { First, Second };

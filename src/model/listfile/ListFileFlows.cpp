@@ -65,13 +65,18 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
     if (Status decoded = DecodeNamedListFile(path, file, *scratch); !decoded)
         return decoded;
     document_.replaceList(std::move(scratch), path, false);
+    if (fileUsed_)
+        fileUsed_(path);
     return Status::Ok();
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
     const Status written = WriteFileAtomically(path, EncodeListFile(document_.tables()));
-    if (written)
-        document_.savedAs(path);
+    if (!written)
+        return written;
+    document_.savedAs(path);
+    if (fileUsed_)
+        fileUsed_(path);
     return written;
 }
 

@@ -5,6 +5,7 @@
 #include "document/ListDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     // that is the saves' above, which the user makes.
     Status WriteListFile(const std::string& path);
 
+    // Told the path of every list file loaded or written, as it succeeds.
+    void onFileUsed(std::function<void(const std::string& path)> told) {
+        fileUsed_ = std::move(told);
+    }
+
 private:
     FileChoice listFileChoice() const;
     // A save by the user: the file it replaces is kept as NAME.bak first.
@@ -47,6 +53,7 @@ private:
 
     ListDocument& document_;
     UserPrompts& prompts_;
+    std::function<void(const std::string&)> fileUsed_;
 };
 
 } // namespace kavrelix

@@ -7,11 +7,11 @@ namespace {
 
 constexpr char kDegreeSign = '\xB0';
 
+} // namespace
+
 std::string BandwidthText(std::int32_t sr) {
     return std::to_string(static_cast<std::int64_t>(sr) + 6) + "MHz";
 }
-
-} // namespace
 
 std::string PadNumber(std::int64_t value, int width, char fill) {
     std::string text = std::to_string(value);

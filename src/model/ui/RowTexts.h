@@ -19,6 +19,9 @@ std::string PadName(std::string_view text, int width);
 // character 5.
 std::string PositionDegrees(std::string_view position, int width);
 
+// A terrestrial transponder's bandwidth from its code 0 to 2: "6MHz" to "8MHz".
+std::string BandwidthText(std::int32_t sr);
+
 // The rows of the four list views; numbers are counted from 1. Texts are
 // single-byte text in the data code page (the degree sign is byte 0xB0).
 std::string ChannelRowText(int number, const ChannelRecord& channel);

@@ -1,0 +1,76 @@
+#include "RecentFilesMenu.h"
+
+#include "ui/AccessKeys.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+namespace kavrelix {
+namespace {
+
+QString NativeText(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+} // namespace
+
+RecentFilesMenu::RecentFilesMenu(QMenu* menu, Settings& settings,
+                                 std::filesystem::path settingsPath, ListFileFlows& flows,
+                                 UserPrompts& prompts, QObject* parent)
+    : QObject(parent), settings_(settings), settingsPath_(std::move(settingsPath)), flows_(flows),
+      prompts_(prompts), separator_(menu->addSeparator()) {
+    separator_->setObjectName("RecentFilesSeparator");
+    menu->setToolTipsVisible(true);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        QAction* entry = entries_[i] = menu->addAction(QString());
+        entry->setObjectName(QString("RecentFile%1").arg(i + 1));
+        KeepOwnAccessKey(entry, QChar('1' + static_cast<int>(i)));
+        connect(entry, &QAction::triggered, this, [this, i] { RecentFileClick(i); });
+    }
+    flows_.onFileUsed([this](const std::string& path) { remember(path); });
+    show();
+}
+
+void RecentFilesMenu::RecentFileClick(std::size_t index) {
+    if (index >= settings_.RecentFiles.size())
+        return;
+    // A copy: the list changes under it when the file opens.
+    const std::string path = settings_.RecentFiles[index];
+    if (DropIfMissing(settings_.RecentFiles, path)) {
+        store();
+        show();
+        prompts_.showError({TextKey::RecentFileMissing, {Native(path)}});
+        return;
+    }
+    if (!flows_.ConfirmDiscard())
+        return;
+    if (const Status loaded = flows_.LoadListFile(path); !loaded)
+        prompts_.showError(loaded.failure());
+}
+
+void RecentFilesMenu::remember(const std::string& path) {
+    RememberFile(settings_.RecentFiles, path);
+    store();
+    show();
+}
+
+void RecentFilesMenu::store() {
+    if (const Status stored = WriteRecentFiles(settingsPath_, settings_.RecentFiles); !stored)
+        emit notStored(stored.failure());
+}
+
+void RecentFilesMenu::show() {
+    const RecentFileList& files = settings_.RecentFiles;
+    separator_->setVisible(!files.empty());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        QAction* entry = entries_[i];
+        entry->setVisible(i < files.size());
+        if (i < files.size()) {
+            entry->setText(NativeText(RecentFileMenuText(i, files[i])));
+            entry->setToolTip(NativeText(files[i]));
+        }
+    }
+}
+
+} // namespace kavrelix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/WindowTexts.h"
+#include "platform/SingleByteText.h"
+#include "print/ListPrintout.h"
+
+#include <QString>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace kavrelix {
+
+// What heads every page besides its number.
+struct PrintHeading {
+    QString fileName;
+    QString date;
+};
+
+// Paints `sections` on the pages of `device`, within its page layout's
+// margins: a header with the file name, the date and "n / m" on every page,
+// the legend of the marks at its foot. False when the device could not be
+// painted on.
+bool PaintPrintout(QPagedPaintDevice& device, const std::vector<PrintSection>& sections,
+                   const PrintHeading& heading, const WindowTexts& texts,
+                   const SingleByteText& names);
+
+} // namespace kavrelix

@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImportCliTest)
+QTEST_GUILESS_MAIN(ImportCliTest)
 #include "ImportCliTest.moc"

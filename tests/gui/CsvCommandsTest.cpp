@@ -57,7 +57,7 @@ private slots:
         QtUserPrompts& prompts = f.window->prompts();
         prompts.nextSaveFile.push_back(csvPath.toStdString());
         f.action("EksportCSV")->trigger();
-        QCOMPARE(prompts.fileChoices.back().defaultName, std::string("small.csv"));
+        QCOMPARE(prompts.fileChoices.back().defaultName, csvPath.toStdString());
 
         // Header, three TV rows, one radio row; the TV rows reversed and the
         // last one renamed with a Polish letter.

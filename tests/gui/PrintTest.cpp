@@ -61,7 +61,7 @@ private slots:
         f.action("ZapiszPDF1")->trigger();
         QVERIFY(f.window->prompts().errors.empty());
         QCOMPARE(f.window->prompts().fileChoices.back().defaultName,
-                 std::string("KR411ST-sample.pdf"));
+                 KAVRELIX_DATA_DIR "/samples/KR411ST-sample.pdf");
 
         const QStringList pages = PdfPages(pdf);
         QCOMPARE(pages.size(), PdfPageCount(pdf));

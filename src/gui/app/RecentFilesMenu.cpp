@@ -15,15 +15,16 @@ QString NativeText(const std::string& bytes) {
 
 } // namespace
 
-RecentFilesMenu::RecentFilesMenu(QMenu* menu, Settings& settings,
+RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* before, Settings& settings,
                                  std::filesystem::path settingsPath, ListFileFlows& flows,
                                  UserPrompts& prompts, QObject* parent)
     : QObject(parent), settings_(settings), settingsPath_(std::move(settingsPath)), flows_(flows),
-      prompts_(prompts), separator_(menu->addSeparator()) {
+      prompts_(prompts), separator_(menu->insertSeparator(before)) {
     separator_->setObjectName("RecentFilesSeparator");
     menu->setToolTipsVisible(true);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        QAction* entry = entries_[i] = menu->addAction(QString());
+        QAction* entry = entries_[i] = new QAction(menu);
+        menu->insertAction(before, entry);
         entry->setObjectName(QString("RecentFile%1").arg(i + 1));
         KeepOwnAccessKey(entry, QChar('1' + static_cast<int>(i)));
         connect(entry, &QAction::triggered, this, [this, i] { RecentFileClick(i); });

@@ -19,8 +19,10 @@ namespace kavrelix {
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
-    RecentFilesMenu(QMenu* menu, Settings& settings, std::filesystem::path settingsPath,
-                    ListFileFlows& flows, UserPrompts& prompts, QObject* parent);
+    // The entries go into `menu` before `before`.
+    RecentFilesMenu(QMenu* menu, QAction* before, Settings& settings,
+                    std::filesystem::path settingsPath, ListFileFlows& flows, UserPrompts& prompts,
+                    QObject* parent);
 
     // Choosing entry `index` (from 0): the save prompt, then the file. A
     // file that is gone is dropped at once: no list would replace this one.

@@ -1,6 +1,7 @@
 #include "PrintCommands.h"
 
 #include "core/FileIO.h"
+#include "listfile/ListFileFlows.h"
 
 #include <QDate>
 #include <QFile>
@@ -54,12 +55,10 @@ void PrintCommands::PrintClick() {
 }
 
 void PrintCommands::SavePdfClick() {
-    const QString listName = QFileInfo(ListPath(document_)).completeBaseName();
-    const FileChoice choice{
-        {TextKey::SaveAsPdf},
-        {TextKey::PdfFileFilter},
-        "pdf",
-        listName.isEmpty() ? std::string() : QFile::encodeName(listName + ".pdf").toStdString()};
+    const FileChoice choice{{TextKey::SaveAsPdf},
+                            {TextKey::PdfFileFilter},
+                            "pdf",
+                            BesideListFile(document_.ListFileName(), "pdf")};
     const std::optional<std::string> path = prompts_.chooseSaveFile(choice);
     if (!path)
         return;

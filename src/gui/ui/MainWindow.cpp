@@ -93,7 +93,9 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
                                 this);
     print_ = new PrintCommands(document_, prompts_, texts_, dataText_, this);
-    recentFiles_ = new RecentFilesMenu(Plik1, settings_, settingsPath_, flows_, prompts_, this);
+    // The recent lists come last before closing, as desktop editors have them.
+    recentFiles_ = new RecentFilesMenu(Plik1, closingSeparator_, settings_, settingsPath_, flows_,
+                                       prompts_, this);
     buildLanguageMenu();
     routeCommands();
     ApplyLanguage();
@@ -127,7 +129,7 @@ void MainWindow::buildMenus() {
     Plik1->addSeparator();
     Plik1->addActions(
         {actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV, actions_.KolejnoscWzorcowa});
-    Plik1->addSeparator();
+    closingSeparator_ = Plik1->addSeparator();
     Plik1->addAction(actions_.Zamknij);
 
     // Filled with the edit group of the tab on screen each time it opens.

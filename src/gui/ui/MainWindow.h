@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -118,6 +119,7 @@ private:
     TransponderGroup transponderGroup_{this};
     SatelliteGroup satelliteGroup_{this};
     QMenu* Plik1 = nullptr;
+    QAction* closingSeparator_ = nullptr; // before "Zamknij"
     QMenu* EditMenu = nullptr;
     QMenu* Widok1 = nullptr;
     QMenu* Tuner1 = nullptr;

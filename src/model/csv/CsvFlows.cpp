@@ -6,7 +6,6 @@
 #include "listfile/ListFileFlows.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -48,11 +47,10 @@ CsvFlows::CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextC
     : document_(document), prompts_(prompts), text_(text) {}
 
 void CsvFlows::ExportCsv() {
-    const std::string listName = std::filesystem::path(document_.ListFileName()).stem().string();
     const auto path = prompts_.chooseSaveFile({{TextKey::CsvExport},
                                                {TextKey::CsvFileFilter},
                                                "csv",
-                                               listName.empty() ? "" : listName + ".csv"});
+                                               BesideListFile(document_.ListFileName(), "csv")});
     if (!path)
         return;
     if (const Status written = WriteCsvFile(*path); !written)

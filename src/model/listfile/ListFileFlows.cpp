@@ -35,6 +35,12 @@ Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t
     return Status::Ok();
 }
 
+std::string BesideListFile(const std::string& listFileName, const std::string& extension) {
+    if (listFileName.empty())
+        return {};
+    return std::filesystem::path(listFileName).replace_extension(extension).string();
+}
+
 ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
     : document_(document), prompts_(prompts) {}
 

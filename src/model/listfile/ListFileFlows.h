@@ -15,6 +15,11 @@ namespace kavrelix {
 Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t> file,
                            ChannelDatabase& into);
 
+// What a save picker offers for an export of the list (`extension` "csv"):
+// the file beside the list's own, so that the picker opens in its folder;
+// empty for a list without a file.
+std::string BesideListFile(const std::string& listFileName, const std::string& extension);
+
 // Open, save, save as and the save prompt of the list file, on the list's
 // document.
 class ListFileFlows {

@@ -52,14 +52,6 @@ void MakeClean(ChannelDatabase& db) {
     db.RadioTable[0].TransponderIndex = 2;
 }
 
-std::vector<int> Selected(const QListView* list) {
-    std::vector<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 const QStringList kStartingRows = {
     "Ostrzeżenie | TV 3 | Video PID jest równy 0",
     "Ostrzeżenie | TV 3 | Audio PID jest równy 0",

@@ -23,14 +23,6 @@ QStringList Names(const ChannelRecordTable& table) {
     return names;
 }
 
-std::vector<int> Selected(const QListView* list) {
-    std::vector<int> rows;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 // As a real drag: enter, then move over the item.
 void DragOver(QListView* list, const QMimeData& data, int row) {
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();

@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -31,6 +32,15 @@ inline QChar AccessKey(const QString& text) {
             ++i;
     }
     return {};
+}
+
+// The rows selected in a list, in order.
+inline std::vector<int> Selected(const QListView* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 ChannelRecord Channel(const char* name, int transponder, std::int32_t vpid, std::int32_t apid,

@@ -12,7 +12,7 @@ namespace {
 
 struct FullWindow {
     FullWindow()
-        : window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}}) {
+        : window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}}) {
         window.prompts().recordErrorsOnly = true;
         window.resize(1100, 720);
         window.show();

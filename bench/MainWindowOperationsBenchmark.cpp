@@ -36,7 +36,8 @@ void TimeWindowOperation(benchmark::State& state,
                          const std::function<void(MainWindow&)>& prepare,
                          const std::function<void(MainWindow&)>& act) {
     QTemporaryDir dir;
-    MainWindow window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}});
+    MainWindow window(
+        {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
     window.prompts().recordErrorsOnly = true;
     window.resize(1100, 720);
     window.show();

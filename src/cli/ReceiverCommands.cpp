@@ -1,7 +1,6 @@
 // read, write, firmware-read, firmware-write and key: the exchanges with a
 // receiver, on the same code and the same serial adapter as the program.
 #include "CliCommand.h"
-#include "CliFolders.h"
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
 #include "app/Settings.h"
@@ -13,6 +12,7 @@
 #include "platform/MessageText.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SingleByteText.h"
+#include "platform/StandardFolders.h"
 #include "receiver/ReceiverListRead.h"
 #include "receiver/UploadEncoder.h"
 
@@ -48,7 +48,7 @@ PortChoice PortFrom(const QCommandLineParser& parser) {
     if (!com.hasMatch())
         return {port.toStdString(), port.toStdString()};
     ProfileFile file;
-    ProfileFile::Load(SettingsFilePath(CliFolders()), file); // unreadable: the defaults
+    ProfileFile::Load(SettingsFilePath(StandardFolders()), file); // unreadable: the defaults
     Settings settings = ReadSettings(file);
     settings.COMPort = static_cast<std::uint8_t>(com.captured(1).toInt());
     return {PortDevice(settings), com.captured(1).toStdString()};

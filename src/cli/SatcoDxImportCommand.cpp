@@ -1,13 +1,13 @@
 // import: builds a list from SatcoDX listings as the import dialog does, with
 // the dialog's choices as options.
 #include "CliCommand.h"
-#include "CliFolders.h"
 #include "CodePageOption.h"
 #include "ListJson.h"
 #include "ListSession.h"
 #include "ReceiverTypeOption.h"
 #include "core/FileIO.h"
 #include "platform/ListingDownload.h"
+#include "platform/StandardFolders.h"
 #include "satcodx/SupportFiles.h"
 
 #include <QFile>
@@ -161,8 +161,8 @@ int RunImport(const QCommandLineParser& parser) {
     const SingleByteText text = CodePageFrom(parser);
     const AppFolders folders =
         parser.isSet("support-dir")
-            ? AppFolders{parser.value("support-dir").toStdString(), {}, {}, {}}
-            : CliFolders();
+            ? AppFolders{parser.value("support-dir").toStdString(), {}, {}, {}, {}}
+            : StandardFolders();
     const LoadedSupport loaded = LoadImportSupport(folders);
     for (const Message& note : loaded.notes)
         QTextStream(stderr) << BuiltInText(note) << "\n";

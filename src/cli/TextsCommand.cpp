@@ -1,11 +1,11 @@
 // texts [LANGUAGE]: the text of every key that a language gives, in UTF-8.
 #include "CliCommand.h"
-#include "CliFolders.h"
 #include "app/AppFolders.h"
 #include "app/CharsetCodePages.h"
 #include "app/LanguageFile.h"
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
+#include "platform/StandardFolders.h"
 
 #include <QTextStream>
 
@@ -23,7 +23,7 @@ int RunTexts(const QCommandLineParser& parser) {
         throw CliError(QStringLiteral("Expected at most one language, got %1.").arg(args.size()));
     const QString name = args.isEmpty() ? QStringLiteral("Polski") : args[0];
 
-    const std::filesystem::path folder = DataPath(CliFolders(), kLanguageFolderName);
+    const std::filesystem::path folder = DataPath(StandardFolders(), kLanguageFolderName);
     const std::filesystem::path file =
         folder / (name.toStdString() + std::string(kLanguageExtension));
     std::error_code ec;

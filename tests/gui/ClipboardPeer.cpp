@@ -22,7 +22,8 @@ namespace {
 constexpr int kWaitMs = 60000;
 
 struct Window {
-    Window() : window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}}) {
+    Window()
+        : window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}}) {
         window.prompts().recordErrorsOnly = true;
         window.show();
     }

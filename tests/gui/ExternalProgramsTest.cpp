@@ -40,7 +40,7 @@ private slots:
                       .arg(script, plain, dir.filePath("gone.sh"))
                       .toUtf8());
         MainWindow window(
-            {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}});
+            {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
         window.prompts().recordErrorsOnly = true;
 
         const struct {

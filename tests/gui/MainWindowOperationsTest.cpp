@@ -44,6 +44,35 @@ void DropOn(QListView* list, const QMimeData& data, int row) {
 class MainWindowOperationsTest : public QObject {
     Q_OBJECT
 private slots:
+    void listFileNamedAtStartOpens() {
+        Fixture f;
+        f.window->openAtStart(f.listPath);
+        QCOMPARE(f.window->document().ListFileName(), f.listPath);
+        QCOMPARE(f.tables().TvTable.count(), 3);
+        QCOMPARE(f.window->prompts().errors, std::vector<QString>{});
+    }
+
+    void badFileNamedAtStartIsToldAndLeavesNoList_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("junk") << QByteArray("not a list file at all");
+    }
+    void badFileNamedAtStartIsToldAndLeavesNoList() {
+        QFETCH(QByteArray, content);
+        Fixture f;
+        const QString path = f.dir_.filePath("named.cch");
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        f.window->openAtStart(path.toStdString());
+        QCOMPARE(f.window->prompts().errors.size(), std::size_t(1));
+        QVERIFY(f.window->prompts().errors.front().contains("named.cch"));
+        QCOMPARE(f.window->document().ListFileName(), std::string());
+        QCOMPARE(f.tables().TvTable.count(), 0);
+    }
+
     void shortcutsAddAndDeleteChannelsAndUndoRestoresTheBytes() {
         Fixture f;
         f.open(f.listPath);

@@ -79,7 +79,7 @@ public:
               QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
         WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device, backup);
         const AppFolders folders{
-            dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}};
+            dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}};
         window = std::make_unique<MainWindow>(folders);
         window->prompts().recordErrorsOnly = true;
     }
@@ -583,7 +583,7 @@ private slots:
         remote->close();
 
         const AppFolders folders{
-            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}};
+            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}};
         MainWindow next(folders);
         next.findChild<QAction*>("RemoteButton")->trigger();
         QCOMPARE(next.findChild<QWidget*>("TForm10")->pos(), before + QPoint(40, 20));
@@ -602,7 +602,7 @@ private slots:
         QFile::remove(f.path("Kavrelix.ini"));
         WriteSettings(f.dir.path(), 1, f.path("no-such-device"));
         MainWindow window(AppFolders{
-            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}});
+            f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
         window.prompts().recordErrorsOnly = true;
         window.findChild<QAction*>("RemoteButton")->trigger();
         auto* remote = window.findChild<RemoteControlWindow*>("TForm10");

@@ -97,7 +97,8 @@ class Fixture {
 public:
     // `prepare` puts files beside the "executable" before the window starts.
     explicit Fixture(const std::function<void(const QString& folder)>& prepare = {}) {
-        folders_ = {dir_.path().toStdString(), dir_.path().toStdString(), KAVRELIX_DATA_DIR, {}};
+        folders_ = {
+            dir_.path().toStdString(), dir_.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}};
         if (prepare)
             prepare(dir_.path());
         window = std::make_unique<MainWindow>(folders_);

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     for (const char* file : {"SatList.sat", "Crypt.kve", "Langs.kve"})
         QFile::copy(QString(KAVRELIX_DATA_DIR "/satcodx/") + file, settings.filePath(file));
     MainWindow window(
-        {settings.path().toStdString(), settings.path().toStdString(), KAVRELIX_DATA_DIR, {}});
+        {settings.path().toStdString(), settings.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
     window.prompts().recordErrorsOnly = true;
     window.resize(1100, 720);
     window.show();

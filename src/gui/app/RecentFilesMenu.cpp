@@ -44,10 +44,8 @@ void RecentFilesMenu::RecentFileClick(std::size_t index) {
         prompts_.showError({TextKey::RecentFileMissing, {Native(path)}});
         return;
     }
-    if (!flows_.ConfirmDiscard())
-        return;
-    if (const Status loaded = flows_.LoadListFile(path); !loaded)
-        prompts_.showError(loaded.failure());
+    if (flows_.ConfirmDiscard())
+        flows_.OpenNamedListFile(path);
 }
 
 void RecentFilesMenu::remember(const std::string& path) {

@@ -1,8 +1,8 @@
+#include "platform/StandardFolders.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -12,14 +12,15 @@ int main(int argc, char* argv[]) {
     splash.repaint();
     QApplication::processEvents();
 
-    const kavrelix::AppFolders folders{
-        QCoreApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString(),
-        KAVRELIX_INSTALLED_DATA_DIR,
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
-    kavrelix::MainWindow window(folders);
+    kavrelix::MainWindow window(kavrelix::StandardFolders());
     window.setEnabled(false);
     window.setCursor(Qt::WaitCursor);
+    // A list file named on the command line opens once the window takes input,
+    // so that a message about it can be answered.
+    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1)
+        QObject::connect(
+            &splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
+            [&window, path = arguments.at(1).toStdString()] { window.openAtStart(path); });
     splash.startExpire(&window);
     window.showMaximized();
     QMetaObject::invokeMethod(&window, &kavrelix::MainWindow::offerRecovery, Qt::QueuedConnection);

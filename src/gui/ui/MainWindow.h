@@ -54,6 +54,11 @@ public:
 
     // After the start: offers the unsaved list of a copy that died.
     void offerRecovery() { recovery_.offerRestore(prompts_); }
+    // The list file named on the command line, once the window can be used.
+    void openAtStart(const std::string& path) {
+        if (flows_.ConfirmDiscard())
+            flows_.OpenNamedListFile(path);
+    }
 
     // Enables the list commands and shows the list in memory from the start.
     void ShowLoadedList();

@@ -109,6 +109,7 @@ void SplashWindow::ExpireTimer() {
     if (mainWindow_) {
         mainWindow_->setEnabled(true);
         mainWindow_->unsetCursor();
+        emit mainWindowEnabled();
     }
     Closer->start();
 }

@@ -25,6 +25,10 @@ public:
     // The rounded outline of the picture, which is the window's shape.
     static QPainterPath Outline();
 
+signals:
+    // The main window has just been enabled: it can take the user's input.
+    void mainWindowEnabled();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -19,6 +19,11 @@ bool FolderIsWritable(const std::filesystem::path& folder) {
 
 } // namespace
 
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder,
+                                          const std::filesystem::path& dataFromBin) {
+    return (executableFolder / dataFromBin).lexically_normal();
+}
+
 std::filesystem::path SettingsFilePath(const AppFolders& folders) {
     const std::filesystem::path folder = FolderIsWritable(folders.executableFolder)
                                              ? folders.executableFolder
@@ -33,14 +38,13 @@ std::filesystem::path UserDataFolder(const AppFolders& folders) {
 }
 
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name) {
-    std::error_code ec;
-    const std::filesystem::path beside = folders.executableFolder / name;
-    if (std::filesystem::exists(beside, ec))
-        return beside;
-    const std::filesystem::path installed = folders.installedDataFolder / name;
-    if (!folders.installedDataFolder.empty() && std::filesystem::exists(installed, ec))
-        return installed;
-    return beside;
+    for (const std::filesystem::path* folder :
+         {&folders.executableFolder, &folders.userCopiesFolder, &folders.installedDataFolder}) {
+        std::error_code ec;
+        if (!folder->empty() && std::filesystem::exists(*folder / name, ec))
+            return *folder / name;
+    }
+    return folders.executableFolder / name;
 }
 
 } // namespace kavrelix

@@ -7,13 +7,22 @@ namespace kavrelix {
 // The folders the program's files live in. A build tree or a portable copy
 // keeps everything beside the executable; an installed copy, whose folder
 // cannot be written, keeps the settings in the user's configuration folder
-// and finds its data in the installed data folder.
+// and finds its data in the installed data folder, unless the user keeps
+// copies of their own.
 struct AppFolders {
     std::filesystem::path executableFolder;
     std::filesystem::path userConfigFolder;
     std::filesystem::path installedDataFolder;
     std::filesystem::path userDataFolder;
+    // The user's own language and support files, ahead of the installed ones.
+    std::filesystem::path userCopiesFolder;
 };
+
+// The data folder of an installed copy, `dataFromBin` (for example
+// "../share/kavrelix") away from the executable's folder: wherever the copy
+// was installed or moved to.
+std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder,
+                                          const std::filesystem::path& dataFromBin);
 
 // Kavrelix.ini beside the executable when that folder can be written, else in
 // the user's configuration folder.
@@ -24,9 +33,9 @@ std::filesystem::path SettingsFilePath(const AppFolders& folders);
 // settings are, else the user's data folder.
 std::filesystem::path UserDataFolder(const AppFolders& folders);
 
-// A data file or folder (for example "Languages"): beside the executable when
-// it is there, else in the installed data folder when it is there, else the
-// place beside the executable.
+// A data file or folder (for example "Languages"): the first of the place
+// beside the executable, the user's copies and the installed data folder that
+// holds it, else the place beside the executable.
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name);
 
 } // namespace kavrelix

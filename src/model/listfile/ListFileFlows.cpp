@@ -52,9 +52,11 @@ bool ListFileFlows::OpenListFile() {
     if (!ConfirmDiscard())
         return false;
     const auto path = prompts_.chooseOpenFile(listFileChoice());
-    if (!path)
-        return false;
-    if (const Status loaded = LoadListFile(*path); !loaded) {
+    return path && OpenNamedListFile(*path);
+}
+
+bool ListFileFlows::OpenNamedListFile(const std::string& path) {
+    if (const Status loaded = LoadListFile(path); !loaded) {
         prompts_.showError(loaded.failure());
         return false;
     }

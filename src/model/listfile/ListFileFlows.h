@@ -37,6 +37,9 @@ public:
     // The save prompt before the list is replaced or the program closes;
     // true when the caller may go on.
     bool ConfirmDiscard();
+    // Loads `path` and tells the user why when it cannot: a recent file, a
+    // file named at the start. The caller has the save prompt behind it.
+    bool OpenNamedListFile(const std::string& path);
 
     // Loads `path` all-or-nothing: on failure the list, its file name and
     // ListChanged stay exactly as they were.

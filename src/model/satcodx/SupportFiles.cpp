@@ -12,8 +12,10 @@ constexpr std::size_t kMaxSupportFileBytes = 1 << 20;
 
 std::string Folders(const AppFolders& folders) {
     std::string text = folders.executableFolder.string();
-    if (!folders.installedDataFolder.empty())
-        text += ", " + folders.installedDataFolder.string();
+    for (const std::filesystem::path& folder :
+         {folders.userCopiesFolder, folders.installedDataFolder})
+        if (!folder.empty())
+            text += ", " + folder.string();
     return text;
 }
 

@@ -133,7 +133,7 @@ TEST(ChannelLanguages, Lines) {
 
 TEST(ImportSupportFiles, MissingAndOverfullFilesAreNotedAndTheRestRead) {
     kavrelix::testing::TempDir dir;
-    const AppFolders folders{dir.path(), dir.path(), {}, {}};
+    const AppFolders folders{dir.path(), dir.path(), {}, {}, {}};
     const LoadedSupport none = LoadImportSupport(folders);
     EXPECT_TRUE(none.satListMissing);
     ASSERT_EQ(none.notes.size(), 3u);

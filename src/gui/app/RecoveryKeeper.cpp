@@ -50,7 +50,7 @@ RecoveryKeeper::~RecoveryKeeper() {
 
 void RecoveryKeeper::changed() {
     if (!document_.ListChanged()) {
-        remove();
+        discard();
         return;
     }
     unkept_ = true;
@@ -61,7 +61,7 @@ void RecoveryKeeper::changed() {
 
 void RecoveryKeeper::keepNow() {
     if (!document_.ListChanged()) {
-        remove();
+        discard();
         return;
     }
     if (!lock_) {
@@ -77,7 +77,7 @@ void RecoveryKeeper::keepNow() {
         path_.toStdString(), EncodeRecoveryFile(document_.tables(), document_.ListFileName()));
 }
 
-void RecoveryKeeper::remove() {
+void RecoveryKeeper::discard() {
     burst_.stop();
     period_.stop();
     unkept_ = false;
@@ -85,10 +85,6 @@ void RecoveryKeeper::remove() {
         QFile::remove(path_);
         lock_.reset(); // unlocking removes the lock file
     }
-}
-
-void RecoveryKeeper::discard() {
-    remove();
 }
 
 void RecoveryKeeper::offerRestore(UserPrompts& prompts) {

@@ -28,7 +28,7 @@ public:
     void offerRestore(UserPrompts& prompts);
     // Writes the file now, or removes it when nothing is unsaved.
     void keepNow();
-    // A normal close: nothing is left behind.
+    // Nothing is left behind: after a save, another list or a normal close.
     void discard();
     const QString& filePath() const { return path_; }
 
@@ -37,7 +37,6 @@ private:
     void tablesChanged(const TableChanges&) override { changed(); }
     void listChangedChanged() override { changed(); }
     void changed();
-    void remove();
     bool restore(const QString& path, UserPrompts& prompts);
 
     ListDocument& document_;

@@ -15,14 +15,16 @@ int main(int argc, char* argv[]) {
     kavrelix::MainWindow window(kavrelix::StandardFolders());
     window.setEnabled(false);
     window.setCursor(Qt::WaitCursor);
-    // A list file named on the command line opens once the window takes input,
-    // so that a message about it can be answered.
+    // What the start may ask comes once the window takes input, so that it
+    // can be answered: the unsaved list of a copy that died, then a list file
+    // named on the command line.
+    QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
+                     &kavrelix::MainWindow::offerRecovery);
     if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1)
         QObject::connect(
             &splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
             [&window, path = arguments.at(1).toStdString()] { window.openAtStart(path); });
     splash.startExpire(&window);
     window.showMaximized();
-    QMetaObject::invokeMethod(&window, &kavrelix::MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
 }

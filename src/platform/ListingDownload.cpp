@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
@@ -177,12 +175,6 @@ private:
     std::int64_t total_ = 0; // 0 while unknown
 };
 
-// Permission bits do not tell (read-only mounts, other owners): try it.
-bool FolderIsWritable(const QDir& folder) {
-    QTemporaryFile probe(folder.filePath(".kavrelix-write-probe-XXXXXX"));
-    return probe.open();
-}
-
 } // namespace
 
 Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits& limits,
@@ -232,12 +224,9 @@ Status DownloadedListingSource::fetch(const std::string& address, const Progress
 }
 
 QString ListingTempFilePath(const AppFolders& folders) {
-    const QDir beside(folders.executableFolder);
-    if (FolderIsWritable(beside))
-        return beside.filePath(kListingTempFileName);
-    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    cache.mkpath(".");
-    return cache.filePath(kListingTempFileName);
+    const QDir folder(QString::fromStdString(UserCacheFolder(folders).string()));
+    folder.mkpath(".");
+    return folder.filePath(kListingTempFileName);
 }
 
 } // namespace kavrelix

@@ -39,8 +39,8 @@ private:
     DownloadLimits limits_;
 };
 
-// "SatcoDX.tmp" beside the executable when that folder can be written, else in
-// the user's cache folder.
+// "SatcoDX.tmp" in the folder downloads wait in (see UserCacheFolder), made
+// when it is missing.
 QString ListingTempFilePath(const AppFolders& folders);
 
 } // namespace kavrelix

@@ -6,8 +6,11 @@
 namespace kavrelix {
 namespace {
 
-std::filesystem::path Writable(QStandardPaths::StandardLocation location) {
-    return QStandardPaths::writableLocation(location).toStdString();
+// The generic locations, not the per-application ones: kavrelix and
+// kavrelix-cli share one settings file and one data folder.
+std::filesystem::path Ours(QStandardPaths::StandardLocation location) {
+    return std::filesystem::path(QStandardPaths::writableLocation(location).toStdString()) /
+           "kavrelix";
 }
 
 } // namespace
@@ -15,10 +18,9 @@ std::filesystem::path Writable(QStandardPaths::StandardLocation location) {
 AppFolders StandardFolders() {
     const std::filesystem::path executableFolder =
         QCoreApplication::applicationDirPath().toStdString();
-    return {executableFolder, Writable(QStandardPaths::AppConfigLocation),
+    return {executableFolder, Ours(QStandardPaths::GenericConfigLocation),
             InstalledDataFolder(executableFolder, KAVRELIX_DATA_FROM_BIN),
-            Writable(QStandardPaths::AppDataLocation),
-            Writable(QStandardPaths::GenericDataLocation) / "kavrelix"};
+            Ours(QStandardPaths::GenericDataLocation), Ours(QStandardPaths::GenericCacheLocation)};
 }
 
 } // namespace kavrelix

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -291,21 +290,17 @@ private slots:
     }
 
     void theTemporaryFileSitsBesideTheProgramWhenItCan() {
-        QStandardPaths::setTestModeEnabled(true);
         const QTemporaryDir program;
         AppFolders folders;
         folders.executableFolder = program.path().toStdString();
+        folders.userCacheFolder = program.filePath("cache/kavrelix").toStdString();
         QCOMPARE(ListingTempFilePath(folders), program.filePath("SatcoDX.tmp"));
-        QCOMPARE(
-            QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{}); // the probe is gone
 
         // A folder that is not there cannot be written; running as root
         // ignores permission bits, so this is the case every user can test.
         folders.executableFolder = program.filePath("not-there").toStdString();
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        QCOMPARE(ListingTempFilePath(folders), QDir(cache).filePath("SatcoDX.tmp"));
-        QVERIFY(QFileInfo(cache).isDir());
+        QCOMPARE(ListingTempFilePath(folders), program.filePath("cache/kavrelix/SatcoDX.tmp"));
+        QVERIFY(QFileInfo(program.filePath("cache/kavrelix")).isDir());
     }
 
 private:

@@ -10,7 +10,7 @@ ImportCommand::ImportCommand(ListDocument& document, ListFileFlows& flows, Setti
                              const SingleByteText& names, const AppFolders& folders,
                              QWidget* window)
     : QObject(window), document_(document), flows_(flows), settings_(settings), prompts_(prompts),
-      supportFolder_(QString::fromStdString(folders.executableFolder.string())),
+      supportFolder_(QString::fromStdString(UserDataFolder(folders).string())),
       temporaryFile_(ListingTempFilePath(folders)), loaded_(LoadImportSupport(folders)),
       dialog_(new ImportDialog(loaded_.support, loaded_.notes, texts, names, window)) {
     connect(dialog_, &ImportDialog::importRequested, this, &ImportCommand::runImport);

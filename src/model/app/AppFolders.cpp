@@ -1,5 +1,6 @@
 #include "AppFolders.h"
 
+#include "LanguageFile.h"
 #include "Settings.h"
 
 #include <fstream>
@@ -24,22 +25,36 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
     return (executableFolder / dataFromBin).lexically_normal();
 }
 
+bool KeepsFilesBesideExecutable(const AppFolders& folders) {
+    std::error_code ec;
+    const bool installed =
+        !std::filesystem::exists(folders.executableFolder / kLanguageFolderName, ec) &&
+        !folders.installedDataFolder.empty() &&
+        std::filesystem::exists(folders.installedDataFolder / kLanguageFolderName, ec);
+    return !installed && FolderIsWritable(folders.executableFolder);
+}
+
 std::filesystem::path SettingsFilePath(const AppFolders& folders) {
-    const std::filesystem::path folder = FolderIsWritable(folders.executableFolder)
-                                             ? folders.executableFolder
-                                             : folders.userConfigFolder;
+    const std::filesystem::path folder =
+        KeepsFilesBesideExecutable(folders) ? folders.executableFolder : folders.userConfigFolder;
     return folder / kSettingsFileName;
 }
 
 std::filesystem::path UserDataFolder(const AppFolders& folders) {
-    if (FolderIsWritable(folders.executableFolder))
+    if (KeepsFilesBesideExecutable(folders))
         return folders.executableFolder;
     return folders.userDataFolder.empty() ? folders.userConfigFolder : folders.userDataFolder;
 }
 
+std::filesystem::path UserCacheFolder(const AppFolders& folders) {
+    if (KeepsFilesBesideExecutable(folders))
+        return folders.executableFolder;
+    return folders.userCacheFolder.empty() ? UserDataFolder(folders) : folders.userCacheFolder;
+}
+
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name) {
     for (const std::filesystem::path* folder :
-         {&folders.executableFolder, &folders.userCopiesFolder, &folders.installedDataFolder}) {
+         {&folders.executableFolder, &folders.userDataFolder, &folders.installedDataFolder}) {
         std::error_code ec;
         if (!folder->empty() && std::filesystem::exists(*folder / name, ec))
             return *folder / name;

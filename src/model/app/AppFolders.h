@@ -5,17 +5,17 @@
 namespace kavrelix {
 
 // The folders the program's files live in. A build tree or a portable copy
-// keeps everything beside the executable; an installed copy, whose folder
-// cannot be written, keeps the settings in the user's configuration folder
-// and finds its data in the installed data folder, unless the user keeps
-// copies of their own.
+// keeps everything beside the executable; an installed copy keeps the user's
+// files in the user's folders and finds its data in the installed data
+// folder, unless the user keeps copies of their own.
 struct AppFolders {
     std::filesystem::path executableFolder;
     std::filesystem::path userConfigFolder;
     std::filesystem::path installedDataFolder;
+    // The user's files, and their own language and support files, which come
+    // ahead of the installed ones.
     std::filesystem::path userDataFolder;
-    // The user's own language and support files, ahead of the installed ones.
-    std::filesystem::path userCopiesFolder;
+    std::filesystem::path userCacheFolder;
 };
 
 // The data folder of an installed copy, `dataFromBin` (for example
@@ -24,14 +24,21 @@ struct AppFolders {
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder,
                                           const std::filesystem::path& dataFromBin);
 
-// Kavrelix.ini beside the executable when that folder can be written, else in
-// the user's configuration folder.
+// A copy whose data sits beside the executable (a build tree, an unpacked
+// folder) keeps the user's files there too when it can. An installed copy
+// never writes into its program folder, not even when root runs it.
+bool KeepsFilesBesideExecutable(const AppFolders& folders);
+
+// Kavrelix.ini beside the executable when the copy keeps its files there,
+// else in the user's configuration folder.
 std::filesystem::path SettingsFilePath(const AppFolders& folders);
 
 // Where the program keeps files of the user's own (recovery files, copies of
-// the receiver's list): beside the executable when it can be written, as the
-// settings are, else the user's data folder.
+// the receiver's list), by the same rule as the settings.
 std::filesystem::path UserDataFolder(const AppFolders& folders);
+
+// Where downloads wait to be read, by the same rule as the settings.
+std::filesystem::path UserCacheFolder(const AppFolders& folders);
 
 // A data file or folder (for example "Languages"): the first of the place
 // beside the executable, the user's copies and the installed data folder that

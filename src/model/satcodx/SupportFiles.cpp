@@ -13,7 +13,7 @@ constexpr std::size_t kMaxSupportFileBytes = 1 << 20;
 std::string Folders(const AppFolders& folders) {
     std::string text = folders.executableFolder.string();
     for (const std::filesystem::path& folder :
-         {folders.userCopiesFolder, folders.installedDataFolder})
+         {folders.userDataFolder, folders.installedDataFolder})
         if (!folder.empty())
             text += ", " + folder.string();
     return text;

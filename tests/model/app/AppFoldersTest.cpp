@@ -22,8 +22,8 @@ TEST(AppFoldersTest, DataIsFoundBesideTheExecutableThenInTheUsersCopiesThenInsta
         const AppFolders folders{dir.path() / "bin",
                                  dir.path() / "config",
                                  dir.path() / "share",
-                                 {},
-                                 dir.path() / "user"};
+                                 dir.path() / "user",
+                                 {}};
         for (const auto& [present, folder] :
              {std::pair{c.beside, "bin"}, {c.userCopy, "user"}, {c.installed, "share"}})
             if (present)
@@ -40,24 +40,45 @@ TEST(AppFoldersTest, TheInstalledDataFolderFollowsTheExecutable) {
     EXPECT_EQ(InstalledDataFolder("/opt/kx/bin/", "../share/kavrelix"), "/opt/kx/share/kavrelix");
 }
 
-TEST(AppFoldersTest, SettingsGoToTheConfigurationFolderWhenTheExecutablesCannotBeWritten) {
-    testing::TempDir dir;
-    const AppFolders portable{dir.path(), dir.path() / "config", {}, {}, {}};
-    EXPECT_EQ(SettingsFilePath(portable), dir.path() / "Kavrelix.ini");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    const AppFolders installed{dir.path() / "unwritable", dir.path() / "config", {}, {}, {}};
-    EXPECT_EQ(SettingsFilePath(installed), dir.path() / "config" / "Kavrelix.ini");
+// Settings, the user's files and downloads follow one rule: beside the
+// executable for a copy with its data there or none installed, when that
+// folder can be written; else the user's folders. An installed copy never
+// writes beside itself, even where it could (root, a scratch install).
+TEST(AppFoldersTest, TheUsersFilesStayBesideOnlyAWritablePortableCopy) {
+    struct Case {
+        bool writable, dataBeside, dataInstalled, beside;
+    };
+    const Case cases[] = {
+        {true, true, false, true},  {true, false, false, true},  {true, true, true, true},
+        {true, false, true, false}, {false, true, false, false}, {false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        const std::filesystem::path bin = dir.path() / (c.writable ? "bin" : "not-there");
+        const AppFolders folders{bin, dir.path() / "config", dir.path() / "share",
+                                 dir.path() / "data", dir.path() / "cache"};
+        if (c.dataBeside && c.writable)
+            std::filesystem::create_directories(bin / "Languages");
+        else if (c.writable)
+            std::filesystem::create_directories(bin);
+        if (c.dataInstalled)
+            std::filesystem::create_directories(dir.path() / "share" / "Languages");
+
+        EXPECT_EQ(KeepsFilesBesideExecutable(folders), c.beside)
+            << c.writable << c.dataBeside << c.dataInstalled;
+        EXPECT_EQ(SettingsFilePath(folders),
+                  (c.beside ? bin : dir.path() / "config") / "Kavrelix.ini");
+        EXPECT_EQ(UserDataFolder(folders), c.beside ? bin : dir.path() / "data");
+        EXPECT_EQ(UserCacheFolder(folders), c.beside ? bin : dir.path() / "cache");
+        EXPECT_FALSE(std::filesystem::exists(bin / ".kavrelix-write-probe"));
+    }
 }
 
-TEST(AppFoldersTest, UsersOwnFilesFollowTheSettingsOutOfAnUnwritableFolder) {
+TEST(AppFoldersTest, UnknownUserFoldersFallBackToTheConfigurationFolder) {
     testing::TempDir dir;
-    EXPECT_EQ(UserDataFolder({dir.path(), dir.path() / "config", {}, dir.path() / "data", {}}),
-              dir.path());
-    EXPECT_EQ(UserDataFolder(
-                  {dir.path() / "unwritable", dir.path() / "config", {}, dir.path() / "data", {}}),
-              dir.path() / "data");
-    EXPECT_EQ(UserDataFolder({dir.path() / "unwritable", dir.path() / "config", {}, {}, {}}),
-              dir.path() / "config");
+    const AppFolders folders{dir.path() / "not-there", dir.path() / "config", {}, {}, {}};
+    EXPECT_EQ(UserDataFolder(folders), dir.path() / "config");
+    EXPECT_EQ(UserCacheFolder(folders), dir.path() / "config");
 }
 
 } // namespace

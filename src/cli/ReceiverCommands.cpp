@@ -63,6 +63,7 @@ public:
 
     void progress(int value) override {
         QTextStream(stderr) << "\rprogress " << value << Qt::flush;
+        progressShown_ = true;
     }
     void message(const LinkMessage& message) override { lastMessage_ = BuiltInText(message.text); }
     void finished(bool succeeded) override {
@@ -74,11 +75,14 @@ public:
         port.setReceiveHandler([&exchange] { exchange.bytesArrived(); });
         port.setFailureHandler([&exchange](const Message& m) { exchange.portFailed(m); });
         timer.setTickHandler([&exchange] { exchange.tick(); });
-        if (Status started = start(); !started)
-            throw CliError(BuiltInText(started.failure()));
-        if (exchange.running())
+        const Status started = start();
+        if (started && exchange.running())
             QCoreApplication::exec();
-        QTextStream(stderr) << '\n';
+        // What follows starts a line of its own, not after the progress.
+        if (progressShown_)
+            QTextStream(stderr) << '\n';
+        if (!started)
+            throw CliError(BuiltInText(started.failure()));
         if (!succeeded_)
             throw CliError(lastMessage_.isEmpty() ? QString("The exchange did not finish.")
                                                   : lastMessage_);
@@ -88,6 +92,7 @@ public:
 
 private:
     bool succeeded_ = false;
+    bool progressShown_ = false;
     QString lastMessage_;
 };
 

@@ -117,7 +117,10 @@ private slots:
             QCOMPARE(run.exitCode, 1);
             QVERIFY2(run.err.contains("/dev/kavrelix-no-such-port does not exist"),
                      qPrintable(run.err));
-            QCOMPARE(run.err.count('\n'), 1);
+            QCOMPARE(run.err.count("does not exist"), 1);
+            // on a line of its own, not after the progress
+            QVERIFY2(run.err.chopped(1).section('\n', -1).startsWith("kavrelix-cli " + command),
+                     qPrintable(run.err));
             QVERIFY(!QFile::exists(dir.filePath("out.bin")));
         }
     }

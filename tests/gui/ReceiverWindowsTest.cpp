@@ -376,7 +376,11 @@ private slots:
         f.window->findChild<QAction*>("Odczytlisty1")->trigger();
         QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
         QVERIFY(form);
-        QCOMPARE(form->findChild<QLabel*>("Label5")->text(), QString("COM1"));
+        const auto* port = form->findChild<QLabel*>("Label5");
+        QCOMPARE(port->text(), QString("COM1"));
+        // "... do portu" and "COM1" read as words apart, not as "portuCOM1".
+        const auto* question = form->findChild<QLabel*>("Label3");
+        QVERIFY(port->x() - question->geometry().right() > 2);
         // "&Nie" answers from the keyboard.
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));

@@ -79,7 +79,9 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     ProgressBar1->setMinimumWidth(430);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
+    // The two labels read as one sentence: a word's space apart.
     auto* port = new QHBoxLayout;
+    port->setSpacing(Label3->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     port->addStretch();
     port->addWidget(Label3);
     port->addWidget(Label5);

@@ -3,9 +3,16 @@
 #include "ui/SplashWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Desktops match the windows to kavrelix.desktop by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kavrelix"));
+    QIcon icon;
+    for (const char* size : {"48", "256"})
+        icon.addFile(QStringLiteral(":/icons/kavrelix-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
     // The splash is up and painted before anything else is created.
     kavrelix::SplashWindow splash(kavrelix::SplashWindow::Role::Splash);
     splash.show();

@@ -24,7 +24,8 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${_prefix})
 set(_root ${_stage}${_prefix})
 foreach(_file bin/kavrelix bin/kavrelix-cli share/kavrelix/Languages/English.bmp
               share/kavrelix/SatList.sat share/applications/kavrelix.desktop
-              share/icons/hicolor/scalable/apps/kavrelix.svg share/man/man1/kavrelix-cli.1)
+              share/icons/hicolor/scalable/apps/kavrelix.svg share/man/man1/kavrelix-cli.1.gz
+              share/man/man1/kavrelix.1.gz share/doc/kavrelix/copyright)
     if(NOT EXISTS ${_root}/${_file})
         message(FATAL_ERROR "not installed: ${_file}")
     endif()

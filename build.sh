@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Kavrelix and either starts it or runs the tests.
 #   ./build.sh run    install what is missing, build, start Kavrelix
-#   ./build.sh test   install what is missing, build, run the whole test suite, then
-#                     the model and command-line tests again under the sanitizers
+#   ./build.sh test   install what is missing, build, run the whole test suite, check
+#                     the Debian package as installed, then the model and
+#                     command-line tests again under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
     xvfb xauth
+    file dpkg-dev lintian desktop-file-utils appstream
 )
 
 install_missing() {
@@ -76,6 +78,7 @@ test)
     install_missing
     build
     ctest --test-dir build --output-on-failure -j2 --timeout 300
+    tests/install/check-package.sh build
     sanitize_pass
     ;;
 *)

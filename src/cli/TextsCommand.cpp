@@ -23,7 +23,7 @@ int RunTexts(const QCommandLineParser& parser) {
         throw CliError(QStringLiteral("Expected at most one language, got %1.").arg(args.size()));
     const QString name = args.isEmpty() ? QStringLiteral("Polski") : args[0];
 
-    const std::filesystem::path folder = DataPath(StandardFolders(), kLanguageFolderName);
+    const std::filesystem::path folder = LanguageFolder(StandardFolders(), name.toStdString());
     const std::filesystem::path file =
         folder / (name.toStdString() + std::string(kLanguageExtension));
     std::error_code ec;

@@ -443,8 +443,8 @@ void MainWindow::markAccessKeys() {
 }
 
 void MainWindow::ApplyLanguage() {
-    const Status status = kavrelix::ApplyLanguage(DataPath(folders_, kLanguageFolderName),
-                                                  settings_, settingsPath_, applied_);
+    const Status status = kavrelix::ApplyLanguage(
+        LanguageFolder(folders_, settings_.CurrentLanguage), settings_, settingsPath_, applied_);
     // Qt's fonts know no character sets: the language's texts are decoded in
     // the code page of its character set instead.
     uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
@@ -463,7 +463,7 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::buildLanguageMenu() {
-    languageItems_ = BuildLanguageMenu(DataPath(folders_, kLanguageFolderName));
+    languageItems_ = BuildLanguageMenu(LanguageFolders(folders_));
     // One language at a time: items with a flag show their check as a radio mark.
     auto* group = new QActionGroup(LanguagesMenu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);

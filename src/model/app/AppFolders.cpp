@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace kavrelix {
@@ -16,6 +17,16 @@ bool FolderIsWritable(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::remove(probe, ignored);
     return created;
+}
+
+// The folders data files are looked for in, in order.
+std::vector<std::filesystem::path> DataFolders(const AppFolders& folders) {
+    std::vector<std::filesystem::path> found;
+    for (const std::filesystem::path* folder :
+         {&folders.executableFolder, &folders.userDataFolder, &folders.installedDataFolder})
+        if (!folder->empty())
+            found.push_back(*folder);
+    return found;
 }
 
 } // namespace
@@ -53,13 +64,25 @@ std::filesystem::path UserCacheFolder(const AppFolders& folders) {
 }
 
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name) {
-    for (const std::filesystem::path* folder :
-         {&folders.executableFolder, &folders.userDataFolder, &folders.installedDataFolder}) {
+    for (const std::filesystem::path& folder : DataFolders(folders)) {
         std::error_code ec;
-        if (!folder->empty() && std::filesystem::exists(*folder / name, ec))
-            return *folder / name;
+        if (std::filesystem::exists(folder / name, ec))
+            return folder / name;
     }
     return folders.executableFolder / name;
+}
+
+std::vector<std::filesystem::path> LanguageFolders(const AppFolders& folders) {
+    std::vector<std::filesystem::path> languageFolders;
+    for (const std::filesystem::path& folder : DataFolders(folders))
+        languageFolders.push_back(folder / kLanguageFolderName);
+    return languageFolders;
+}
+
+std::filesystem::path LanguageFolder(const AppFolders& folders, std::string_view name) {
+    const std::filesystem::path file = std::filesystem::path(kLanguageFolderName) /
+                                       (std::string(name) + std::string(kLanguageExtension));
+    return DataPath(folders, file).parent_path();
 }
 
 } // namespace kavrelix

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace kavrelix {
 
@@ -44,5 +46,12 @@ std::filesystem::path UserCacheFolder(const AppFolders& folders);
 // beside the executable, the user's copies and the installed data folder that
 // holds it, else the place beside the executable.
 std::filesystem::path DataPath(const AppFolders& folders, const std::filesystem::path& name);
+
+// The language folders in the order DataPath looks: the menu offers the
+// languages of them all, a file in an earlier folder hiding its namesake.
+std::vector<std::filesystem::path> LanguageFolders(const AppFolders& folders);
+
+// The folder that holds the language `name` ("name.lng"), by DataPath.
+std::filesystem::path LanguageFolder(const AppFolders& folders, std::string_view name);
 
 } // namespace kavrelix

@@ -4,6 +4,7 @@
 #include "LanguageFile.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 namespace kavrelix {
@@ -18,34 +19,39 @@ bool HasLanguageExtension(std::string_view fileName) {
     });
 }
 
-std::vector<std::filesystem::path> LanguageFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && HasLanguageExtension(it->path().filename().string()))
-            files.push_back(it->path());
+// The language files by file name, the first folder's where names repeat.
+std::map<std::string, std::filesystem::path>
+LanguageFiles(const std::vector<std::filesystem::path>& folders) {
+    std::map<std::string, std::filesystem::path> files;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            std::error_code typeError;
+            const std::string name = it->path().filename().string();
+            if (it->is_regular_file(typeError) && HasLanguageExtension(name))
+                files.emplace(name, it->path());
+        }
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
 } // namespace
 
-std::vector<LanguageMenuItem> BuildLanguageMenu(const std::filesystem::path& languageFolder) {
+std::vector<LanguageMenuItem>
+BuildLanguageMenu(const std::vector<std::filesystem::path>& languageFolders) {
     std::vector<LanguageMenuItem> items;
     std::size_t flags = 0;
-    for (const std::filesystem::path& file : LanguageFiles(languageFolder)) {
+    for (const auto& [name, file] : LanguageFiles(languageFolders)) {
         ProfileFile profile;
         // An unreadable file still gets its item, captioned "ERROR".
         (void)ProfileFile::Load(file, profile);
         const LanguageFile language(std::move(profile));
         LanguageMenuItem item;
-        item.baseName = BaseName(file.filename().string());
+        item.baseName = BaseName(name);
         item.caption = language.Name();
         item.charset = language.Charset();
-        const std::filesystem::path flag = languageFolder / (item.baseName + ".bmp");
+        const std::filesystem::path flag = file.parent_path() / (item.baseName + ".bmp");
         std::error_code ec;
         if (std::filesystem::is_regular_file(flag, ec)) {
             item.flag = flag;

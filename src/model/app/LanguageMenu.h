@@ -18,9 +18,11 @@ struct LanguageMenuItem {
     std::optional<std::size_t> flagIndex;      // how many flags come before it
 };
 
-// An item for every "*.lng" file of the language folder, in file-name order;
-// no folder gives no items.
-std::vector<LanguageMenuItem> BuildLanguageMenu(const std::filesystem::path& languageFolder);
+// An item for every "*.lng" file of the language folders, in file-name order.
+// A file hides those of the same name in later folders; its flag comes from
+// its own folder. Folders that are not there give no items.
+std::vector<LanguageMenuItem>
+BuildLanguageMenu(const std::vector<std::filesystem::path>& languageFolders);
 
 // The item to check: the first whose caption equals the current language
 // exactly. A language whose "Name" differs from its base name is never checked.

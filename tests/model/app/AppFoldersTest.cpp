@@ -2,6 +2,7 @@
 
 #include "../TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace kavrelix {
@@ -31,6 +32,25 @@ TEST(AppFoldersTest, DataIsFoundBesideTheExecutableThenInTheUsersCopiesThenInsta
         EXPECT_EQ(DataPath(folders, "Languages"), dir.path() / c.expected / "Languages")
             << c.beside << c.userCopy << c.installed;
     }
+}
+
+TEST(AppFoldersTest, EachLanguageComesFromTheFirstFolderThatHoldsIt) {
+    testing::TempDir dir;
+    const AppFolders folders{
+        dir.path() / "bin", dir.path() / "config", dir.path() / "share", dir.path() / "user", {}};
+    for (const char* folder : {"user", "share"})
+        std::filesystem::create_directories(dir.path() / folder / "Languages");
+    std::ofstream(dir.path() / "user" / "Languages" / "German.lng") << "";
+    std::ofstream(dir.path() / "share" / "Languages" / "German.lng") << "";
+    std::ofstream(dir.path() / "share" / "Languages" / "English.lng") << "";
+
+    EXPECT_EQ(LanguageFolders(folders),
+              (std::vector{dir.path() / "bin" / "Languages", dir.path() / "user" / "Languages",
+                           dir.path() / "share" / "Languages"}));
+    EXPECT_EQ(LanguageFolder(folders, "German"), dir.path() / "user" / "Languages");
+    EXPECT_EQ(LanguageFolder(folders, "English"), dir.path() / "share" / "Languages");
+    // None holds it: the place beside the executable, where loading says so.
+    EXPECT_EQ(LanguageFolder(folders, "Klingon"), dir.path() / "bin" / "Languages");
 }
 
 TEST(AppFoldersTest, TheInstalledDataFolderFollowsTheExecutable) {

@@ -24,7 +24,7 @@ TEST(LanguageMenuTest, ListsEveryLanguageFileWithItsCaptionAndFlag) {
     WriteBytes(dir.path() / ".lng", "[Language]\nName=Not a language\n");
     std::filesystem::create_directory(dir.path() / "Folder.lng");
 
-    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(dir.path());
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu({dir.path()});
     ASSERT_EQ(items.size(), 4u);
     struct Expected {
         const char* baseName;
@@ -46,6 +46,34 @@ TEST(LanguageMenuTest, ListsEveryLanguageFileWithItsCaptionAndFlag) {
     EXPECT_EQ(items[2].flag, dir.path() / "Polski.bmp");
 }
 
+// The user's folder comes before the installed one: its Polski.lng replaces
+// the installed file (flag and all), and its German joins the installed English.
+TEST(LanguageMenuTest, ALanguageOfTheUsersOwnJoinsOrReplacesTheInstalledOnes) {
+    testing::TempDir dir;
+    const std::filesystem::path user = dir.path() / "user";
+    const std::filesystem::path installed = dir.path() / "installed";
+    std::filesystem::create_directories(user);
+    std::filesystem::create_directories(installed);
+    WriteBytes(user / "Polski.lng", "[Language]\nName=Polski (mine)\n");
+    WriteBytes(user / "German.lng", "[Language]\nName=Deutsch\n");
+    WriteBytes(user / "German.bmp", "BM");
+    WriteBytes(installed / "Polski.lng", "[Language]\nName=Polski\n");
+    WriteBytes(installed / "Polski.bmp", "BM");
+    WriteBytes(installed / "English.lng", "[Language]\nName=English\n");
+    WriteBytes(installed / "English.bmp", "BM");
+
+    const std::vector<LanguageMenuItem> items =
+        BuildLanguageMenu({user, dir.path() / "not-there", installed});
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].caption, "English");
+    EXPECT_EQ(items[0].flag, installed / "English.bmp");
+    EXPECT_EQ(items[1].caption, "Deutsch");
+    EXPECT_EQ(items[1].flag, user / "German.bmp");
+    EXPECT_EQ(items[2].caption, "Polski (mine)");
+    EXPECT_EQ(items[2].flag, std::nullopt);
+    EXPECT_EQ(items[1].flagIndex, 1u);
+}
+
 TEST(LanguageMenuTest, ChecksTheItemWhoseCaptionIsTheCurrentLanguage) {
     const std::vector<LanguageMenuItem> items = {{"German", "Deutsch", 0, {}, {}},
                                                  {"English", "English", 0, {}, 0}};
@@ -57,7 +85,7 @@ TEST(LanguageMenuTest, ChecksTheItemWhoseCaptionIsTheCurrentLanguage) {
 
 TEST(LanguageMenuTest, NoFolderGivesAnEmptyMenu) {
     testing::TempDir dir;
-    EXPECT_TRUE(BuildLanguageMenu(dir.path() / "Languages").empty());
+    EXPECT_TRUE(BuildLanguageMenu({dir.path() / "Languages"}).empty());
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(ShippedLanguagesTest, EnglishGivesTheProgramsOwnMessagesWithTheSamePlacehol
 }
 
 TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
-    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(kLanguages);
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu({kLanguages});
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].caption, "English");
     EXPECT_EQ(CodePageForCharset(items[0].charset), 1252);

@@ -43,6 +43,11 @@ sample=$usr/share/kavrelix/samples/KR411ST-sample.cch
 dump=$("$usr/bin/kavrelix-cli" dump "$sample")
 grep -q '"ListReceiverType": 1' <<<"$dump" || fail "the installed sample list did not dump"
 
+# The program's own version is the package's.
+version=$(QT_QPA_PLATFORM=offscreen "$usr/bin/kavrelix" --version 2>/dev/null)
+[ "$version" = "kavrelix $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "kavrelix --version says \"$version\", the package $(dpkg-deb -f "$deb" Version)"
+
 # Opening a list records it among the recent files, so the settings file
 # shows both that the program started and where it keeps its settings.
 settings=$XDG_CONFIG_HOME/kavrelix/Kavrelix.ini

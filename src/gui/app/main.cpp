@@ -1,12 +1,37 @@
+#include "core/Version.h"
 #include "platform/StandardFolders.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
+
+namespace {
+
+// --help, --version and the list to open; anything else ends here with a
+// message, before a window is up.
+QString ListFileArgument(const QApplication& app) {
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(
+        kavrelix::kVersionText.data(), static_cast<qsizetype>(kavrelix::kVersionText.size())));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the channel lists of Kavrel satellite receivers."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("list"),
+                                 QStringLiteral("A list file (.cch) to open at the start."),
+                                 QStringLiteral("[LIST.cch]"));
+    parser.process(app);
+    return parser.positionalArguments().value(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const QString listFile = ListFileArgument(app);
     // Desktops match the windows to kavrelix.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelix"));
     QIcon icon;
@@ -27,10 +52,11 @@ int main(int argc, char* argv[]) {
     // named on the command line.
     QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
                      &kavrelix::MainWindow::offerRecovery);
-    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1)
-        QObject::connect(
-            &splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
-            [&window, path = arguments.at(1).toStdString()] { window.openAtStart(path); });
+    if (!listFile.isEmpty())
+        QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
+                         [&window, path = QFile::encodeName(listFile).toStdString()] {
+                             window.openAtStart(path);
+                         });
     splash.startExpire(&window);
     window.showMaximized();
     return app.exec();

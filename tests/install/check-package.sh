@@ -43,10 +43,16 @@ sample=$usr/share/kavrelix/samples/KR411ST-sample.cch
 dump=$("$usr/bin/kavrelix-cli" dump "$sample")
 grep -q '"ListReceiverType": 1' <<<"$dump" || fail "the installed sample list did not dump"
 
-# The program's own version is the package's.
+# The program, its changelog and its AppStream releases all know the
+# package's version: a new version changes all of them.
+package_version=$(dpkg-deb -f "$deb" Version)
 version=$(QT_QPA_PLATFORM=offscreen "$usr/bin/kavrelix" --version 2>/dev/null)
-[ "$version" = "kavrelix $(dpkg-deb -f "$deb" Version)" ] ||
-    fail "kavrelix --version says \"$version\", the package $(dpkg-deb -f "$deb" Version)"
+[ "$version" = "kavrelix $package_version" ] ||
+    fail "kavrelix --version says \"$version\", the package $package_version"
+changes=$(zcat "$usr/share/doc/kavrelix/changelog.gz" | sed -n 1p)
+[[ $changes == "kavrelix ($package_version) "* ]] || fail "the changelog starts with: $changes"
+grep -qF "<release version=\"$package_version\"" "$usr/share/metainfo/io.github.kavrelix.kavrelix.metainfo.xml" ||
+    fail "the AppStream data has no release $package_version"
 
 # Opening a list records it among the recent files, so the settings file
 # shows both that the program started and where it keeps its settings.

@@ -44,9 +44,11 @@ dump=$("$usr/bin/kavrelix-cli" dump "$sample")
 grep -q '"ListReceiverType": 1' <<<"$dump" || fail "the installed sample list did not dump"
 
 # The program, its changelog and its AppStream releases all know the
-# package's version: a new version changes all of them.
+# package's version: a new version changes all of them. The version needs
+# no display.
 package_version=$(dpkg-deb -f "$deb" Version)
-version=$(QT_QPA_PLATFORM=offscreen "$usr/bin/kavrelix" --version 2>/dev/null)
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/kavrelix" --version 2>&1) ||
+    fail "kavrelix --version failed: $version"
 [ "$version" = "kavrelix $package_version" ] ||
     fail "kavrelix --version says \"$version\", the package $package_version"
 changes=$(zcat "$usr/share/doc/kavrelix/changelog.gz" | sed -n 1p)

@@ -7,12 +7,13 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <cstring>
 
 namespace {
 
 // --help, --version and the list to open; anything else ends here with a
 // message, before a window is up.
-QString ListFileArgument(const QApplication& app) {
+QString ListFileArgument(const QCoreApplication& app) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(
         kavrelix::kVersionText.data(), static_cast<qsizetype>(kavrelix::kVersionText.size())));
     QCommandLineParser parser;
@@ -27,9 +28,24 @@ QString ListFileArgument(const QApplication& app) {
     return parser.positionalArguments().value(0);
 }
 
+// Help and the version are answered without a display: a terminal with none
+// (ssh, a package check) gets them too.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        ListFileArgument(app); // prints, and ends the program
+        return 0;
+    }
     QApplication app(argc, argv);
     const QString listFile = ListFileArgument(app);
     // Desktops match the windows to kavrelix.desktop by this name.

@@ -65,14 +65,27 @@ private:
     // end. Neither is the listing.
     bool isListing() const { return httpStatus() < 300; }
 
+    // A listing too large is refused before its bytes are read. The progress
+    // waits for the bytes: Qt can tell of new headers before all of them are in.
     void takeHeaders() {
-        if (failure_ || !isListing())
-            return;
-        const QVariant length = reply_.header(QNetworkRequest::ContentLengthHeader);
-        total_ = length.isValid() ? length.toLongLong() : 0;
-        if (total_ > limits_.maxBytes)
-            return stop(tooLarge());
-        report();
+        if (!failure_ && isListing())
+            takeLength();
+    }
+
+    // After a redirect Qt can keep the redirect's headers beside the
+    // listing's, its length joined to the listing's as "5, 5000": the last
+    // one is the listing's. The bytes come after the headers, so the length
+    // is taken again with each of them.
+    bool takeLength() {
+        const QByteArray lengths = reply_.rawHeader("Content-Length");
+        bool valid = false;
+        const qint64 length = lengths.split(',').constLast().trimmed().toLongLong(&valid);
+        total_ = valid && length >= 0 ? length : 0;
+        if (total_ > limits_.maxBytes) {
+            stop(tooLarge());
+            return false;
+        }
+        return true;
     }
 
     void takeBytes() {
@@ -85,7 +98,7 @@ private:
             return stop(isListing() ? tooLarge() : httpStatusFailure());
         received_ += bytes.size();
         // An error page counts against the cap but is not kept.
-        if (!isListing())
+        if (!isListing() || !takeLength())
             return;
         if (file_.write(bytes) != bytes.size())
             return stop(Status::Failure(

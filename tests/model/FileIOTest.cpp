@@ -1,5 +1,6 @@
 #include "core/FileIO.h"
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 
 #include <climits>
@@ -28,6 +29,7 @@ namespace kavrelix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RunInChild;
 using testing::TempDir;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -59,35 +61,6 @@ mode_t Permissions(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 0777;
-}
-
-// Runs `body` in a forked child and gives back what it reported: "" when all
-// was well, else what went wrong, or how the child ended when it died. The
-// alarm turns a child that blocks for good into a failure instead of a hang.
-std::string RunInChild(const std::function<std::string()>& body) {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        alarm(60);
-        const std::string report = body();
-        const ssize_t ignored = write(channel[1], report.data(), report.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return "child killed by signal " + std::to_string(WTERMSIG(status));
-    return report;
 }
 
 // What a failed save left wrong in the folder of `path`, or "" when the old
@@ -319,15 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Gives the child a fresh, empty tmpfs of `bytes` at `folder` in a mount
 // namespace of its own; "" when it could.
 std::string MountSmallDisk(const fs::path& folder, std::size_t bytes) {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return std::string("no namespaces: ") + std::strerror(errno);
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("kavrelix-test", folder.c_str(), "tmpfs", 0,
+    if (std::string failed = testing::EnterOwnMounts(); !failed.empty())
+        return failed;
+    if (mount("kavrelix-test", folder.c_str(), "tmpfs", 0,
               ("size=" + std::to_string(bytes)).c_str()) != 0)
         return std::string("no tmpfs: ") + std::strerror(errno);
     return "";

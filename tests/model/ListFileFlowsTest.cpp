@@ -1,5 +1,6 @@
 #include "listfile/ListFileFlows.h"
 
+#include "ChildProcess.h"
 #include "FakePrompts.h"
 #include "ListFixtures.h"
 #include "TempDir.h"
@@ -376,6 +377,32 @@ TEST_F(ListFileFlowsTest, ABackupThatCannotBeKeptAsksBeforeTheSave) {
     EXPECT_EQ(flows.SaveListFile(), SaveResult::Saved);
     EXPECT_NE(FileBytes(path), old);
     EXPECT_FALSE(document.ListChanged());
+}
+
+// A list opened from a folder that takes no new file (an installed sample,
+// a read-only medium): the save says it cannot make the file, and nothing
+// asks about the copy first. Root is refused as well on a read-only mount.
+TEST_F(ListFileFlowsTest, ASaveIntoAFolderThatTakesNoFileFailsWithoutAQuestion) {
+    const std::string path = dir.file("list.cch");
+    Start({1, 1, 1, 1}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    const auto old = FileBytes(path);
+    Start({2, 2, 2, 2}, path, true);
+
+    const std::string report = testing::RunInChild([&]() -> std::string {
+        if (std::string failed = testing::MountReadOnly(dir.path()); !failed.empty())
+            return "skip: " + failed;
+        if (flows.SaveListFile() != SaveResult::Failed)
+            return "the save did not fail";
+        if (!prompts.questions.empty())
+            return "asked: " + prompts.questions[0];
+        if (prompts.errors.size() != 1 || prompts.errors[0].find(path) == std::string::npos)
+            return "not one error naming the file";
+        return FileBytes(path) == old && document.ListChanged() ? "" : "the list or file changed";
+    });
+    if (report.starts_with("skip: "))
+        GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
 }
 
 // The recent files hear of every list that was loaded or written, and of

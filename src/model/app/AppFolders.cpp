@@ -2,21 +2,16 @@
 
 #include "LanguageFile.h"
 #include "Settings.h"
+#include "core/FileIO.h"
 
-#include <fstream>
 #include <string>
 #include <system_error>
 
 namespace kavrelix {
 namespace {
 
-// Permission bits do not tell (read-only mounts, other owners): try it.
 bool FolderIsWritable(const std::filesystem::path& folder) {
-    const std::filesystem::path probe = folder / ".kavrelix-write-probe";
-    const bool created = std::ofstream(probe).good();
-    std::error_code ignored;
-    std::filesystem::remove(probe, ignored);
-    return created;
+    return CanCreateBeside((folder / kSettingsFileName).string());
 }
 
 // The folders data files are looked for in, in order.

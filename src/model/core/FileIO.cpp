@@ -252,6 +252,18 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
     return Status::Ok();
 }
 
+bool CanCreateBeside(const std::string& path) {
+    fs::path target = path;
+    if (FollowLinks(target))
+        return false;
+    std::string temporary;
+    const Descriptor file(CreateTemporary(temporary, target));
+    if (file.get() < 0)
+        return false;
+    unlink(temporary.c_str());
+    return true;
+}
+
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     IgnoreFileSizeSignal();
     fs::path target = path;

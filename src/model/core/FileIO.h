@@ -20,4 +20,9 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
 // the replacement keeps the permissions of the file it replaces.
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Whether a new file can be made beside `path` (beside the end of its links),
+// as a save to it must: tried, since permission bits do not tell (read-only
+// mounts, root, other owners).
+bool CanCreateBeside(const std::string& path);
+
 } // namespace kavrelix

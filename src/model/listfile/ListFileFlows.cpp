@@ -90,10 +90,13 @@ Status ListFileFlows::WriteListFile(const std::string& path) {
 
 ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
     const std::string backup = path + ".bak";
+    // Where no new file can be made, the save fails as well and says why; a
+    // question about the copy would only come before that.
     if (const Status kept = KeepPreviousVersion(path, backup);
-        !kept && !prompts_.askYesNo(
-                     {TextKey::PreviousVersionNotKept, {Native(backup), Nested(kept.failure())}},
-                     {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
+        !kept && CanCreateBeside(path) &&
+        !prompts_.askYesNo(
+            {TextKey::PreviousVersionNotKept, {Native(backup), Nested(kept.failure())}},
+            {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
         return SaveResult::Failed;
     // The name is the list's only once the file is written.
     if (const Status written = WriteListFile(path); !written) {

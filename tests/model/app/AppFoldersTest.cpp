@@ -90,7 +90,9 @@ TEST(AppFoldersTest, TheUsersFilesStayBesideOnlyAWritablePortableCopy) {
                   (c.beside ? bin : dir.path() / "config") / "Kavrelix.ini");
         EXPECT_EQ(UserDataFolder(folders), c.beside ? bin : dir.path() / "data");
         EXPECT_EQ(UserCacheFolder(folders), c.beside ? bin : dir.path() / "cache");
-        EXPECT_FALSE(std::filesystem::exists(bin / ".kavrelix-write-probe"));
+        std::error_code ec; // the write probe is gone
+        for (const auto& entry : std::filesystem::directory_iterator(bin, ec))
+            EXPECT_EQ(entry.path().filename(), "Languages");
     }
 }
 

@@ -591,6 +591,29 @@ private slots:
         QVERIFY2(light > 100, qPrintable(QString::number(light)));
     }
 
+    // What the start asks once the window takes input (a dead copy's changes,
+    // the list named on the command line) runs its own event loop; the splash
+    // stays on top of everything and must be gone by then, not cover the box.
+    void theSplashIsGoneWhileTheStartAsks() {
+        QWidget window;
+        window.setEnabled(false);
+        SplashWindow splash(SplashWindow::Role::Splash);
+        splash.show();
+        bool asked = false;
+        bool splashShownWhileAsking = true;
+        connect(&splash, &SplashWindow::mainWindowEnabled, this, [&] {
+            asked = true;
+            QEventLoop question; // as a modal box has
+            QTimer::singleShot(200, &question, &QEventLoop::quit);
+            question.exec();
+            splashShownWhileAsking = splash.isVisible();
+        });
+        splash.startExpire(&window);
+        QTRY_VERIFY(asked);
+        QVERIFY(window.isEnabled());
+        QVERIFY(!splashShownWhileAsking);
+    }
+
     void theProgramsMessagesFollowTheLanguage() {
         Fixture f;
         const QString path = f.dir_.filePath("noise.cch");

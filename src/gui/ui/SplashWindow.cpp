@@ -106,12 +106,15 @@ void SplashWindow::ExpireTimer() {
         return;
     }
     Expire->stop();
+    // Started first: what the window asks on mainWindowEnabled waits in an
+    // event loop of its own, where the splash, on top of everything, would
+    // otherwise cover the question until it is answered.
+    Closer->start();
     if (mainWindow_) {
         mainWindow_->setEnabled(true);
         mainWindow_->unsetCursor();
         emit mainWindowEnabled();
     }
-    Closer->start();
 }
 
 void SplashWindow::closeCheck() {

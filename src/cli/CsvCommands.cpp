@@ -13,14 +13,24 @@ namespace {
 
 using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary);
 
+// The list of the first argument, read in the code page asked for, and the
+// spreadsheet flows on it.
+struct CsvSession {
+    CsvSession(const QCommandLineParser& parser, const QString& list)
+        : text(CodePageFrom(parser)), converter(text) {
+        session.load(list);
+    }
+
+    SingleByteText text;
+    SingleByteConverter converter;
+    ListSession session;
+    CsvFlows flows{session.document, session.prompts, converter};
+};
+
 int RunExportCsv(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
-    const SingleByteText text = CodePageFrom(parser);
-    const SingleByteConverter converter(text);
-    ListSession session;
-    session.load(args[0]);
-    CsvFlows flows(session.document, session.prompts, converter);
-    if (const Status written = flows.WriteCsvFile(args[1].toStdString()); !written)
+    CsvSession csv(parser, args[0]);
+    if (const Status written = csv.flows.WriteCsvFile(args[1].toStdString()); !written)
         throw CliError(BuiltInText(written.failure()));
     return 0;
 }
@@ -29,15 +39,11 @@ int RunExportCsv(const QCommandLineParser& parser) {
 // only when the file was taken.
 int RunFileStep(const QCommandLineParser& parser, FileStep step) {
     const QStringList args = Positionals(parser, 3);
-    const SingleByteText text = CodePageFrom(parser);
-    const SingleByteConverter converter(text);
-    ListSession session;
-    session.load(args[0]);
-    CsvFlows flows(session.document, session.prompts, converter);
+    CsvSession csv(parser, args[0]);
     Message summary;
-    if (const Status taken = (flows.*step)(args[1].toStdString(), summary); !taken)
+    if (const Status taken = (csv.flows.*step)(args[1].toStdString(), summary); !taken)
         throw CliError(BuiltInText(taken.failure()));
-    session.save(args[2]);
+    csv.session.save(args[2]);
     QTextStream(stderr) << BuiltInText(summary) << '\n';
     return 0;
 }

@@ -7,16 +7,13 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
-#include <cstring>
 
 namespace {
 
-// --help, --version and the list to open; anything else ends here with a
-// message, before a window is up.
-QString ListFileArgument(const QCoreApplication& app) {
+// --help, --version and the list to open.
+void DescribeCommandLine(QCommandLineParser& parser) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(
         kavrelix::kVersionText.data(), static_cast<qsizetype>(kavrelix::kVersionText.size())));
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Edits the channel lists of Kavrel satellite receivers."));
     parser.addHelpOption();
@@ -24,30 +21,31 @@ QString ListFileArgument(const QCoreApplication& app) {
     parser.addPositionalArgument(QStringLiteral("list"),
                                  QStringLiteral("A list file (.cch) to open at the start."),
                                  QStringLiteral("[LIST.cch]"));
-    parser.process(app);
-    return parser.positionalArguments().value(0);
-}
-
-// Help and the version are answered without a display: a terminal with none
-// (ssh, a package check) gets them too.
-bool AsksForHelpOrVersion(int argc, char* argv[]) {
-    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-        for (const char* option : {"-h", "--help", "-v", "--version"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (AsksForHelpOrVersion(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        ListFileArgument(app); // prints, and ends the program
-        return 0;
+    QCommandLineParser commandLine;
+    DescribeCommandLine(commandLine);
+    // Help and the version are answered without a display: a terminal with
+    // none (ssh, a package check) gets them too. Qt's own options are still
+    // unknown here, which does not matter for this question.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    commandLine.parse(arguments);
+    if (commandLine.isSet(QStringLiteral("help")) || commandLine.isSet(QStringLiteral("version"))) {
+        const QCoreApplication app(argc, argv);
+        if (commandLine.isSet(QStringLiteral("version")))
+            commandLine.showVersion(); // ends the program
+        commandLine.showHelp();
     }
     QApplication app(argc, argv);
-    const QString listFile = ListFileArgument(app);
+    // Once Qt has taken its own options: anything unknown ends the program
+    // here with a message, before a window is up.
+    commandLine.process(app);
+    const QString listFile = commandLine.positionalArguments().value(0);
     // Desktops match the windows to kavrelix.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelix"));
     QIcon icon;

@@ -86,6 +86,13 @@ Status CsvFlows::WriteCsvFile(const std::string& path) {
                                {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
 }
 
+Status CsvFlows::reorder(const CsvReference& reference, ChannelMatch match,
+                         ReorderOutcome& outcome) {
+    return document_.edit([&](ChannelDatabase& db) {
+        return ReorderFromReference(db, reference.channels, match, text_, outcome);
+    });
+}
+
 Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
     std::vector<std::uint8_t> file;
     if (Status read = ReadWholeFile(path, kMaxCsvFileSize, file); !read)
@@ -96,11 +103,7 @@ Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
         !read)
         return read;
     ReorderOutcome outcome;
-    if (Status edited = document_.edit([&](ChannelDatabase& db) {
-            return ReorderFromReference(db, reference.channels, SameExportedChannel, text_,
-                                        outcome);
-        });
-        !edited)
+    if (Status edited = reorder(reference, SameExportedChannel, outcome); !edited)
         return edited;
     const auto rows = static_cast<long long>(reference.channels.size());
     std::vector<Message> lines = {
@@ -131,11 +134,7 @@ Status CsvFlows::ApplyReferenceFile(const std::string& path, Message& summary) {
         return read;
     }
     ReorderOutcome outcome;
-    if (Status edited = document_.edit([&](ChannelDatabase& db) {
-            return ReorderFromReference(db, reference.channels, SameReferenceChannel, text_,
-                                        outcome);
-        });
-        !edited)
+    if (Status edited = reorder(reference, SameReferenceChannel, outcome); !edited)
         return edited;
     std::vector<Message> lines = {
         {TextKey::ReferenceChannelsMatched, {Plain(outcome.matched), Plain(outcome.channels)}}};

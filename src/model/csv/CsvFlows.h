@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChannelCsv.h"
 #include "core/ListTextConverter.h"
+#include "core/ReferenceOrder.h"
 #include "core/Status.h"
 #include "core/UserPrompts.h"
 #include "document/ListDocument.h"
@@ -39,6 +41,8 @@ private:
     using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary);
     // Asks for a file, takes `step` with it and shows its failure or its summary.
     void applyChosenFile(const FileChoice& choice, FileStep step);
+    // The list takes the reference's order as one undo step.
+    Status reorder(const CsvReference& reference, ChannelMatch match, ReorderOutcome& outcome);
 
     ListDocument& document_;
     UserPrompts& prompts_;

@@ -1,10 +1,10 @@
 #include "ListFixtures.h"
-#include "core/ChannelClipboard.h"
-#include "core/ChannelOperations.h"
-#include "core/NameSearch.h"
-#include "core/SatelliteOperations.h"
-#include "core/TransponderOperations.h"
-#include "core/UndoHistory.h"
+#include "model/core/ChannelClipboard.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/NameSearch.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/core/TransponderOperations.h"
+#include "model/core/UndoHistory.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "app/LanguageFile.h"
-#include "app/ProfileFile.h"
+#include "model/app/LanguageFile.h"
+#include "model/app/ProfileFile.h"
 
 #include <benchmark/benchmark.h>
 

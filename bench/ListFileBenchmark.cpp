@@ -1,5 +1,5 @@
 #include "ListFixtures.h"
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

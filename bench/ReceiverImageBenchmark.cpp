@@ -1,7 +1,7 @@
 #include "ListFixtures.h"
-#include "receiver/ReceiverImageDecoder.h"
-#include "receiver/ReceiverMemory.h"
-#include "receiver/UploadEncoder.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverMemory.h"
+#include "model/receiver/UploadEncoder.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -1,8 +1,8 @@
 // The SatcoDX import of one satellite's listing: reading its records, and
 // merging them into a list that is nearly full already.
+#include "../tests/model/satcodx/ListingRows.h"
 #include "ListFixtures.h"
-#include "ListingRows.h"
-#include "satcodx/ImportRun.h"
+#include "model/satcodx/ImportRun.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

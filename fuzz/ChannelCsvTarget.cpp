@@ -3,7 +3,7 @@
 // and satellites with every reference valid.
 #include "FuzzTarget.h"
 #include "ListFixtures.h"
-#include "csv/ChannelCsv.h"
+#include "model/csv/ChannelCsv.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // A list file as the user opens it: whatever opens must save and reopen to
 // the same bytes, with every reference pointing at a record in use.
 #include "FuzzTarget.h"
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <memory>
 

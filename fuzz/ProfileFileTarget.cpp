@@ -2,8 +2,8 @@
 // with five length-prefixed texts: the section, key and value written, and
 // the section and key of another entry that the write must leave alone.
 #include "FuzzTarget.h"
-#include "app/LanguageFile.h"
-#include "app/ProfileFile.h"
+#include "model/app/LanguageFile.h"
+#include "model/app/ProfileFile.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // A memory image as a receiver sends it on a read; the first byte picks the
 // receiver type. What the decoder cannot place it must drop, never keep.
 #include "FuzzTarget.h"
-#include "receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverImageDecoder.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // by an import of three satellites. The first byte holds the dialog's choices.
 #include "FuzzTarget.h"
 #include "ListFixtures.h"
-#include "satcodx/ImportRun.h"
-#include "satcodx/SatcoDxRecord.h"
+#include "model/satcodx/ImportRun.h"
+#include "model/satcodx/SatcoDxRecord.h"
 
 #include <array>
 #include <memory>

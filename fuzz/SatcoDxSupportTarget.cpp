@@ -1,8 +1,8 @@
 // The import's three support files, each reader given the same bytes:
 // SatList.sat, Crypt.kve and Langs.kve.
 #include "FuzzTarget.h"
-#include "satcodx/FilterTables.h"
-#include "satcodx/SatList.h"
+#include "model/satcodx/FilterTables.h"
+#include "model/satcodx/SatList.h"
 
 using namespace kavrelix;
 using fuzz::Require;

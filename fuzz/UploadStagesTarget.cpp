@@ -2,9 +2,9 @@
 // stages by the sizes the memory announces, each stage taken or refused
 // whole. The first byte picks the receiver type.
 #include "FuzzTarget.h"
-#include "receiver/ReceiverImageDecoder.h"
-#include "receiver/ReceiverMemory.h"
-#include "receiver/UploadStages.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverMemory.h"
+#include "model/receiver/UploadStages.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 // check: the list check that comes before a write, on a list file.
-#include "CliCommand.h"
-#include "ListSession.h"
-#include "ReceiverTypeOption.h"
-#include "check/ListCheck.h"
+#include "cli/CliCommand.h"
+#include "cli/ListSession.h"
+#include "cli/ReceiverTypeOption.h"
+#include "model/check/ListCheck.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
-#include "CodePageOption.h"
+#include "cli/CodePageOption.h"
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace kavrelix::cli {
 

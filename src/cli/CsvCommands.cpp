@@ -1,9 +1,9 @@
 // export-csv, import-csv and apply-order: the list's channels to a spreadsheet
 // and their order, names and flags back from it or from a reference list.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "ListSession.h"
-#include "csv/CsvFlows.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "cli/ListSession.h"
+#include "model/csv/CsvFlows.h"
 #include "platform/SingleByteConverter.h"
 
 #include <QTextStream>

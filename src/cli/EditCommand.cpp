@@ -1,12 +1,12 @@
 // edit: changes fields of one record through the editors' own rules, as a
 // user would type them into the editor's boxes, and saves the list.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "ListSession.h"
-#include "editors/BoxText.h"
-#include "editors/ChannelEditor.h"
-#include "editors/SatelliteEditor.h"
-#include "editors/TransponderEditor.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "cli/ListSession.h"
+#include "model/editors/BoxText.h"
+#include "model/editors/ChannelEditor.h"
+#include "model/editors/SatelliteEditor.h"
+#include "model/editors/TransponderEditor.h"
 #include "platform/MessageText.h"
 
 #include <functional>

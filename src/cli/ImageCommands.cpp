@@ -1,15 +1,15 @@
 // decode-image, encode-stages and make-image: a receiver's channel memory and
 // the stages of a list write, as files.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "ListJson.h"
-#include "ListSession.h"
-#include "ReceiverTypeOption.h"
-#include "core/FileIO.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "cli/ListJson.h"
+#include "cli/ListSession.h"
+#include "cli/ReceiverTypeOption.h"
+#include "model/core/FileIO.h"
+#include "model/receiver/ReceiverListRead.h"
+#include "model/receiver/ReceiverMemory.h"
+#include "model/receiver/UploadEncoder.h"
 #include "platform/MessageText.h"
-#include "receiver/ReceiverListRead.h"
-#include "receiver/ReceiverMemory.h"
-#include "receiver/UploadEncoder.h"
 
 #include <QDir>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "JsonReader.h"
+#include "cli/JsonReader.h"
 
 #include <QStringDecoder>
 #include <charconv>

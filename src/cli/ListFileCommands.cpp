@@ -1,9 +1,9 @@
 // dump, build and resave: list files to and from JSON, and Open followed by Save.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "JsonReader.h"
-#include "ListJson.h"
-#include "ListSession.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "cli/JsonReader.h"
+#include "cli/ListJson.h"
+#include "cli/ListSession.h"
 
 #include <QFile>
 #include <QTextStream>

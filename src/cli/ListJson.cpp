@@ -1,8 +1,8 @@
-#include "ListJson.h"
+#include "cli/ListJson.h"
 
-#include "CliCommand.h"
-#include "JsonReader.h"
-#include "core/RecordFields.h"
+#include "cli/CliCommand.h"
+#include "cli/JsonReader.h"
+#include "model/core/RecordFields.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CliCommand.h"
-#include "core/UserPrompts.h"
-#include "listfile/ListFileFlows.h"
+#include "cli/CliCommand.h"
+#include "model/core/UserPrompts.h"
+#include "model/listfile/ListFileFlows.h"
 #include "platform/MessageText.h"
 
 #include <memory>

@@ -1,20 +1,20 @@
 // read, write, firmware-read, firmware-write and key: the exchanges with a
 // receiver, on the same code and the same serial adapter as the program.
-#include "CliCommand.h"
-#include "ListSession.h"
-#include "ReceiverTypeOption.h"
-#include "app/Settings.h"
-#include "core/FileIO.h"
-#include "core/TextKeys.h"
-#include "link/FirmwareTransfer.h"
-#include "link/ListTransfer.h"
-#include "link/RemoteKeys.h"
+#include "cli/CliCommand.h"
+#include "cli/ListSession.h"
+#include "cli/ReceiverTypeOption.h"
+#include "model/app/Settings.h"
+#include "model/core/FileIO.h"
+#include "model/core/TextKeys.h"
+#include "model/link/FirmwareTransfer.h"
+#include "model/link/ListTransfer.h"
+#include "model/link/RemoteKeys.h"
+#include "model/receiver/ReceiverListRead.h"
+#include "model/receiver/UploadEncoder.h"
 #include "platform/MessageText.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SingleByteText.h"
 #include "platform/StandardFolders.h"
-#include "receiver/ReceiverListRead.h"
-#include "receiver/UploadEncoder.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

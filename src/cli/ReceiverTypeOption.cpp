@@ -1,6 +1,6 @@
-#include "ReceiverTypeOption.h"
+#include "cli/ReceiverTypeOption.h"
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 namespace kavrelix::cli {
 

@@ -1,10 +1,10 @@
 // satlist: makes SatList.sat, the import's satellites, from its plain-text
 // table, or prints one.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "core/FileIO.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "model/core/FileIO.h"
+#include "model/satcodx/SatList.h"
 #include "platform/MessageText.h"
-#include "satcodx/SatList.h"
 
 #include <QFile>
 #include <QRegularExpression>

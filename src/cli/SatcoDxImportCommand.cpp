@@ -1,14 +1,14 @@
 // import: builds a list from SatcoDX listings as the import dialog does, with
 // the dialog's choices as options.
-#include "CliCommand.h"
-#include "CodePageOption.h"
-#include "ListJson.h"
-#include "ListSession.h"
-#include "ReceiverTypeOption.h"
-#include "core/FileIO.h"
+#include "cli/CliCommand.h"
+#include "cli/CodePageOption.h"
+#include "cli/ListJson.h"
+#include "cli/ListSession.h"
+#include "cli/ReceiverTypeOption.h"
+#include "model/core/FileIO.h"
+#include "model/satcodx/SupportFiles.h"
 #include "platform/ListingDownload.h"
 #include "platform/StandardFolders.h"
-#include "satcodx/SupportFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // texts [LANGUAGE]: the text of every key that a language gives, in UTF-8.
-#include "CliCommand.h"
-#include "app/AppFolders.h"
-#include "app/CharsetCodePages.h"
-#include "app/LanguageFile.h"
+#include "cli/CliCommand.h"
+#include "model/app/AppFolders.h"
+#include "model/app/CharsetCodePages.h"
+#include "model/app/LanguageFile.h"
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
 #include "platform/StandardFolders.h"

@@ -1,5 +1,5 @@
 // kavrelix-cli: list files, receiver images and texts from the command line.
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

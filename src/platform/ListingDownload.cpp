@@ -1,6 +1,6 @@
-#include "ListingDownload.h"
+#include "platform/ListingDownload.h"
 
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <QDir>
 #include <QEventLoop>

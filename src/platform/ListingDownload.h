@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppFolders.h"
-#include "satcodx/ListingSource.h"
+#include "model/app/AppFolders.h"
+#include "model/satcodx/ListingSource.h"
 
 #include <QString>
 #include <QUrl>

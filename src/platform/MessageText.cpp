@@ -1,6 +1,6 @@
-#include "MessageText.h"
+#include "platform/MessageText.h"
 
-#include "core/ControlEscapes.h"
+#include "model/core/ControlEscapes.h"
 
 #include <vector>
 

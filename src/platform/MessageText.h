@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SingleByteText.h"
-#include "core/Message.h"
+#include "model/core/Message.h"
+#include "platform/SingleByteText.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "SingleByteConverter.h"
+#include "platform/SingleByteConverter.h"
 
 namespace kavrelix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SingleByteText.h"
-#include "core/ListTextConverter.h"
+#include "model/core/ListTextConverter.h"
+#include "platform/SingleByteText.h"
 
 namespace kavrelix {
 

@@ -1,4 +1,4 @@
-#include "SingleByteText.h"
+#include "platform/SingleByteText.h"
 
 namespace kavrelix {
 

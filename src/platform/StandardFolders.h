@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppFolders.h"
+#include "model/app/AppFolders.h"
 
 namespace kavrelix {
 

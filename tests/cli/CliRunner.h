@@ -2,7 +2,7 @@
 
 // Running kavrelix-cli and handling files in the tests of the tool.
 #include "ListFixtures.h"
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "CliRunner.h"
-#include "core/LittleEndian.h"
+#include "model/core/LittleEndian.h"
 
 #include <QDir>
 #include <QFile>

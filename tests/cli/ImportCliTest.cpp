@@ -1,9 +1,9 @@
 // kavrelix-cli import: lists built from listings served over HTTP by the test.
+#include "../model/satcodx/ListingRows.h"
 #include "CliRunner.h"
 #include "LoopbackHttpServer.h"
-#include "core/FileIO.h"
-#include "model/satcodx/ListingRows.h"
-#include "satcodx/SatList.h"
+#include "model/core/FileIO.h"
+#include "model/satcodx/SatList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // kavrelix-cli satlist: SatList.sat made from its table and printed, and the
 // shipped SatList.sat against the table it is made from.
 #include "CliRunner.h"
-#include "satcodx/SatList.h"
+#include "model/satcodx/SatList.h"
 
 #include <QDir>
 #include <QTemporaryDir>

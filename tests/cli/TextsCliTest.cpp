@@ -1,4 +1,4 @@
-#include "core/TextKeys.h"
+#include "model/core/TextKeys.h"
 
 #include <QProcess>
 #include <QtTest>

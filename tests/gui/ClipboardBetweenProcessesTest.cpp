@@ -1,7 +1,7 @@
 // Channels copied in one running copy of the window paste into another,
 // through the clipboard of a real X server.
 #include "ListFixtures.h"
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <QProcess>
 #include <QStandardPaths>

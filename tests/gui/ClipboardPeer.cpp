@@ -3,7 +3,7 @@
 // "copied" and keeps serving the clipboard until a line arrives on its input.
 // "pair SOURCE TARGET OUT" runs "copy SOURCE" as a second process, pastes
 // into TARGET before its first TV channel and saves the result as OUT.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

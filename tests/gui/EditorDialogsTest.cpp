@@ -1,6 +1,6 @@
 // The four editor dialogs, driven by objectName over the small KR 411 ST list.
 #include "WindowFixture.h"
-#include "editors/GradientCaption.h"
+#include "gui/editors/GradientCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The tool-bar buttons of the external programs, offscreen: which show, their
 // hints, and what a click starts.
-#include "ui/MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
 #include <QAction>
 #include <QFile>

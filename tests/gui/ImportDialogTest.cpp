@@ -1,10 +1,10 @@
 // The SatcoDX import from the main window: the dialog driven by objectName,
 // listings fetched over HTTP from a loopback server, and the hand-over.
+#include "../model/satcodx/ListingRows.h"
 #include "LoopbackHttpServer.h"
 #include "WindowFixture.h"
-#include "core/FileIO.h"
-#include "model/satcodx/ListingRows.h"
-#include "satcodx/SatList.h"
+#include "model/core/FileIO.h"
+#include "model/satcodx/SatList.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "ChannelClipboardMime.h"
-#include "ListDragReorder.h"
 #include "WindowFixture.h"
+#include "gui/ui/ChannelClipboardMime.h"
+#include "gui/ui/ListDragReorder.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "ui/AccessKeys.h"
-#include "ui/SplashWindow.h"
+#include "gui/ui/AccessKeys.h"
+#include "gui/ui/SplashWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

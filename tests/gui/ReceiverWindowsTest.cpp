@@ -1,14 +1,14 @@
 // The receiver windows of the main window, offscreen, against kavrel-sim on a
 // pseudo-terminal that the settings file maps to COM1.
+#include "../integration/Simulator.h"
 #include "ListFixtures.h"
-#include "core/ChannelOperations.h"
-#include "integration/Simulator.h"
-#include "link/RemoteKeys.h"
-#include "listfile/ListFileCodec.h"
-#include "receiver/ReceiverListRead.h"
-#include "receiver/ReceiverMemory.h"
-#include "receiver/RemoteControlWindow.h"
-#include "ui/MainWindow.h"
+#include "gui/receiver/RemoteControlWindow.h"
+#include "gui/ui/MainWindow.h"
+#include "model/core/ChannelOperations.h"
+#include "model/link/RemoteKeys.h"
+#include "model/listfile/ListFileCodec.h"
+#include "model/receiver/ReceiverListRead.h"
+#include "model/receiver/ReceiverMemory.h"
 
 #include <QAction>
 #include <QComboBox>

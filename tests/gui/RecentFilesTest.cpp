@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "core/ChannelOperations.h"
+#include "model/core/ChannelOperations.h"
 
 #include <QMenu>
 #include <QtTest>

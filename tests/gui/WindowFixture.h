@@ -1,11 +1,11 @@
 #pragma once
 
 // The main window over a small KR 411 ST list file, offscreen, for the window tests.
-#include "ListModels.h"
-#include "core/ChannelOperations.h"
-#include "listfile/ListFileCodec.h"
-#include "ui/ListPages.h"
-#include "ui/MainWindow.h"
+#include "gui/ui/ListModels.h"
+#include "gui/ui/ListPages.h"
+#include "gui/ui/MainWindow.h"
+#include "model/core/ChannelOperations.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <QAction>
 #include <QLabel>

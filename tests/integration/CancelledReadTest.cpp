@@ -3,10 +3,10 @@
 // reach the next read, however often it happens.
 #include "ListFixtures.h"
 #include "Simulator.h"
-#include "link/ListTransfer.h"
-#include "listfile/ListFileCodec.h"
+#include "model/link/ListTransfer.h"
+#include "model/listfile/ListFileCodec.h"
+#include "model/receiver/ReceiverMemory.h"
 #include "platform/QtSerialPort.h"
-#include "receiver/ReceiverMemory.h"
 
 #include <QFile>
 #include <QTemporaryDir>

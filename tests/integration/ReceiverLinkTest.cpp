@@ -1,8 +1,8 @@
 // The serial link end to end: kavrelix-cli, with the program's exchanges and
 // the Qt serial adapter, against kavrel-sim on a pseudo-terminal.
+#include "../cli/CliRunner.h"
 #include "Simulator.h"
-#include "cli/CliRunner.h"
-#include "link/FirmwareImage.h"
+#include "model/link/FirmwareImage.h"
 
 #include <QElapsedTimer>
 #include <QFile>

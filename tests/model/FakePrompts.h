@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UserPrompts.h"
+#include "model/core/UserPrompts.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include "ChildProcess.h"
 #include "TempDir.h"

@@ -1,4 +1,4 @@
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <gtest/gtest.h>
 #include <optional>

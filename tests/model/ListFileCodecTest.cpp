@@ -1,8 +1,8 @@
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include "ListFixtures.h"
-#include "core/LittleEndian.h"
-#include "core/WorkBuffer.h"
+#include "model/core/LittleEndian.h"
+#include "model/core/WorkBuffer.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "listfile/ListFileFlows.h"
+#include "model/listfile/ListFileFlows.h"
 
 #include "ChildProcess.h"
 #include "FakePrompts.h"
 #include "ListFixtures.h"
 #include "TempDir.h"
-#include "core/FileIO.h"
-#include "core/LittleEndian.h"
-#include "listfile/ListFileCodec.h"
+#include "model/core/FileIO.h"
+#include "model/core/LittleEndian.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "core/ChannelDatabase.h"
-#include "core/ChannelRecords.h"
-#include "core/WorkBuffer.h"
-#include "receiver/TransferLimits.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ChannelRecords.h"
+#include "model/core/WorkBuffer.h"
+#include "model/receiver/TransferLimits.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

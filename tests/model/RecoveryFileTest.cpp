@@ -1,7 +1,7 @@
-#include "listfile/RecoveryFile.h"
+#include "model/listfile/RecoveryFile.h"
 
 #include "ListFixtures.h"
-#include "listfile/ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Messages shown in the language in force, each piece decoded as what it is.
 #include "platform/MessageText.h"
 
-#include "app/LanguageFile.h"
+#include "model/app/LanguageFile.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 #include "SimulatedReceiver.h"
 
-#include "core/FileIO.h"
-#include "core/LittleEndian.h"
-#include "core/WorkBuffer.h"
-#include "link/CommandPacket.h"
-#include "link/FirmwareImage.h"
-#include "link/RemoteKeys.h"
-#include "listfile/ListFileCodec.h"
-#include "receiver/ReceiverImageDecoder.h"
-#include "receiver/ReceiverImageLayout.h"
+#include "model/core/FileIO.h"
+#include "model/core/LittleEndian.h"
+#include "model/core/WorkBuffer.h"
+#include "model/link/CommandPacket.h"
+#include "model/link/FirmwareImage.h"
+#include "model/link/RemoteKeys.h"
+#include "model/listfile/ListFileCodec.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverImageLayout.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "receiver/ReceiverMemory.h"
+#include "model/receiver/ReceiverMemory.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "QtUserPrompts.h"
+#include "gui/app/QtUserPrompts.h"
 
 #include <QFile>
 #include <QFileDialog>

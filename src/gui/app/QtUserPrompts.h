@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowTexts.h"
-#include "core/UserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/core/UserPrompts.h"
 
 #include <QString>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "RecentFilesMenu.h"
+#include "gui/app/RecentFilesMenu.h"
 
-#include "ui/AccessKeys.h"
+#include "gui/ui/AccessKeys.h"
 
 #include <QAction>
 #include <QFile>

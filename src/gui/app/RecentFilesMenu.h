@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "core/UserPrompts.h"
-#include "listfile/ListFileFlows.h"
+#include "model/app/Settings.h"
+#include "model/core/UserPrompts.h"
+#include "model/listfile/ListFileFlows.h"
 
 #include <QObject>
 #include <array>

@@ -1,7 +1,7 @@
-#include "RecoveryKeeper.h"
+#include "gui/app/RecoveryKeeper.h"
 
-#include "core/FileIO.h"
-#include "listfile/RecoveryFile.h"
+#include "model/core/FileIO.h"
+#include "model/listfile/RecoveryFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

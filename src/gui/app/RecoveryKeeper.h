@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/UserPrompts.h"
-#include "document/ListDocument.h"
+#include "model/core/UserPrompts.h"
+#include "model/document/ListDocument.h"
 
 #include <QDir>
 #include <QObject>

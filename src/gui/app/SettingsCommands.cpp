@@ -1,7 +1,7 @@
-#include "SettingsCommands.h"
+#include "gui/app/SettingsCommands.h"
 
-#include "SettingsDialog.h"
-#include "app/ExternalPrograms.h"
+#include "gui/app/SettingsDialog.h"
+#include "model/app/ExternalPrograms.h"
 
 #include <QAction>
 #include <QFileIconProvider>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QtUserPrompts.h"
-#include "WindowTexts.h"
-#include "app/Settings.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/app/Settings.h"
 
 #include <QObject>
 #include <array>

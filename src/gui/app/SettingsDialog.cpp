@@ -1,7 +1,7 @@
-#include "SettingsDialog.h"
+#include "gui/app/SettingsDialog.h"
 
-#include "editors/GradientCaption.h"
-#include "receiver/ReceiverName.h"
+#include "gui/editors/GradientCaption.h"
+#include "model/receiver/ReceiverName.h"
 
 #include <QCheckBox>
 #include <QComboBox>

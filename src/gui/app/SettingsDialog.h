@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/QtUserPrompts.h"
-#include "app/Settings.h"
-#include "app/WindowTexts.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/app/Settings.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LanguageFile.h"
-#include "core/Message.h"
+#include "model/app/LanguageFile.h"
+#include "model/core/Message.h"
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
 

@@ -1,7 +1,7 @@
-#include "core/Version.h"
+#include "gui/ui/MainWindow.h"
+#include "gui/ui/SplashWindow.h"
+#include "model/core/Version.h"
 #include "platform/StandardFolders.h"
-#include "ui/MainWindow.h"
-#include "ui/SplashWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "CheckFindingsModel.h"
+#include "gui/check/CheckFindingsModel.h"
 
 #include <QApplication>
 #include <QColor>

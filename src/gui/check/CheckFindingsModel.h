@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WindowTexts.h"
-#include "check/ListCheck.h"
+#include "gui/app/WindowTexts.h"
+#include "model/check/ListCheck.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "ListCheckWindow.h"
+#include "gui/check/ListCheckWindow.h"
 
-#include "editors/GradientCaption.h"
-#include "ui/AccessKeys.h"
-#include "ui/EventHook.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
+#include "gui/ui/EventHook.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

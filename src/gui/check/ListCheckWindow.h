@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CheckFindingsModel.h"
-#include "app/Settings.h"
-#include "app/WindowTexts.h"
-#include "check/ListCheck.h"
-#include "document/ListDocument.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/check/CheckFindingsModel.h"
+#include "model/app/Settings.h"
+#include "model/check/ListCheck.h"
+#include "model/document/ListDocument.h"
 
 #include <QDialog>
 #include <vector>

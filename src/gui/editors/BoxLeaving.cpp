@@ -1,6 +1,6 @@
-#include "BoxLeaving.h"
+#include "gui/editors/BoxLeaving.h"
 
-#include "ui/EventHook.h"
+#include "gui/ui/EventHook.h"
 
 #include <QFocusEvent>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "ChannelEditorDialog.h"
+#include "gui/editors/ChannelEditorDialog.h"
 
-#include "BoxLeaving.h"
-#include "GradientCaption.h"
-#include "editors/BoxText.h"
-#include "ui/AccessKeys.h"
-#include "ui/RowTexts.h"
+#include "gui/editors/BoxLeaving.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
+#include "model/editors/BoxText.h"
+#include "model/ui/RowTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

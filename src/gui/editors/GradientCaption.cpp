@@ -1,6 +1,6 @@
-#include "GradientCaption.h"
+#include "gui/editors/GradientCaption.h"
 
-#include "ui/TitleBarWidth.h"
+#include "gui/ui/TitleBarWidth.h"
 
 #include <QDialog>
 #include <QEvent>

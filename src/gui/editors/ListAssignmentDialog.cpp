@@ -1,7 +1,7 @@
-#include "ListAssignmentDialog.h"
+#include "gui/editors/ListAssignmentDialog.h"
 
-#include "GradientCaption.h"
-#include "ui/AccessKeys.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OkCancelButtons.h"
-#include "app/WindowTexts.h"
-#include "editors/ListAssignment.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/editors/OkCancelButtons.h"
+#include "model/editors/ListAssignment.h"
 
 #include <QDialog>
 #include <array>

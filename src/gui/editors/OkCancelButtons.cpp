@@ -1,4 +1,4 @@
-#include "OkCancelButtons.h"
+#include "gui/editors/OkCancelButtons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowTexts.h"
+#include "gui/app/WindowTexts.h"
 
 class QDialog;
 class QHBoxLayout;

@@ -1,9 +1,9 @@
-#include "SatelliteEditorDialog.h"
+#include "gui/editors/SatelliteEditorDialog.h"
 
-#include "BoxLeaving.h"
-#include "GradientCaption.h"
-#include "editors/BoxText.h"
-#include "ui/AccessKeys.h"
+#include "gui/editors/BoxLeaving.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
+#include "model/editors/BoxText.h"
 
 #include <QComboBox>
 #include <QGridLayout>

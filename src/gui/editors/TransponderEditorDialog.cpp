@@ -1,8 +1,8 @@
-#include "TransponderEditorDialog.h"
+#include "gui/editors/TransponderEditorDialog.h"
 
-#include "GradientCaption.h"
-#include "ui/AccessKeys.h"
-#include "ui/RowTexts.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
+#include "model/ui/RowTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

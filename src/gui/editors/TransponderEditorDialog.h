@@ -1,9 +1,9 @@
 #pragma once
 
-#include "OkCancelButtons.h"
-#include "app/QtUserPrompts.h"
-#include "app/WindowTexts.h"
-#include "editors/TransponderEditor.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/editors/OkCancelButtons.h"
+#include "model/editors/TransponderEditor.h"
 #include "platform/SingleByteText.h"
 
 #include <QDialog>

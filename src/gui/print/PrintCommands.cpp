@@ -1,7 +1,7 @@
-#include "PrintCommands.h"
+#include "gui/print/PrintCommands.h"
 
-#include "core/FileIO.h"
-#include "listfile/ListFileFlows.h"
+#include "model/core/FileIO.h"
+#include "model/listfile/ListFileFlows.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PrintoutPainter.h"
-#include "core/Status.h"
-#include "core/UserPrompts.h"
-#include "document/ListDocument.h"
+#include "gui/print/PrintoutPainter.h"
+#include "model/core/Status.h"
+#include "model/core/UserPrompts.h"
+#include "model/document/ListDocument.h"
 
 #include <QObject>
 #include <QPointer>

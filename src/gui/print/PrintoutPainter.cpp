@@ -1,6 +1,6 @@
-#include "PrintoutPainter.h"
+#include "gui/print/PrintoutPainter.h"
 
-#include "print/PrintPages.h"
+#include "model/print/PrintPages.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/WindowTexts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/print/ListPrintout.h"
 #include "platform/SingleByteText.h"
-#include "print/ListPrintout.h"
 
 #include <QString>
 #include <vector>

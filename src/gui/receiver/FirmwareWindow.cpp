@@ -1,9 +1,9 @@
-#include "FirmwareWindow.h"
+#include "gui/receiver/FirmwareWindow.h"
 
-#include "QueuedMessage.h"
-#include "core/FileIO.h"
-#include "editors/GradientCaption.h"
-#include "ui/AccessKeys.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/receiver/QueuedMessage.h"
+#include "gui/ui/AccessKeys.h"
+#include "model/core/FileIO.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

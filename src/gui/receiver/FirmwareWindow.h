@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LampedLink.h"
-#include "app/QtUserPrompts.h"
-#include "app/WindowTexts.h"
-#include "link/FirmwareTransfer.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/receiver/LampedLink.h"
+#include "model/link/FirmwareTransfer.h"
 #include "platform/QtSerialPort.h"
 
 #include <QDialog>

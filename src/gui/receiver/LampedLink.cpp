@@ -1,4 +1,4 @@
-#include "LampedLink.h"
+#include "gui/receiver/LampedLink.h"
 
 namespace kavrelix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LampedSerialPort.h"
-#include "PortLamp.h"
+#include "gui/receiver/LampedSerialPort.h"
+#include "gui/receiver/PortLamp.h"
 #include "platform/QtSerialPort.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PortLamp.h"
-#include "link/SerialPort.h"
+#include "gui/receiver/PortLamp.h"
+#include "model/link/SerialPort.h"
 
 namespace kavrelix {
 

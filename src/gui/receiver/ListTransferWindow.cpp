@@ -1,13 +1,13 @@
-#include "ListTransferWindow.h"
+#include "gui/receiver/ListTransferWindow.h"
 
-#include "core/FileIO.h"
-#include "editors/GradientCaption.h"
-#include "listfile/ListFileCodec.h"
-#include "receiver/ReceiverListRead.h"
-#include "receiver/ReceiverName.h"
-#include "receiver/UploadEncoder.h"
-#include "ui/AccessKeys.h"
-#include "ui/TitleBarWidth.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/ui/AccessKeys.h"
+#include "gui/ui/TitleBarWidth.h"
+#include "model/core/FileIO.h"
+#include "model/listfile/ListFileCodec.h"
+#include "model/receiver/ReceiverListRead.h"
+#include "model/receiver/ReceiverName.h"
+#include "model/receiver/UploadEncoder.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

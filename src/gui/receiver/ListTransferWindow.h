@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LampedLink.h"
-#include "app/QtUserPrompts.h"
-#include "app/WindowTexts.h"
-#include "document/ListDocument.h"
-#include "link/ListTransfer.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/receiver/LampedLink.h"
+#include "model/document/ListDocument.h"
+#include "model/link/ListTransfer.h"
 #include "platform/QtSerialPort.h"
 
 #include <QDialog>

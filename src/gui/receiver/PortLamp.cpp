@@ -1,4 +1,4 @@
-#include "PortLamp.h"
+#include "gui/receiver/PortLamp.h"
 
 #include <QPainter>
 

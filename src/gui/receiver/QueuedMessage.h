@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QtUserPrompts.h"
+#include "gui/app/QtUserPrompts.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "ReceiverCommands.h"
+#include "gui/receiver/ReceiverCommands.h"
 
-#include "FirmwareWindow.h"
-#include "ListTransferWindow.h"
-#include "RemoteControlWindow.h"
-#include "check/ListCheckWindow.h"
-#include "receiver/ReceiverListRead.h"
+#include "gui/check/ListCheckWindow.h"
+#include "gui/receiver/FirmwareWindow.h"
+#include "gui/receiver/ListTransferWindow.h"
+#include "gui/receiver/RemoteControlWindow.h"
+#include "model/receiver/ReceiverListRead.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/QtUserPrompts.h"
-#include "app/Settings.h"
-#include "app/WindowTexts.h"
-#include "document/ListDocument.h"
-#include "listfile/ListFileFlows.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/app/Settings.h"
+#include "model/document/ListDocument.h"
+#include "model/listfile/ListFileFlows.h"
 
 #include <QObject>
 #include <QString>

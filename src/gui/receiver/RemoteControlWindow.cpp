@@ -1,8 +1,8 @@
-#include "RemoteControlWindow.h"
+#include "gui/receiver/RemoteControlWindow.h"
 
-#include "QueuedMessage.h"
-#include "RemotePicture.h"
-#include "link/RemoteKeys.h"
+#include "gui/receiver/QueuedMessage.h"
+#include "gui/receiver/RemotePicture.h"
+#include "model/link/RemoteKeys.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "RemotePicture.h"
+#include "gui/receiver/RemotePicture.h"
 
-#include "link/RemoteKeys.h"
+#include "model/link/RemoteKeys.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "FilterPanel.h"
+#include "gui/satcodx/FilterPanel.h"
 
 #include <QCheckBox>
 #include <QListWidget>

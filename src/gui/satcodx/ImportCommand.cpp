@@ -1,6 +1,6 @@
-#include "ImportCommand.h"
+#include "gui/satcodx/ImportCommand.h"
 
-#include "ImportDialog.h"
+#include "gui/satcodx/ImportDialog.h"
 #include "platform/ListingDownload.h"
 
 namespace kavrelix {

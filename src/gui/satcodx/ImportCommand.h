@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppFolders.h"
-#include "app/QtUserPrompts.h"
-#include "app/Settings.h"
-#include "app/WindowTexts.h"
-#include "document/ListDocument.h"
-#include "listfile/ListFileFlows.h"
-#include "satcodx/SupportFiles.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "model/app/AppFolders.h"
+#include "model/app/Settings.h"
+#include "model/document/ListDocument.h"
+#include "model/listfile/ListFileFlows.h"
+#include "model/satcodx/SupportFiles.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "ImportDialog.h"
+#include "gui/satcodx/ImportDialog.h"
 
-#include "FilterPanel.h"
-#include "editors/GradientCaption.h"
-#include "receiver/ReceiverName.h"
-#include "satcodx/SatList.h"
-#include "ui/AccessKeys.h"
+#include "gui/editors/GradientCaption.h"
+#include "gui/satcodx/FilterPanel.h"
+#include "gui/ui/AccessKeys.h"
+#include "model/receiver/ReceiverName.h"
+#include "model/satcodx/SatList.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

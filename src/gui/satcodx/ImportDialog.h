@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WindowTexts.h"
-#include "satcodx/ImportRun.h"
+#include "gui/app/WindowTexts.h"
+#include "model/satcodx/ImportRun.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "AccessKeys.h"
+#include "gui/ui/AccessKeys.h"
 
 #include <QAction>
 #include <QLabel>

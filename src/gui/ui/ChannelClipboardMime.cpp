@@ -1,6 +1,6 @@
-#include "ChannelClipboardMime.h"
+#include "gui/ui/ChannelClipboardMime.h"
 
-#include "core/ChannelClipboard.h"
+#include "model/core/ChannelClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

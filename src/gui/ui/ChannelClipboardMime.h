@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ChannelOperations.h"
+#include "model/core/ChannelOperations.h"
 
 #include <QString>
 #include <cstdint>

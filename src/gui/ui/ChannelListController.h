@@ -1,10 +1,10 @@
 #pragma once
 
-#include "EditGroups.h"
-#include "ListController.h"
-#include "core/ChannelOperations.h"
-#include "core/DuplicateChannels.h"
-#include "core/ListSelection.h"
+#include "gui/ui/EditGroups.h"
+#include "gui/ui/ListController.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/DuplicateChannels.h"
+#include "model/core/ListSelection.h"
 
 class QListView;
 class QTabWidget;

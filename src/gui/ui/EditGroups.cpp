@@ -1,6 +1,6 @@
-#include "EditGroups.h"
+#include "gui/ui/EditGroups.h"
 
-#include "AccessKeys.h"
+#include "gui/ui/AccessKeys.h"
 
 #include <QAction>
 #include <QLineEdit>

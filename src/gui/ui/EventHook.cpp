@@ -1,4 +1,4 @@
-#include "EventHook.h"
+#include "gui/ui/EventHook.h"
 
 #include <QObject>
 

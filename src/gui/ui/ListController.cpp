@@ -1,11 +1,11 @@
-#include "ListController.h"
+#include "gui/ui/ListController.h"
 
-#include "EventHook.h"
-#include "ListDragReorder.h"
-#include "ListModels.h"
-#include "ListViewSelection.h"
-#include "WidestRowDelegate.h"
-#include "ui/RowTexts.h"
+#include "gui/ui/EventHook.h"
+#include "gui/ui/ListDragReorder.h"
+#include "gui/ui/ListModels.h"
+#include "gui/ui/ListViewSelection.h"
+#include "gui/ui/WidestRowDelegate.h"
+#include "model/ui/RowTexts.h"
 
 #include <QAction>
 #include <QApplication>

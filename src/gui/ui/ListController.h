@@ -1,11 +1,11 @@
 #pragma once
 
-#include "SidePanel.h"
-#include "StatusPanels.h"
-#include "app/QtUserPrompts.h"
-#include "app/WindowTexts.h"
-#include "core/ListSelection.h"
-#include "document/ListDocument.h"
+#include "gui/app/QtUserPrompts.h"
+#include "gui/app/WindowTexts.h"
+#include "gui/ui/SidePanel.h"
+#include "gui/ui/StatusPanels.h"
+#include "model/core/ListSelection.h"
+#include "model/document/ListDocument.h"
 #include "platform/SingleByteText.h"
 
 #include <QDialog>

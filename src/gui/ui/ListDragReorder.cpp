@@ -1,4 +1,4 @@
-#include "ListDragReorder.h"
+#include "gui/ui/ListDragReorder.h"
 
 #include <QApplication>
 #include <QCursor>

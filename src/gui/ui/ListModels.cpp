@@ -1,7 +1,7 @@
-#include "ListModels.h"
+#include "gui/ui/ListModels.h"
 
-#include "RowIcons.h"
-#include "ui/RowTexts.h"
+#include "gui/ui/RowIcons.h"
+#include "model/ui/RowTexts.h"
 
 #include <QBrush>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/ListDocument.h"
+#include "model/document/ListDocument.h"
+#include "model/ui/RowLook.h"
 #include "platform/SingleByteText.h"
-#include "ui/RowLook.h"
 
 #include <QAbstractListModel>
 #include <QFont>

@@ -1,10 +1,10 @@
-#include "ListPages.h"
+#include "gui/ui/ListPages.h"
 
-#include "ChannelListController.h"
-#include "ListViewSelection.h"
-#include "SatelliteListController.h"
-#include "TabSheets.h"
-#include "TransponderListController.h"
+#include "gui/ui/ChannelListController.h"
+#include "gui/ui/ListViewSelection.h"
+#include "gui/ui/SatelliteListController.h"
+#include "gui/ui/TabSheets.h"
+#include "gui/ui/TransponderListController.h"
 
 #include <QHBoxLayout>
 #include <QListView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EditGroups.h"
-#include "ListController.h"
-#include "check/ListCheck.h"
+#include "gui/ui/EditGroups.h"
+#include "gui/ui/ListController.h"
+#include "model/check/ListCheck.h"
 
 #include <QWidget>
 #include <array>

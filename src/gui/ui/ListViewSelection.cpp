@@ -1,4 +1,4 @@
-#include "ListViewSelection.h"
+#include "gui/ui/ListViewSelection.h"
 
 #include <QItemSelectionModel>
 #include <QListView>

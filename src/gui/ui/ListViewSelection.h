@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ListSelection.h"
+#include "model/core/ListSelection.h"
 
 class QListView;
 class QModelIndex;

@@ -1,4 +1,4 @@
-#include "MainActions.h"
+#include "gui/ui/MainActions.h"
 
 #include <QAction>
 #include <QKeySequence>

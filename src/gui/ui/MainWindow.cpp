@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "gui/ui/MainWindow.h"
 
-#include "AccessKeys.h"
-#include "ListPages.h"
-#include "SplashWindow.h"
-#include "app/CharsetCodePages.h"
-#include "app/RecentFilesMenu.h"
-#include "app/SettingsCommands.h"
-#include "check/ListCheckWindow.h"
-#include "core/Version.h"
-#include "print/PrintCommands.h"
-#include "receiver/ReceiverCommands.h"
-#include "satcodx/ImportCommand.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/app/SettingsCommands.h"
+#include "gui/check/ListCheckWindow.h"
+#include "gui/print/PrintCommands.h"
+#include "gui/receiver/ReceiverCommands.h"
+#include "gui/satcodx/ImportCommand.h"
+#include "gui/ui/AccessKeys.h"
+#include "gui/ui/ListPages.h"
+#include "gui/ui/SplashWindow.h"
+#include "model/app/CharsetCodePages.h"
+#include "model/core/Version.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "RowIcons.h"
+#include "gui/ui/RowIcons.h"
 
-#include "ui/RowLook.h"
+#include "model/ui/RowLook.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
-#include "SatelliteListController.h"
+#include "gui/ui/SatelliteListController.h"
 
-#include "ListModels.h"
-#include "ListViewSelection.h"
-#include "core/SatelliteOperations.h"
-#include "editors/SatelliteEditorDialog.h"
-#include "ui/CommandEnabling.h"
+#include "gui/editors/SatelliteEditorDialog.h"
+#include "gui/ui/ListModels.h"
+#include "gui/ui/ListViewSelection.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/ui/CommandEnabling.h"
 
 #include <QAction>
 #include <QApplication>

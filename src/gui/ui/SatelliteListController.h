@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditGroups.h"
-#include "ListController.h"
+#include "gui/ui/EditGroups.h"
+#include "gui/ui/ListController.h"
 
 class QListView;
 

@@ -1,7 +1,7 @@
-#include "SidePanel.h"
+#include "gui/ui/SidePanel.h"
 
-#include "ui/RowTexts.h"
-#include "ui/SidePanelTexts.h"
+#include "model/ui/RowTexts.h"
+#include "model/ui/SidePanelTexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

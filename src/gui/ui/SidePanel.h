@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/WindowTexts.h"
-#include "core/ChannelOperations.h"
-#include "document/ListDocument.h"
+#include "gui/app/WindowTexts.h"
+#include "model/core/ChannelOperations.h"
+#include "model/document/ListDocument.h"
 #include "platform/SingleByteText.h"
 
 #include <QScrollArea>

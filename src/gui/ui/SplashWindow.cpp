@@ -1,6 +1,6 @@
-#include "SplashWindow.h"
+#include "gui/ui/SplashWindow.h"
 
-#include "core/Version.h"
+#include "model/core/Version.h"
 
 #include <QCloseEvent>
 #include <QLabel>

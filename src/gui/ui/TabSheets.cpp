@@ -1,4 +1,4 @@
-#include "TabSheets.h"
+#include "gui/ui/TabSheets.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
-#include "TransponderListController.h"
+#include "gui/ui/TransponderListController.h"
 
-#include "ListModels.h"
-#include "ListViewSelection.h"
-#include "core/ChannelSelection.h"
-#include "core/TransponderOperations.h"
-#include "editors/TransponderEditorDialog.h"
-#include "ui/CommandEnabling.h"
+#include "gui/editors/TransponderEditorDialog.h"
+#include "gui/ui/ListModels.h"
+#include "gui/ui/ListViewSelection.h"
+#include "model/core/ChannelSelection.h"
+#include "model/core/TransponderOperations.h"
+#include "model/ui/CommandEnabling.h"
 
 #include <QAction>
 #include <QListView>

@@ -1,6 +1,6 @@
-#include "WidestRowDelegate.h"
+#include "gui/ui/WidestRowDelegate.h"
 
-#include "ListModels.h"
+#include "gui/ui/ListModels.h"
 
 #include <QApplication>
 #include <QStyle>

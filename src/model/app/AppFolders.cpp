@@ -1,8 +1,8 @@
-#include "AppFolders.h"
+#include "model/app/AppFolders.h"
 
-#include "LanguageFile.h"
-#include "Settings.h"
-#include "core/FileIO.h"
+#include "model/app/LanguageFile.h"
+#include "model/app/Settings.h"
+#include "model/core/FileIO.h"
 
 #include <string>
 #include <system_error>

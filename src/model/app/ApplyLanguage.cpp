@@ -1,4 +1,4 @@
-#include "ApplyLanguage.h"
+#include "model/app/ApplyLanguage.h"
 
 namespace kavrelix {
 

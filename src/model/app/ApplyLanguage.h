@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LanguageFile.h"
-#include "MessageTexts.h"
-#include "Settings.h"
-#include "core/Status.h"
+#include "model/app/LanguageFile.h"
+#include "model/app/MessageTexts.h"
+#include "model/app/Settings.h"
+#include "model/core/Status.h"
 
 #include <filesystem>
 #include <string>

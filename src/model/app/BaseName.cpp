@@ -1,4 +1,4 @@
-#include "BaseName.h"
+#include "model/app/BaseName.h"
 
 namespace kavrelix {
 

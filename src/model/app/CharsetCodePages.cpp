@@ -1,4 +1,4 @@
-#include "CharsetCodePages.h"
+#include "model/app/CharsetCodePages.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "ExternalPrograms.h"
+#include "model/app/ExternalPrograms.h"
 
-#include "BaseName.h"
+#include "model/app/BaseName.h"
 
 #include <filesystem>
 #include <system_error>

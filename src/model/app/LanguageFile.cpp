@@ -1,6 +1,6 @@
-#include "LanguageFile.h"
+#include "model/app/LanguageFile.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 namespace kavrelix {
 

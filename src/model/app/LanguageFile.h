@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MessageTexts.h"
-#include "app/ProfileFile.h"
-#include "core/Status.h"
-#include "core/TextKeys.h"
+#include "model/app/MessageTexts.h"
+#include "model/app/ProfileFile.h"
+#include "model/core/Status.h"
+#include "model/core/TextKeys.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
-#include "LanguageMenu.h"
+#include "model/app/LanguageMenu.h"
 
-#include "BaseName.h"
-#include "LanguageFile.h"
+#include "model/app/BaseName.h"
+#include "model/app/LanguageFile.h"
 
 #include <algorithm>
 #include <map>

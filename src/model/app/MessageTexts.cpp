@@ -1,4 +1,4 @@
-#include "MessageTexts.h"
+#include "model/app/MessageTexts.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextKeys.h"
+#include "model/core/TextKeys.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ProfileFile.h"
+#include "model/app/ProfileFile.h"
 
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <algorithm>
 #include <cstdint>

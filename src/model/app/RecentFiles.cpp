@@ -1,6 +1,6 @@
-#include "RecentFiles.h"
+#include "model/app/RecentFiles.h"
 
-#include "Settings.h"
+#include "model/app/Settings.h"
 
 #include <algorithm>
 #include <system_error>

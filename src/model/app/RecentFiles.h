@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ProfileFile.h"
-#include "core/Status.h"
+#include "model/app/ProfileFile.h"
+#include "model/core/Status.h"
 
 #include <cstddef>
 #include <filesystem>

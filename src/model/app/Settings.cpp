@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "model/app/Settings.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <functional>
 #include <system_error>

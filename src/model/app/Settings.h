@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MessageTexts.h"
-#include "app/ProfileFile.h"
-#include "app/RecentFiles.h"
-#include "core/Status.h"
-#include "receiver/ReceiverName.h"
+#include "model/app/MessageTexts.h"
+#include "model/app/ProfileFile.h"
+#include "model/app/RecentFiles.h"
+#include "model/core/Status.h"
+#include "model/receiver/ReceiverName.h"
 
 #include <array>
 #include <cstdint>

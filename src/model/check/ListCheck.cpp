@@ -1,10 +1,10 @@
-#include "ListCheck.h"
+#include "model/check/ListCheck.h"
 
-#include "core/DuplicateChannels.h"
-#include "core/SatelliteOperations.h"
-#include "link/ListTransfer.h"
-#include "receiver/ReceiverImageDecoder.h"
-#include "receiver/ReceiverName.h"
+#include "model/core/DuplicateChannels.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/link/ListTransfer.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverName.h"
 
 #include <algorithm>
 #include <tuple>

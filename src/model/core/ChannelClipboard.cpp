@@ -1,8 +1,8 @@
-#include "ChannelClipboard.h"
+#include "model/core/ChannelClipboard.h"
 
-#include "LittleEndian.h"
-#include "ReferenceRenumbering.h"
-#include "TableRoom.h"
+#include "model/core/LittleEndian.h"
+#include "model/core/ReferenceRenumbering.h"
+#include "model/core/TableRoom.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelOperations.h"
+#include "model/core/ChannelOperations.h"
 
 #include <cstdint>
 #include <span>

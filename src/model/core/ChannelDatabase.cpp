@@ -1,4 +1,4 @@
-#include "ChannelDatabase.h"
+#include "model/core/ChannelDatabase.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelRecords.h"
-#include "RecordTable.h"
+#include "model/core/ChannelRecords.h"
+#include "model/core/RecordTable.h"
 
 #include <cstdint>
 

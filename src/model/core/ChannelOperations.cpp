@@ -1,7 +1,7 @@
-#include "ChannelOperations.h"
+#include "model/core/ChannelOperations.h"
 
-#include "TableRebuild.h"
-#include "TableRoom.h"
+#include "model/core/TableRebuild.h"
+#include "model/core/TableRoom.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ChannelRecords.h"
+#include "model/core/ChannelRecords.h"
 
-#include "LittleEndian.h"
+#include "model/core/LittleEndian.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ChannelSelection.h"
+#include "model/core/ChannelSelection.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelOperations.h"
-#include "DuplicateChannels.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/DuplicateChannels.h"
 
 namespace kavrelix {
 

@@ -1,4 +1,4 @@
-#include "ControlEscapes.h"
+#include "model/core/ControlEscapes.h"
 
 #include <cstdio>
 

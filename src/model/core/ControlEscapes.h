@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Message.h"
+#include "model/core/Message.h"
 
 #include <bitset>
 #include <string>

@@ -1,4 +1,4 @@
-#include "DuplicateChannels.h"
+#include "model/core/DuplicateChannels.h"
 
 #include <map>
 #include <optional>

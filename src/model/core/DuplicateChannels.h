@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelDatabase.h"
+#include "model/core/ChannelDatabase.h"
 
 #include <vector>
 

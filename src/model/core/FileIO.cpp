@@ -1,4 +1,4 @@
-#include "FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <cerrno>
 #include <climits>

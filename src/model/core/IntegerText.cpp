@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ListSelection.h"
+#include "model/core/ListSelection.h"
 
 #include <algorithm>
 #include <numeric>

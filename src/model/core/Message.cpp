@@ -1,6 +1,6 @@
-#include "Message.h"
+#include "model/core/Message.h"
 
-#include "ControlEscapes.h"
+#include "model/core/ControlEscapes.h"
 
 namespace kavrelix {
 

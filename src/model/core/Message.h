@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextKeys.h"
+#include "model/core/TextKeys.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "NameSearch.h"
+#include "model/core/NameSearch.h"
 
 #include <algorithm>
 

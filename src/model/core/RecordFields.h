@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelRecords.h"
+#include "model/core/ChannelRecords.h"
 
 #include <array>
 #include <string_view>

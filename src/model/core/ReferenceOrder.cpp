@@ -1,7 +1,7 @@
-#include "ReferenceOrder.h"
+#include "model/core/ReferenceOrder.h"
 
-#include "ReferenceRenumbering.h"
-#include "TableRebuild.h"
+#include "model/core/ReferenceRenumbering.h"
+#include "model/core/TableRebuild.h"
 
 #include <algorithm>
 #include <cstdlib>

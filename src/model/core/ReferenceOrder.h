@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChannelOperations.h"
-#include "ListTextConverter.h"
-#include "SatellitePlace.h"
-#include "Status.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/ListTextConverter.h"
+#include "model/core/SatellitePlace.h"
+#include "model/core/Status.h"
 
 #include <array>
 #include <optional>

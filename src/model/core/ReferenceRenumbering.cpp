@@ -1,4 +1,4 @@
-#include "ReferenceRenumbering.h"
+#include "model/core/ReferenceRenumbering.h"
 
 #include <type_traits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChannelDatabase.h"
-#include "ListSelection.h"
-#include "TableRebuild.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ListSelection.h"
+#include "model/core/TableRebuild.h"
 
 namespace kavrelix {
 

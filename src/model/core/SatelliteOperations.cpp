@@ -1,7 +1,7 @@
-#include "SatelliteOperations.h"
+#include "model/core/SatelliteOperations.h"
 
-#include "ReferenceRenumbering.h"
-#include "TableRoom.h"
+#include "model/core/ReferenceRenumbering.h"
+#include "model/core/TableRoom.h"
 
 #include <string>
 

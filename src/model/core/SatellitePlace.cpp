@@ -1,4 +1,4 @@
-#include "SatellitePlace.h"
+#include "model/core/SatellitePlace.h"
 
 #include <cctype>
 

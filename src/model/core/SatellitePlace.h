@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelRecords.h"
+#include "model/core/ChannelRecords.h"
 
 #include <optional>
 #include <string>

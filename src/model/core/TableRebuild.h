@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordTable.h"
+#include "model/core/RecordTable.h"
 
 #include <span>
 #include <vector>

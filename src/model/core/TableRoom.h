@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Status.h"
+#include "model/core/Status.h"
 
 namespace kavrelix {
 

@@ -1,4 +1,4 @@
-#include "TextKeys.h"
+#include "model/core/TextKeys.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "TransponderOperations.h"
+#include "model/core/TransponderOperations.h"
 
-#include "ReferenceRenumbering.h"
-#include "TableRoom.h"
+#include "model/core/ReferenceRenumbering.h"
+#include "model/core/TableRoom.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelDatabase.h"
-#include "ListSelection.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ListSelection.h"
 
 namespace kavrelix {
 

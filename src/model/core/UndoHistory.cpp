@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "model/core/UndoHistory.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelDatabase.h"
-#include "TableChanges.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/TableChanges.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,10 +1,10 @@
-#include "ChannelCsv.h"
+#include "model/csv/ChannelCsv.h"
 
-#include "CsvText.h"
-#include "core/IntegerText.h"
-#include "core/RecordFields.h"
-#include "core/ReferenceRenumbering.h"
-#include "ui/SidePanelTexts.h"
+#include "model/core/IntegerText.h"
+#include "model/core/RecordFields.h"
+#include "model/core/ReferenceRenumbering.h"
+#include "model/csv/CsvText.h"
+#include "model/ui/SidePanelTexts.h"
 
 #include <array>
 #include <optional>

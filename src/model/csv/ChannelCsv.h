@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/ListTextConverter.h"
-#include "core/ReferenceOrder.h"
-#include "core/Status.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ListTextConverter.h"
+#include "model/core/ReferenceOrder.h"
+#include "model/core/Status.h"
 
 #include <string>
 #include <string_view>

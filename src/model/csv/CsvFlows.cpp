@@ -1,9 +1,9 @@
-#include "CsvFlows.h"
+#include "model/csv/CsvFlows.h"
 
-#include "ChannelCsv.h"
-#include "core/FileIO.h"
-#include "listfile/ListFileCodec.h"
-#include "listfile/ListFileFlows.h"
+#include "model/core/FileIO.h"
+#include "model/csv/ChannelCsv.h"
+#include "model/listfile/ListFileCodec.h"
+#include "model/listfile/ListFileFlows.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ChannelCsv.h"
-#include "core/ListTextConverter.h"
-#include "core/ReferenceOrder.h"
-#include "core/Status.h"
-#include "core/UserPrompts.h"
-#include "document/ListDocument.h"
+#include "model/core/ListTextConverter.h"
+#include "model/core/ReferenceOrder.h"
+#include "model/core/Status.h"
+#include "model/core/UserPrompts.h"
+#include "model/csv/ChannelCsv.h"
+#include "model/document/ListDocument.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CsvText.h"
+#include "model/csv/CsvText.h"
 
 namespace kavrelix {
 namespace {

@@ -1,4 +1,4 @@
-#include "ListDocument.h"
+#include "model/document/ListDocument.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/Status.h"
-#include "core/TableChanges.h"
-#include "core/UndoHistory.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Status.h"
+#include "model/core/TableChanges.h"
+#include "model/core/UndoHistory.h"
 
 #include <functional>
 #include <memory>

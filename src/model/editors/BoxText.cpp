@@ -1,6 +1,6 @@
-#include "BoxText.h"
+#include "model/editors/BoxText.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <algorithm>
 

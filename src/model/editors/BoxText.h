@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Status.h"
+#include "model/core/Status.h"
 
 #include <cstddef>
 #include <cstdint>

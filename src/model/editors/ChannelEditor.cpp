@@ -1,6 +1,6 @@
-#include "ChannelEditor.h"
+#include "model/editors/ChannelEditor.h"
 
-#include "BoxText.h"
+#include "model/editors/BoxText.h"
 
 namespace kavrelix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/ChannelOperations.h"
-#include "core/Status.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/Status.h"
 
 #include <array>
 #include <cstdint>

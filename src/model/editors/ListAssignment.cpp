@@ -1,4 +1,4 @@
-#include "ListAssignment.h"
+#include "model/editors/ListAssignment.h"
 
 namespace kavrelix {
 

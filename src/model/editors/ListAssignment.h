@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/ChannelOperations.h"
-#include "core/ListSelection.h"
-#include "core/Status.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/ChannelOperations.h"
+#include "model/core/ListSelection.h"
+#include "model/core/Status.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "SatelliteEditor.h"
+#include "model/editors/SatelliteEditor.h"
 
-#include "BoxText.h"
-#include "receiver/ReceiverImageDecoder.h"
+#include "model/editors/BoxText.h"
+#include "model/receiver/ReceiverImageDecoder.h"
 
 namespace kavrelix {
 namespace {

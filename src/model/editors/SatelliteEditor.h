@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/Status.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Status.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "TransponderEditor.h"
+#include "model/editors/TransponderEditor.h"
 
-#include "BoxText.h"
+#include "model/editors/BoxText.h"
 
 #include <algorithm>
 

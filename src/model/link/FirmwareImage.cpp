@@ -1,4 +1,4 @@
-#include "FirmwareImage.h"
+#include "model/link/FirmwareImage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandPacket.h"
-#include "core/TextKeys.h"
+#include "model/core/TextKeys.h"
+#include "model/link/CommandPacket.h"
 
 #include <cstddef>
 #include <cstdint>

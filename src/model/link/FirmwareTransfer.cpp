@@ -1,6 +1,6 @@
-#include "FirmwareTransfer.h"
+#include "model/link/FirmwareTransfer.h"
 
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FirmwareImage.h"
-#include "PortExchange.h"
+#include "model/link/FirmwareImage.h"
+#include "model/link/PortExchange.h"
 
 #include <string>
 #include <vector>

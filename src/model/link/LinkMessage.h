@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Message.h"
+#include "model/core/Message.h"
 
 #include <string>
 

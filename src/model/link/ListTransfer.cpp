@@ -1,7 +1,7 @@
-#include "ListTransfer.h"
+#include "model/link/ListTransfer.h"
 
-#include "CommandPacket.h"
-#include "receiver/TransferLimits.h"
+#include "model/link/CommandPacket.h"
+#include "model/receiver/TransferLimits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PortExchange.h"
-#include "core/ChannelDatabase.h"
-#include "core/WorkBuffer.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/WorkBuffer.h"
+#include "model/link/PortExchange.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkMessage.h"
-#include "SerialPort.h"
+#include "model/link/LinkMessage.h"
+#include "model/link/SerialPort.h"
 
 #include <functional>
 #include <optional>

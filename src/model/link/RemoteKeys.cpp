@@ -1,4 +1,4 @@
-#include "RemoteKeys.h"
+#include "model/link/RemoteKeys.h"
 
 #include <algorithm>
 #include <charconv>

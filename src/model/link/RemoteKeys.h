@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandPacket.h"
+#include "model/link/CommandPacket.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
-#include "core/IntegerText.h"
-#include "core/LittleEndian.h"
+#include "model/core/IntegerText.h"
+#include "model/core/LittleEndian.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "ListFileFlows.h"
+#include "model/listfile/ListFileFlows.h"
 
-#include "ListFileCodec.h"
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Status.h"
-#include "core/UserPrompts.h"
-#include "document/ListDocument.h"
+#include "model/core/Status.h"
+#include "model/core/UserPrompts.h"
+#include "model/document/ListDocument.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "RecoveryFile.h"
+#include "model/listfile/RecoveryFile.h"
 
-#include "ListFileCodec.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/Status.h"
-#include "listfile/ListFileCodec.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Status.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <cstdint>
 #include <memory>

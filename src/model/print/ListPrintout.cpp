@@ -1,6 +1,6 @@
-#include "ListPrintout.h"
+#include "model/print/ListPrintout.h"
 
-#include "ui/RowTexts.h"
+#include "model/ui/RowTexts.h"
 
 namespace kavrelix {
 namespace {

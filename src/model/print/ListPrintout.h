@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/TextKeys.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/TextKeys.h"
 
 #include <array>
 #include <string>

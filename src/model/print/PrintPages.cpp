@@ -1,4 +1,4 @@
-#include "PrintPages.h"
+#include "model/print/PrintPages.h"
 
 #include <algorithm>
 

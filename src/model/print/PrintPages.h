@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListPrintout.h"
+#include "model/print/ListPrintout.h"
 
 #include <cstddef>
 #include <vector>

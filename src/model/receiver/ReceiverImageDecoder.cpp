@@ -1,8 +1,8 @@
-#include "ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverImageDecoder.h"
 
-#include "ReceiverImageEntries.h"
-#include "ReceiverImageLayout.h"
-#include "core/LittleEndian.h"
+#include "model/core/LittleEndian.h"
+#include "model/receiver/ReceiverImageEntries.h"
+#include "model/receiver/ReceiverImageLayout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/Message.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Message.h"
 
 #include <cstdint>
 #include <span>

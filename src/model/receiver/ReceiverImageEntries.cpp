@@ -1,9 +1,9 @@
-#include "ReceiverImageEntries.h"
+#include "model/receiver/ReceiverImageEntries.h"
 
-#include "ChannelFlagBits.h"
-#include "ReceiverImageLayout.h"
-#include "SatelliteWords.h"
-#include "core/LittleEndian.h"
+#include "model/core/LittleEndian.h"
+#include "model/receiver/ChannelFlagBits.h"
+#include "model/receiver/ReceiverImageLayout.h"
+#include "model/receiver/SatelliteWords.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WorkBuffer.h"
+#include "model/core/WorkBuffer.h"
 
 #include <algorithm>
 #include <cstddef>

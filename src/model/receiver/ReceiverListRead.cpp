@@ -1,4 +1,4 @@
-#include "ReceiverListRead.h"
+#include "model/receiver/ReceiverListRead.h"
 
 namespace kavrelix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReceiverImageDecoder.h"
-#include "document/ListDocument.h"
+#include "model/document/ListDocument.h"
+#include "model/receiver/ReceiverImageDecoder.h"
 
 #include <cstdint>
 #include <memory>

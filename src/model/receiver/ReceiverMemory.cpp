@@ -1,13 +1,13 @@
-#include "ReceiverMemory.h"
+#include "model/receiver/ReceiverMemory.h"
 
-#include "ChannelFlagBits.h"
-#include "ReceiverImageEntries.h"
-#include "ReceiverImageLayout.h"
-#include "SatelliteWords.h"
-#include "UploadStages.h"
-#include "core/LittleEndian.h"
-#include "link/CommandPacket.h"
-#include "receiver/ReceiverName.h"
+#include "model/core/LittleEndian.h"
+#include "model/link/CommandPacket.h"
+#include "model/receiver/ChannelFlagBits.h"
+#include "model/receiver/ReceiverImageEntries.h"
+#include "model/receiver/ReceiverImageLayout.h"
+#include "model/receiver/ReceiverName.h"
+#include "model/receiver/SatelliteWords.h"
+#include "model/receiver/UploadStages.h"
 
 #include <algorithm>
 #include <string>

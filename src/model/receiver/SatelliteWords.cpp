@@ -1,6 +1,6 @@
-#include "SatelliteWords.h"
+#include "model/receiver/SatelliteWords.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ChannelRecords.h"
+#include "model/core/ChannelRecords.h"
 
 #include <cstdint>
 

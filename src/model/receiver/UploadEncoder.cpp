@@ -1,13 +1,13 @@
-#include "UploadEncoder.h"
+#include "model/receiver/UploadEncoder.h"
 
-#include "ChannelFlagBits.h"
-#include "ReceiverImageDecoder.h"
-#include "SatelliteWords.h"
-#include "UploadStages.h"
-#include "core/IntegerText.h"
-#include "core/LittleEndian.h"
-#include "link/CommandPacket.h"
-#include "receiver/TransferLimits.h"
+#include "model/core/IntegerText.h"
+#include "model/core/LittleEndian.h"
+#include "model/link/CommandPacket.h"
+#include "model/receiver/ChannelFlagBits.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/SatelliteWords.h"
+#include "model/receiver/TransferLimits.h"
+#include "model/receiver/UploadStages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/Status.h"
-#include "link/ListTransfer.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Status.h"
+#include "model/link/ListTransfer.h"
 
 #include <cstdint>
 #include <span>

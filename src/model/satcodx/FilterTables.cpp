@@ -1,4 +1,4 @@
-#include "FilterTables.h"
+#include "model/satcodx/FilterTables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ImportFilter.h"
+#include "model/satcodx/ImportFilter.h"
 
 #include <algorithm>
 

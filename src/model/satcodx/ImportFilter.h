@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FilterTables.h"
-#include "SatcoDxRecord.h"
+#include "model/satcodx/FilterTables.h"
+#include "model/satcodx/SatcoDxRecord.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ImportRun.h"
+#include "model/satcodx/ImportRun.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 namespace kavrelix {
 namespace {

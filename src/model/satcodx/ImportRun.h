@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FilterTables.h"
-#include "ListingMerge.h"
-#include "ListingSource.h"
-#include "SatList.h"
-#include "core/ChannelDatabase.h"
-#include "core/Status.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/Status.h"
+#include "model/satcodx/FilterTables.h"
+#include "model/satcodx/ListingMerge.h"
+#include "model/satcodx/ListingSource.h"
+#include "model/satcodx/SatList.h"
 
 #include <memory>
 #include <optional>

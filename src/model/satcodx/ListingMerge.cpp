@@ -1,6 +1,6 @@
-#include "ListingMerge.h"
+#include "model/satcodx/ListingMerge.h"
 
-#include "PositionText.h"
+#include "model/satcodx/PositionText.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ImportFilter.h"
-#include "SatList.h"
-#include "core/ChannelDatabase.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/satcodx/ImportFilter.h"
+#include "model/satcodx/SatList.h"
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "PositionText.h"
+#include "model/satcodx/PositionText.h"
 
 namespace kavrelix {
 namespace {

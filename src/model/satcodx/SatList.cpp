@@ -1,6 +1,6 @@
-#include "SatList.h"
+#include "model/satcodx/SatList.h"
 
-#include "PositionText.h"
+#include "model/satcodx/PositionText.h"
 
 #include <algorithm>
 

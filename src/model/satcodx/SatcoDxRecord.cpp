@@ -1,6 +1,6 @@
-#include "SatcoDxRecord.h"
+#include "model/satcodx/SatcoDxRecord.h"
 
-#include "core/IntegerText.h"
+#include "model/core/IntegerText.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SupportFiles.h"
+#include "model/satcodx/SupportFiles.h"
 
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <string>
 

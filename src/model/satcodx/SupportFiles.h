@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ImportRun.h"
-#include "app/AppFolders.h"
-#include "core/Message.h"
+#include "model/app/AppFolders.h"
+#include "model/core/Message.h"
+#include "model/satcodx/ImportRun.h"
 
 #include <string_view>
 #include <vector>

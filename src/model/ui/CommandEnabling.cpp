@@ -1,4 +1,4 @@
-#include "CommandEnabling.h"
+#include "model/ui/CommandEnabling.h"
 
 namespace kavrelix {
 

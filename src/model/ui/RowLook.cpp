@@ -1,4 +1,4 @@
-#include "RowLook.h"
+#include "model/ui/RowLook.h"
 
 namespace kavrelix {
 namespace {

@@ -1,6 +1,6 @@
-#include "RowTexts.h"
+#include "model/ui/RowTexts.h"
 
-#include "core/SatellitePlace.h"
+#include "model/core/SatellitePlace.h"
 
 namespace kavrelix {
 namespace {

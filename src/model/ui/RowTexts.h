@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
+#include "model/core/ChannelDatabase.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SidePanelTexts.h"
+#include "model/ui/SidePanelTexts.h"
 
-#include "RowTexts.h"
+#include "model/ui/RowTexts.h"
 
 #include <array>
 #include <string_view>

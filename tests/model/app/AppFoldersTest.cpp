@@ -1,4 +1,4 @@
-#include "app/AppFolders.h"
+#include "model/app/AppFolders.h"
 
 #include "../TempDir.h"
 

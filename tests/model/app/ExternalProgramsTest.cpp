@@ -1,7 +1,7 @@
-#include "app/ExternalPrograms.h"
+#include "model/app/ExternalPrograms.h"
 
 #include "../TempDir.h"
-#include "app/BaseName.h"
+#include "model/app/BaseName.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/LanguageFile.h"
+#include "model/app/LanguageFile.h"
 
 #include "../TempDir.h"
-#include "app/ApplyLanguage.h"
-#include "app/CharsetCodePages.h"
+#include "model/app/ApplyLanguage.h"
+#include "model/app/CharsetCodePages.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,11 +64,16 @@ TEST(LanguageFileTest, TheBuiltInTextsKeepTheirExactBytes) {
 TEST(LanguageFileTest, WhatAMessageFillsInTakesThePlaceOfItsNumber) {
     const std::vector<std::string> args = {"A", "B%1"};
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"%1 and %2", "A and B%1"}, {"%2%1", "B%1A"}, {"100%% %1", "100% A"},
-        {"%1, %3 stays", "A, %3 stays"}, {"% %2", "% B%1"}, {"%x%1", "%xA"},
+        {"%1 and %2", "A and B%1"},
+        {"%2%1", "B%1A"},
+        {"100%% %1", "100% A"},
+        {"%1, %3 stays", "A, %3 stays"},
+        {"% %2", "% B%1"},
+        {"%x%1", "%xA"},
         // A text with no placeholder (a translation that left them out, or
         // "...na COM" before its port number) is followed by what it fills in.
-        {"no place", "no placeAB%1"}, {"100%%", "100%AB%1"},
+        {"no place", "no placeAB%1"},
+        {"100%%", "100%AB%1"},
     };
     for (const auto& [text, filled] : cases)
         EXPECT_EQ(FillIn(text, args), filled) << text;

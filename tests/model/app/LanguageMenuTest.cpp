@@ -1,4 +1,4 @@
-#include "app/LanguageMenu.h"
+#include "model/app/LanguageMenu.h"
 
 #include "../TempDir.h"
 

@@ -1,7 +1,7 @@
-#include "app/ProfileFile.h"
+#include "model/app/ProfileFile.h"
 
 #include "../TempDir.h"
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

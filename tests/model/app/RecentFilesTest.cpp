@@ -1,7 +1,7 @@
-#include "app/RecentFiles.h"
+#include "model/app/RecentFiles.h"
 
 #include "../TempDir.h"
-#include "app/Settings.h"
+#include "model/app/Settings.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

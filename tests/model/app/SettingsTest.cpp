@@ -1,7 +1,7 @@
-#include "app/Settings.h"
+#include "model/app/Settings.h"
 
 #include "../TempDir.h"
-#include "app/ApplyLanguage.h"
+#include "model/app/ApplyLanguage.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

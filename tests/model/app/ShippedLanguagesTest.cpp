@@ -1,6 +1,6 @@
-#include "app/CharsetCodePages.h"
-#include "app/LanguageFile.h"
-#include "app/LanguageMenu.h"
+#include "model/app/CharsetCodePages.h"
+#include "model/app/LanguageFile.h"
+#include "model/app/LanguageMenu.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

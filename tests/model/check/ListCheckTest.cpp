@@ -1,4 +1,4 @@
-#include "check/ListCheck.h"
+#include "model/check/ListCheck.h"
 
 #include <functional>
 #include <gtest/gtest.h>

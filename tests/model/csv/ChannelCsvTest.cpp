@@ -1,8 +1,8 @@
-#include "csv/ChannelCsv.h"
+#include "model/csv/ChannelCsv.h"
 
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
-#include "csv/CsvText.h"
+#include "model/csv/CsvText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "csv/CsvFlows.h"
+#include "model/csv/CsvFlows.h"
 
-#include "FakePrompts.h"
+#include "../FakePrompts.h"
+#include "../TempDir.h"
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
-#include "TempDir.h"
-#include "core/FileIO.h"
-#include "csv/CsvText.h"
-#include "listfile/ListFileCodec.h"
+#include "model/core/FileIO.h"
+#include "model/csv/CsvText.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <gtest/gtest.h>
 

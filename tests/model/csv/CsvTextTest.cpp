@@ -1,4 +1,4 @@
-#include "csv/CsvText.h"
+#include "model/csv/CsvText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ListTextConverter.h"
+#include "model/core/ListTextConverter.h"
 
 namespace kavrelix::testing {
 

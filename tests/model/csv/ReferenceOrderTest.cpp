@@ -1,4 +1,4 @@
-#include "core/ReferenceOrder.h"
+#include "model/core/ReferenceOrder.h"
 
 #include "Latin1Text.h"
 #include "SmallChannelList.h"

@@ -1,10 +1,10 @@
-#include "document/ListDocument.h"
+#include "model/document/ListDocument.h"
 
 #include "../ops/OpsTestSupport.h"
 #include "ListFixtures.h"
-#include "core/ChannelClipboard.h"
-#include "core/SatelliteOperations.h"
-#include "core/TransponderOperations.h"
+#include "model/core/ChannelClipboard.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/core/TransponderOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ListFixtures.h"
-#include "editors/BoxText.h"
-#include "editors/ChannelEditor.h"
-#include "editors/ListAssignment.h"
-#include "editors/SatelliteEditor.h"
-#include "editors/TransponderEditor.h"
+#include "model/editors/BoxText.h"
+#include "model/editors/ChannelEditor.h"
+#include "model/editors/ListAssignment.h"
+#include "model/editors/SatelliteEditor.h"
+#include "model/editors/TransponderEditor.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/LinkMessage.h"
-#include "link/SerialPort.h"
+#include "model/link/LinkMessage.h"
+#include "model/link/SerialPort.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,8 +1,8 @@
-#include "link/FirmwareTransfer.h"
+#include "model/link/FirmwareTransfer.h"
 
 #include "../TempDir.h"
 #include "FakeSerialPort.h"
-#include "core/FileIO.h"
+#include "model/core/FileIO.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "link/ListTransfer.h"
+#include "model/link/ListTransfer.h"
 
 #include "FakeSerialPort.h"
-#include "link/CommandPacket.h"
+#include "model/link/CommandPacket.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "link/RemoteKeys.h"
+#include "model/link/RemoteKeys.h"
 
 #include <gtest/gtest.h>
 

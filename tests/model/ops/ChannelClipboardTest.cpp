@@ -1,4 +1,4 @@
-#include "core/ChannelClipboard.h"
+#include "model/core/ChannelClipboard.h"
 
 #include "OpsTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "core/ChannelOperations.h"
+#include "model/core/ChannelOperations.h"
 
 #include "OpsTestSupport.h"
 

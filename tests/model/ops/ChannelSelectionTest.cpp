@@ -1,4 +1,4 @@
-#include "core/ChannelSelection.h"
+#include "model/core/ChannelSelection.h"
 
 #include "OpsTestSupport.h"
 

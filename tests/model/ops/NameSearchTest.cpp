@@ -1,4 +1,4 @@
-#include "core/NameSearch.h"
+#include "model/core/NameSearch.h"
 
 #include "OpsTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "ListFixtures.h"
 #include "OpsTestSupport.h"
-#include "core/ChannelClipboard.h"
-#include "core/SatelliteOperations.h"
-#include "core/TransponderOperations.h"
-#include "core/UndoHistory.h"
+#include "model/core/ChannelClipboard.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/core/TransponderOperations.h"
+#include "model/core/UndoHistory.h"
 
 #include <gtest/gtest.h>
 #include <random>

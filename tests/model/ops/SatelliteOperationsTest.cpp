@@ -1,4 +1,4 @@
-#include "core/SatelliteOperations.h"
+#include "model/core/SatelliteOperations.h"
 
 #include "OpsTestSupport.h"
 

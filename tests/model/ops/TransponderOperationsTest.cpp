@@ -1,4 +1,4 @@
-#include "core/TransponderOperations.h"
+#include "model/core/TransponderOperations.h"
 
 #include "OpsTestSupport.h"
 

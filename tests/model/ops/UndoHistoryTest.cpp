@@ -1,10 +1,10 @@
-#include "core/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 
 #include "ListFixtures.h"
 #include "OpsTestSupport.h"
-#include "core/ChannelClipboard.h"
-#include "core/SatelliteOperations.h"
-#include "core/TransponderOperations.h"
+#include "model/core/ChannelClipboard.h"
+#include "model/core/SatelliteOperations.h"
+#include "model/core/TransponderOperations.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "print/ListPrintout.h"
+#include "model/print/ListPrintout.h"
 
 #include "ListFixtures.h"
-#include "print/PrintPages.h"
+#include "model/print/PrintPages.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "receiver/ReceiverMemory.h"
+#include "model/receiver/ReceiverMemory.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,7 +1,7 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "core/LittleEndian.h"
-#include "receiver/ReceiverListRead.h"
+#include "model/core/LittleEndian.h"
+#include "model/receiver/ReceiverListRead.h"
 
 #include <gtest/gtest.h>
 

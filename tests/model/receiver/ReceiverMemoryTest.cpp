@@ -1,8 +1,8 @@
-#include "receiver/ReceiverMemory.h"
+#include "model/receiver/ReceiverMemory.h"
 
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "core/LittleEndian.h"
+#include "model/core/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ChannelDatabase.h"
-#include "core/FileIO.h"
-#include "receiver/ReceiverImageDecoder.h"
-#include "receiver/UploadEncoder.h"
+#include "model/core/ChannelDatabase.h"
+#include "model/core/FileIO.h"
+#include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/UploadEncoder.h"
 
 #include <array>
 #include <cstdint>

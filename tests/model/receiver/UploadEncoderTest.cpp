@@ -1,6 +1,6 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "core/LittleEndian.h"
+#include "model/core/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

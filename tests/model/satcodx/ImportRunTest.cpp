@@ -1,5 +1,5 @@
 // An import from listings: filters, merge rules, marks, limits and failures.
-#include "satcodx/ImportRun.h"
+#include "model/satcodx/ImportRun.h"
 
 #include "ListingRows.h"
 

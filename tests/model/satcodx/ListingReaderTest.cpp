@@ -1,7 +1,7 @@
 // Reading SatcoDX listings: which records count, and the values they give.
 #include "ListingRows.h"
-#include "satcodx/PositionText.h"
-#include "satcodx/SatcoDxRecord.h"
+#include "model/satcodx/PositionText.h"
+#include "model/satcodx/SatcoDxRecord.h"
 
 #include <gtest/gtest.h>
 

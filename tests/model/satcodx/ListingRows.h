@@ -1,6 +1,6 @@
 #pragma once
 
-#include "satcodx/ListingSource.h"
+#include "model/satcodx/ListingSource.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The support files shipped in data/satcodx, read as the import reads them.
-#include "satcodx/FilterTables.h"
-#include "satcodx/PositionText.h"
-#include "satcodx/SatList.h"
+#include "model/satcodx/FilterTables.h"
+#include "model/satcodx/PositionText.h"
+#include "model/satcodx/SatList.h"
 
 #include <algorithm>
 #include <charconv>

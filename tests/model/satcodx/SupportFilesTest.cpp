@@ -1,10 +1,10 @@
 // The import's support files: SatList.sat, Crypt.kve and Langs.kve.
-#include "satcodx/SupportFiles.h"
+#include "model/satcodx/SupportFiles.h"
 
 #include "../TempDir.h"
-#include "core/FileIO.h"
-#include "satcodx/FilterTables.h"
-#include "satcodx/SatList.h"
+#include "model/core/FileIO.h"
+#include "model/satcodx/FilterTables.h"
+#include "model/satcodx/SatList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/CommandEnabling.h"
+#include "model/ui/CommandEnabling.h"
 
 #include <gtest/gtest.h>
 

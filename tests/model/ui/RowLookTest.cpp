@@ -1,4 +1,4 @@
-#include "ui/RowLook.h"
+#include "model/ui/RowLook.h"
 
 #include <gtest/gtest.h>
 

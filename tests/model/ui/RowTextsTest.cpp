@@ -1,4 +1,4 @@
-#include "ui/RowTexts.h"
+#include "model/ui/RowTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/SidePanelTexts.h"
+#include "model/ui/SidePanelTexts.h"
 
 #include <gtest/gtest.h>
 

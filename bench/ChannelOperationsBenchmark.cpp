@@ -1,10 +1,10 @@
 #include "ListFixtures.h"
-#include "model/core/ChannelClipboard.h"
-#include "model/core/ChannelOperations.h"
-#include "model/core/NameSearch.h"
-#include "model/core/SatelliteOperations.h"
-#include "model/core/TransponderOperations.h"
-#include "model/core/UndoHistory.h"
+#include "model/clipboard/ChannelClipboard.h"
+#include "model/ops/ChannelOperations.h"
+#include "model/ops/NameSearch.h"
+#include "model/ops/SatelliteOperations.h"
+#include "model/ops/TransponderOperations.h"
+#include "model/undo/UndoHistory.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

@@ -1,7 +1,7 @@
 // The main window's refresh routines over a full list, offscreen.
 #include "ListFixtures.h"
-#include "gui/ui/ListPages.h"
-#include "gui/ui/MainWindow.h"
+#include "gui/lists/ListPages.h"
+#include "gui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

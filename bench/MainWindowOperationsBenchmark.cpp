@@ -1,7 +1,7 @@
 // Operations through the main window on a full list: the operation and the
 // time the list views take to show its result.
 #include "ListFixtures.h"
-#include "gui/ui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The SatcoDX import of one satellite's listing: reading its records, and
 // merging them into a list that is nearly full already.
-#include "../tests/model/satcodx/ListingRows.h"
+#include "ListingRows.h"
 #include "ListFixtures.h"
 #include "model/satcodx/ImportRun.h"
 

@@ -4,7 +4,7 @@
 // channel selected.
 #include "FuzzTarget.h"
 #include "ListFixtures.h"
-#include "model/core/ChannelClipboard.h"
+#include "model/clipboard/ChannelClipboard.h"
 
 #include <array>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverMemory.h"
 #include "model/receiver/UploadEncoder.h"

@@ -2,7 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/JsonReader.h"
-#include "model/core/RecordFields.h"
+#include "model/tables/RecordFields.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
+#include "model/tables/ChannelDatabase.h"
 #include "platform/SingleByteText.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // table, or prints one.
 #include "cli/CliCommand.h"
 #include "cli/CodePageOption.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/satcodx/SatList.h"
 #include "platform/MessageText.h"
 

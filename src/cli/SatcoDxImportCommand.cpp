@@ -5,7 +5,7 @@
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/satcodx/SupportFiles.h"
 #include "platform/ListingDownload.h"
 #include "platform/StandardFolders.h"

@@ -1,6 +1,6 @@
 #include "platform/ListingDownload.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <QDir>
 #include <QEventLoop>

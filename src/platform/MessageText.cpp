@@ -1,6 +1,6 @@
 #include "platform/MessageText.h"
 
-#include "model/core/ControlEscapes.h"
+#include "model/texts/ControlEscapes.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/Message.h"
+#include "model/texts/Message.h"
 #include "platform/SingleByteText.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/ListTextConverter.h"
+#include "model/texts/ListTextConverter.h"
 #include "platform/SingleByteText.h"
 
 namespace kavrelix {

@@ -1,5 +1,5 @@
 #include "CliRunner.h"
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // kavrelix-cli import: lists built from listings served over HTTP by the test.
-#include "../model/satcodx/ListingRows.h"
+#include "ListingRows.h"
 #include "CliRunner.h"
 #include "LoopbackHttpServer.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/satcodx/SatList.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "model/core/TextKeys.h"
+#include "model/texts/TextKeys.h"
 
 #include <QProcess>
 #include <QtTest>

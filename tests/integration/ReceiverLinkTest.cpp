@@ -1,6 +1,6 @@
 // The serial link end to end: kavrelix-cli, with the program's exchanges and
 // the Qt serial adapter, against kavrel-sim on a pseudo-terminal.
-#include "../cli/CliRunner.h"
+#include "CliRunner.h"
 #include "Simulator.h"
 #include "model/link/FirmwareImage.h"
 

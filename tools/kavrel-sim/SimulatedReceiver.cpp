@@ -1,8 +1,8 @@
 #include "SimulatedReceiver.h"
 
-#include "model/core/FileIO.h"
-#include "model/core/LittleEndian.h"
-#include "model/core/WorkBuffer.h"
+#include "model/files/FileIO.h"
+#include "model/tables/LittleEndian.h"
+#include "model/receiver/WorkBuffer.h"
 #include "model/link/CommandPacket.h"
 #include "model/link/FirmwareImage.h"
 #include "model/link/RemoteKeys.h"

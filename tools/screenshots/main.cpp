@@ -2,8 +2,8 @@
 // in Polish and in English, the settings, list transfer and firmware windows
 // the four editors and the SatcoDX import in both languages, the remote and
 // the about window.
-#include "gui/ui/MainWindow.h"
-#include "gui/ui/SplashWindow.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/SplashWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "gui/app/RecentFilesMenu.h"
 
-#include "gui/ui/AccessKeys.h"
+#include "gui/widgets/AccessKeys.h"
 
 #include <QAction>
 #include <QFile>

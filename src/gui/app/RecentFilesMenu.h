@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/app/Settings.h"
-#include "model/core/UserPrompts.h"
+#include "model/texts/UserPrompts.h"
 #include "model/listfile/ListFileFlows.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "gui/app/RecoveryKeeper.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/listfile/RecoveryFile.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/UserPrompts.h"
+#include "model/texts/UserPrompts.h"
 #include "model/document/ListDocument.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "gui/app/SettingsDialog.h"
 
-#include "gui/editors/GradientCaption.h"
+#include "gui/widgets/GradientCaption.h"
 #include "model/receiver/ReceiverName.h"
 
 #include <QCheckBox>

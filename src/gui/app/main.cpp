@@ -1,6 +1,6 @@
-#include "gui/ui/MainWindow.h"
-#include "gui/ui/SplashWindow.h"
-#include "model/core/Version.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/SplashWindow.h"
+#include "model/app/Version.h"
 #include "platform/StandardFolders.h"
 
 #include <QApplication>

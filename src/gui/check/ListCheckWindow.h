@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/WindowTexts.h"
+#include "gui/widgets/WindowTexts.h"
 #include "gui/check/CheckFindingsModel.h"
 #include "model/app/Settings.h"
 #include "model/check/ListCheck.h"

@@ -1,7 +1,7 @@
 #include "gui/editors/ListAssignmentDialog.h"
 
-#include "gui/editors/GradientCaption.h"
-#include "gui/ui/AccessKeys.h"
+#include "gui/widgets/GradientCaption.h"
+#include "gui/widgets/AccessKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/app/QtUserPrompts.h"
-#include "gui/app/WindowTexts.h"
-#include "gui/editors/OkCancelButtons.h"
+#include "gui/widgets/QtUserPrompts.h"
+#include "gui/widgets/WindowTexts.h"
+#include "gui/widgets/OkCancelButtons.h"
 #include "model/editors/SatelliteEditor.h"
 #include "platform/SingleByteText.h"
 

@@ -1,6 +1,6 @@
 #include "gui/print/PrintCommands.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/listfile/ListFileFlows.h"
 
 #include <QDate>

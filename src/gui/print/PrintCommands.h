@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/print/PrintoutPainter.h"
-#include "model/core/Status.h"
-#include "model/core/UserPrompts.h"
+#include "model/texts/Status.h"
+#include "model/texts/UserPrompts.h"
 #include "model/document/ListDocument.h"
 
 #include <QObject>

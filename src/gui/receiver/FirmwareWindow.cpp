@@ -1,9 +1,9 @@
 #include "gui/receiver/FirmwareWindow.h"
 
-#include "gui/editors/GradientCaption.h"
+#include "gui/widgets/GradientCaption.h"
 #include "gui/receiver/QueuedMessage.h"
-#include "gui/ui/AccessKeys.h"
-#include "model/core/FileIO.h"
+#include "gui/widgets/AccessKeys.h"
+#include "model/files/FileIO.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "gui/receiver/ListTransferWindow.h"
 
-#include "gui/editors/GradientCaption.h"
-#include "gui/ui/AccessKeys.h"
-#include "gui/ui/TitleBarWidth.h"
-#include "model/core/FileIO.h"
+#include "gui/widgets/GradientCaption.h"
+#include "gui/widgets/AccessKeys.h"
+#include "gui/widgets/TitleBarWidth.h"
+#include "model/files/FileIO.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverName.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/QtUserPrompts.h"
+#include "gui/widgets/QtUserPrompts.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/QtUserPrompts.h"
-#include "gui/app/WindowTexts.h"
+#include "gui/widgets/QtUserPrompts.h"
+#include "gui/widgets/WindowTexts.h"
 #include "model/app/AppFolders.h"
 #include "model/app/Settings.h"
 #include "model/document/ListDocument.h"

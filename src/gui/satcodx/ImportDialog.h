@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/WindowTexts.h"
+#include "gui/widgets/WindowTexts.h"
 #include "model/satcodx/ImportRun.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "model/app/LanguageFile.h"
 #include "model/app/Settings.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <string>
 #include <system_error>

@@ -3,7 +3,7 @@
 #include "model/app/LanguageFile.h"
 #include "model/app/MessageTexts.h"
 #include "model/app/Settings.h"
-#include "model/core/Status.h"
+#include "model/texts/Status.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/app/LanguageFile.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 namespace kavrelix {
 

@@ -2,8 +2,8 @@
 
 #include "model/app/MessageTexts.h"
 #include "model/app/ProfileFile.h"
-#include "model/core/Status.h"
-#include "model/core/TextKeys.h"
+#include "model/texts/Status.h"
+#include "model/texts/TextKeys.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/TextKeys.h"
+#include "model/texts/TextKeys.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/app/ProfileFile.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <algorithm>
 #include <cstdint>

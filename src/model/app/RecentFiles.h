@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/app/ProfileFile.h"
-#include "model/core/Status.h"
+#include "model/texts/Status.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "model/app/Settings.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 #include <functional>
 #include <system_error>

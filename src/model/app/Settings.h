@@ -3,7 +3,7 @@
 #include "model/app/MessageTexts.h"
 #include "model/app/ProfileFile.h"
 #include "model/app/RecentFiles.h"
-#include "model/core/Status.h"
+#include "model/texts/Status.h"
 #include "model/receiver/ReceiverName.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "model/check/ListCheck.h"
 
-#include "model/core/DuplicateChannels.h"
-#include "model/core/SatelliteOperations.h"
+#include "model/ops/DuplicateChannels.h"
+#include "model/ops/SatelliteOperations.h"
 #include "model/link/ListTransfer.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverName.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/Message.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/Message.h"
 
 #include <cstdint>
 #include <vector>

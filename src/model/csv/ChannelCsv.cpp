@@ -1,8 +1,8 @@
 #include "model/csv/ChannelCsv.h"
 
-#include "model/core/IntegerText.h"
-#include "model/core/RecordFields.h"
-#include "model/core/ReferenceRenumbering.h"
+#include "model/texts/IntegerText.h"
+#include "model/tables/RecordFields.h"
+#include "model/ops/ReferenceRenumbering.h"
 #include "model/csv/CsvText.h"
 #include "model/ui/SidePanelTexts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/ListTextConverter.h"
-#include "model/core/ReferenceOrder.h"
-#include "model/core/Status.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/ListTextConverter.h"
+#include "model/ops/ReferenceOrder.h"
+#include "model/texts/Status.h"
 
 #include <string>
 #include <string_view>

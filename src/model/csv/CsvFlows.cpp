@@ -1,6 +1,6 @@
 #include "model/csv/CsvFlows.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/csv/ChannelCsv.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/listfile/ListFileFlows.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/core/ListTextConverter.h"
-#include "model/core/ReferenceOrder.h"
-#include "model/core/Status.h"
-#include "model/core/UserPrompts.h"
+#include "model/texts/ListTextConverter.h"
+#include "model/ops/ReferenceOrder.h"
+#include "model/texts/Status.h"
+#include "model/texts/UserPrompts.h"
 #include "model/csv/ChannelCsv.h"
 #include "model/document/ListDocument.h"
 

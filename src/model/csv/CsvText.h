@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/Status.h"
+#include "model/texts/Status.h"
 
 #include <span>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/Status.h"
-#include "model/core/TableChanges.h"
-#include "model/core/UndoHistory.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/Status.h"
+#include "model/undo/TableChanges.h"
+#include "model/undo/UndoHistory.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "model/editors/BoxText.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 #include <algorithm>
 

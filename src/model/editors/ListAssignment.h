@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/ChannelOperations.h"
-#include "model/core/ListSelection.h"
-#include "model/core/Status.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/ops/ChannelOperations.h"
+#include "model/ops/ListSelection.h"
+#include "model/texts/Status.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/TextKeys.h"
+#include "model/texts/TextKeys.h"
 #include "model/link/CommandPacket.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "model/link/FirmwareTransfer.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/WorkBuffer.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/receiver/WorkBuffer.h"
 #include "model/link/PortExchange.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "model/listfile/ListFileFlows.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/listfile/ListFileCodec.h"
 
 #include <filesystem>

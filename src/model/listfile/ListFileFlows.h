@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/Status.h"
-#include "model/core/UserPrompts.h"
+#include "model/texts/Status.h"
+#include "model/texts/UserPrompts.h"
 #include "model/document/ListDocument.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/TextKeys.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/TextKeys.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/receiver/ReceiverImageDecoder.h"
 
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 #include "model/receiver/ReceiverImageEntries.h"
 #include "model/receiver/ReceiverImageLayout.h"
 

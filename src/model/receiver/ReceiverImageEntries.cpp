@@ -1,6 +1,6 @@
 #include "model/receiver/ReceiverImageEntries.h"
 
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageLayout.h"
 #include "model/receiver/SatelliteWords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/WorkBuffer.h"
+#include "model/receiver/WorkBuffer.h"
 
 #include <algorithm>
 #include <cstddef>

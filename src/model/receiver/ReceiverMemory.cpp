@@ -1,6 +1,6 @@
 #include "model/receiver/ReceiverMemory.h"
 
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 #include "model/link/CommandPacket.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageEntries.h"

@@ -1,6 +1,6 @@
 #include "model/receiver/SatelliteWords.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "model/receiver/UploadEncoder.h"
 
-#include "model/core/IntegerText.h"
-#include "model/core/LittleEndian.h"
+#include "model/texts/IntegerText.h"
+#include "model/tables/LittleEndian.h"
 #include "model/link/CommandPacket.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageDecoder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/Status.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/Status.h"
 #include "model/link/ListTransfer.h"
 
 #include <cstdint>

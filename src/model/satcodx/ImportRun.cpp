@@ -1,6 +1,6 @@
 #include "model/satcodx/ImportRun.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 namespace kavrelix {
 namespace {

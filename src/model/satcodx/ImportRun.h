@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/Status.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/Status.h"
 #include "model/satcodx/FilterTables.h"
 #include "model/satcodx/ListingMerge.h"
 #include "model/satcodx/ListingSource.h"

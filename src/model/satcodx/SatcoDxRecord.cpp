@@ -1,6 +1,6 @@
 #include "model/satcodx/SatcoDxRecord.h"
 
-#include "model/core/IntegerText.h"
+#include "model/texts/IntegerText.h"
 
 #include <algorithm>
 #include <string>

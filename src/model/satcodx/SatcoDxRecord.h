@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/core/ChannelRecords.h"
+#include "model/tables/ChannelRecords.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/satcodx/SupportFiles.h"
 
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <string>
 

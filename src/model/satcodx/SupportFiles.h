@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/app/AppFolders.h"
-#include "model/core/Message.h"
+#include "model/texts/Message.h"
 #include "model/satcodx/ImportRun.h"
 
 #include <string_view>

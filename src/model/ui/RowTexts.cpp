@@ -1,6 +1,6 @@
 #include "model/ui/RowTexts.h"
 
-#include "model/core/SatellitePlace.h"
+#include "model/tables/SatellitePlace.h"
 
 namespace kavrelix {
 namespace {

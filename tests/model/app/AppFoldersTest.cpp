@@ -1,6 +1,6 @@
 #include "model/app/AppFolders.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/app/ExternalPrograms.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 #include "model/app/BaseName.h"
 
 #include <fstream>

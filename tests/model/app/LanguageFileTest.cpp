@@ -1,6 +1,6 @@
 #include "model/app/LanguageFile.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 #include "model/app/ApplyLanguage.h"
 #include "model/app/CharsetCodePages.h"
 

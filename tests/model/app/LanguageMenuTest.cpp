@@ -1,6 +1,6 @@
 #include "model/app/LanguageMenu.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

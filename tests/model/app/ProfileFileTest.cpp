@@ -1,7 +1,7 @@
 #include "model/app/ProfileFile.h"
 
-#include "../TempDir.h"
-#include "model/core/FileIO.h"
+#include "TempDir.h"
+#include "model/files/FileIO.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

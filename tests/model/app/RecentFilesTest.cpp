@@ -1,6 +1,6 @@
 #include "model/app/RecentFiles.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 #include "model/app/Settings.h"
 
 #include <fstream>

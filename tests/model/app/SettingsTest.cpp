@@ -1,6 +1,6 @@
 #include "model/app/Settings.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 #include "model/app/ApplyLanguage.h"
 
 #include <fstream>

@@ -1,10 +1,10 @@
 #include "model/csv/CsvFlows.h"
 
-#include "../FakePrompts.h"
-#include "../TempDir.h"
+#include "FakePrompts.h"
+#include "TempDir.h"
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 #include "model/csv/CsvText.h"
 #include "model/listfile/ListFileCodec.h"
 

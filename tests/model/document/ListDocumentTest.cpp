@@ -1,10 +1,10 @@
 #include "model/document/ListDocument.h"
 
-#include "../ops/OpsTestSupport.h"
+#include "SmallLists.h"
 #include "ListFixtures.h"
-#include "model/core/ChannelClipboard.h"
-#include "model/core/SatelliteOperations.h"
-#include "model/core/TransponderOperations.h"
+#include "model/clipboard/ChannelClipboard.h"
+#include "model/ops/SatelliteOperations.h"
+#include "model/ops/TransponderOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "model/link/FirmwareTransfer.h"
 
-#include "../TempDir.h"
+#include "TempDir.h"
 #include "FakeSerialPort.h"
-#include "model/core/FileIO.h"
+#include "model/files/FileIO.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

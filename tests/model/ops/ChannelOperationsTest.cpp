@@ -1,6 +1,6 @@
-#include "model/core/ChannelOperations.h"
+#include "model/ops/ChannelOperations.h"
 
-#include "OpsTestSupport.h"
+#include "SmallLists.h"
 
 #include <gtest/gtest.h>
 

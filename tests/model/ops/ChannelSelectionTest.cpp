@@ -1,6 +1,6 @@
-#include "model/core/ChannelSelection.h"
+#include "model/ops/ChannelSelection.h"
 
-#include "OpsTestSupport.h"
+#include "SmallLists.h"
 
 #include <gtest/gtest.h>
 

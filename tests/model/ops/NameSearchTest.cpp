@@ -1,6 +1,6 @@
-#include "model/core/NameSearch.h"
+#include "model/ops/NameSearch.h"
 
-#include "OpsTestSupport.h"
+#include "SmallLists.h"
 
 #include <gtest/gtest.h>
 

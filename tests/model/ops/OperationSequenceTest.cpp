@@ -1,9 +1,9 @@
 #include "ListFixtures.h"
-#include "OpsTestSupport.h"
-#include "model/core/ChannelClipboard.h"
-#include "model/core/SatelliteOperations.h"
-#include "model/core/TransponderOperations.h"
-#include "model/core/UndoHistory.h"
+#include "SmallLists.h"
+#include "model/clipboard/ChannelClipboard.h"
+#include "model/ops/SatelliteOperations.h"
+#include "model/ops/TransponderOperations.h"
+#include "model/undo/UndoHistory.h"
 
 #include <gtest/gtest.h>
 #include <random>

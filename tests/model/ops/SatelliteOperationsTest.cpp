@@ -1,6 +1,6 @@
-#include "model/core/SatelliteOperations.h"
+#include "model/ops/SatelliteOperations.h"
 
-#include "OpsTestSupport.h"
+#include "SmallLists.h"
 
 #include <gtest/gtest.h>
 

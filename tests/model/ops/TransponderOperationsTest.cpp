@@ -1,6 +1,6 @@
-#include "model/core/TransponderOperations.h"
+#include "model/ops/TransponderOperations.h"
 
-#include "OpsTestSupport.h"
+#include "SmallLists.h"
 
 #include <gtest/gtest.h>
 

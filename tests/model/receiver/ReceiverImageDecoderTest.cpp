@@ -1,6 +1,6 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 #include "model/receiver/ReceiverListRead.h"
 
 #include <gtest/gtest.h>

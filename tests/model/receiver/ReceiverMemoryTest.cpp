@@ -2,7 +2,7 @@
 
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "model/core/LittleEndian.h"
+#include "model/tables/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/core/ChannelDatabase.h"
-#include "model/core/FileIO.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/files/FileIO.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/UploadEncoder.h"
 

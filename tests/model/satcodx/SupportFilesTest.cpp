@@ -1,8 +1,8 @@
 // The import's support files: SatList.sat, Crypt.kve and Langs.kve.
 #include "model/satcodx/SupportFiles.h"
 
-#include "../TempDir.h"
-#include "model/core/FileIO.h"
+#include "TempDir.h"
+#include "model/files/FileIO.h"
 #include "model/satcodx/FilterTables.h"
 #include "model/satcodx/SatList.h"
 

@@ -1,0 +1,181 @@
+#include "gui/lists/ListPages.h"
+
+#include "gui/lists/ChannelListController.h"
+#include "gui/lists/ListViewSelection.h"
+#include "gui/lists/SatelliteListController.h"
+#include "gui/lists/TabSheets.h"
+#include "gui/lists/TransponderListController.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace kavrelix {
+
+ListPages::ListPages(ListDocument& document, QtUserPrompts& prompts, const WindowTexts& texts,
+                     const SingleByteText& dataText, const StatusPanels& status, Groups groups,
+                     QWidget* parent)
+    : QWidget(parent), document_(document), texts_(texts), status_(status),
+      sidePanel_(new SidePanel(document, dataText, texts, this)),
+      PageControl2(new QTabWidget(this)) {
+    const ListContext context{document, prompts, texts, dataText, *sidePanel_, status, current_};
+    channels_ = new ChannelListController(context, groups.channels, this);
+    transponders_ = new TransponderListController(context, groups.transponders, this);
+    satellites_ = new SatelliteListController(context, groups.satellites, this);
+    pages_ = {channels_, transponders_, satellites_};
+    for (ListController* page : pages_)
+        connect(page, &ListController::selectionChanged, this, &ListPages::showSelectionCount);
+    channels_->setOnScreen(true);
+
+    PageControl2->setObjectName("PageControl2");
+    TabSheet3 = TabSheet("TabSheet3", channels_->page());
+    TabSheet4 = TabSheet("TabSheet4", transponders_->view());
+    TabSheet5 = TabSheet("TabSheet5", satellites_->view());
+    PageControl2->addTab(TabSheet3, "Kanały");
+    PageControl2->addTab(TabSheet4, "Transpondery");
+    PageControl2->addTab(TabSheet5, "Satelity");
+    PageControl2->tabBar()->setStyleSheet(TabStyle("blue"));
+    connect(PageControl2, &QTabWidget::currentChanged, this, &ListPages::PageControl2Change);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(sidePanel_);
+    row->addWidget(PageControl2, 1);
+    // After the list models, so that their rows are right when the panel is refilled.
+    document_.addObserver(*this);
+}
+
+ListPages::~ListPages() {
+    document_.removeObserver(*this);
+}
+
+void ListPages::FillSatelliteList() {
+    satellites_->FillSatelliteList();
+}
+
+void ListPages::FillTransponderList() {
+    transponders_->FillTransponderList();
+}
+
+void ListPages::FillChannelList(bool tv, bool captionsOnly) {
+    channels_->FillChannelList(tv, captionsOnly);
+}
+
+void ListPages::ShowLoadedList() {
+    listShown_ = true;
+    // Nothing of the list before stays on the panel, even when the new one is empty.
+    sidePanel_->clear();
+    sidePanel_->clearBoxes();
+    channels_->listShown();
+    transponders_->listShown();
+    satellites_->listShown();
+    channels_->setSelectionAttached(false);
+
+    FillSatelliteList();
+    if (document_.tables().SatelliteTable.count() > 0)
+        SelectOnly(satellites_->view(), 0);
+    FillTransponderList();
+    if (document_.tables().TransponderTable.count() > 0)
+        SelectOnly(transponders_->view(), 0);
+    FillChannelList(true, false);
+    FillChannelList(false, false);
+
+    channels_->setSelectionAttached(true);
+    {
+        const QSignalBlocker outer(PageControl2);
+        PageControl2->setCurrentIndex(0);
+    }
+    channels_->showFirstRows();
+    PageControl2Change();
+    channels_->refreshDetails();
+    enableEditCommands();
+    showSelectionCount();
+}
+
+void ListPages::showSelectionCount() {
+    const QListView* list = activePage().listOnScreen();
+    status_.showSelectionCount(SelectedCount(list), list->model()->rowCount());
+}
+
+void ListPages::enableEditCommands() {
+    channels_->enableCommands();
+    transponders_->enableCommands();
+    satellites_->PopupMenu3Popup();
+}
+
+ListController& ListPages::activePage() const {
+    return *pages_[static_cast<std::size_t>(PageControl2->currentIndex())];
+}
+
+void ListPages::tablesChanged(const TableChanges&) {
+    // The records shown may have changed under an unchanged selection.
+    activePage().refreshDetails();
+    showSelectionCount();
+}
+
+void ListPages::showTabCaptions() {
+    const int tab = PageControl2->currentIndex();
+    const TextKey channelCaption[] = {TextKey::Channel, TextKey::ChannelsOnTransponder,
+                                      TextKey::ChannelsOnTransponders};
+    const TextKey transponderCaption[] = {TextKey::Transponder, TextKey::Transponder,
+                                          TextKey::TranspondersOnSatellite};
+    const SidePanel::Covered covered[] = {SidePanel::Covered::Nothing, SidePanel::Covered::Channel,
+                                          SidePanel::Covered::ChannelAndTransponder};
+    const char* pageLetters[] = {"K", "T", "S"};
+    sidePanel_->setCovered(covered[tab]);
+    sidePanel_->setSectionTitles(texts_.text(channelCaption[tab]),
+                                 texts_.text(transponderCaption[tab]));
+    status_.page->setText(pageLetters[tab]);
+}
+
+void ListPages::PageControl2Change() {
+    showTabCaptions();
+    for (ListController* page : pages_)
+        page->setOnScreen(page == &activePage());
+    activePage().pageShown();
+    showSelectionCount();
+}
+
+void ListPages::showRecord(const CheckPlace& place) {
+    const int row = place.record - 1;
+    switch (place.table) {
+    case CheckPlace::Table::Tv:
+    case CheckPlace::Table::Radio:
+        PageControl2->setCurrentWidget(TabSheet3);
+        channels_->showChannel(
+            place.table == CheckPlace::Table::Tv ? ChannelList::Tv : ChannelList::Radio, row);
+        return;
+    case CheckPlace::Table::Transponders:
+        PageControl2->setCurrentWidget(TabSheet4);
+        ShowRow(transponders_->view(), row);
+        return;
+    case CheckPlace::Table::Satellites:
+        PageControl2->setCurrentWidget(TabSheet5);
+        ShowRow(satellites_->view(), row);
+        return;
+    case CheckPlace::Table::List:
+        return;
+    }
+}
+
+QMenu* ListPages::activeEditGroup() const {
+    return activePage().group();
+}
+
+void ListPages::prepareActiveEditGroup() {
+    if (listShown_)
+        activePage().prepareGroup();
+}
+
+void ListPages::applyTexts() {
+    SetTabCaption(PageControl2, TabSheet3, texts_.text(TextKey::Channels));
+    SetTabCaption(PageControl2, TabSheet4, texts_.text(TextKey::Transponders));
+    SetTabCaption(PageControl2, TabSheet5, texts_.text(TextKey::Satellites));
+    channels_->applyTexts();
+    sidePanel_->applyTexts();
+    showTabCaptions();
+}
+
+} // namespace kavrelix

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "gui/lists/EditGroups.h"
+#include "gui/lists/ListController.h"
+#include "model/check/ListCheck.h"
+
+#include <QWidget>
+#include <array>
+
+class QMenu;
+class QTabWidget;
+
+namespace kavrelix {
+
+class ChannelListController;
+class SatelliteListController;
+class TransponderListController;
+
+// The centre of the main window: the side panel and the three pages of lists
+// (PageControl2: channels, transponders, satellites), each page run by its
+// list's controller. It shows a loaded list, follows the tabs and keeps the
+// side panel on what is selected whenever the tables change.
+class ListPages : public QWidget, private ListDocumentObserver {
+    Q_OBJECT
+public:
+    struct Groups {
+        const ChannelGroup& channels;
+        const TransponderGroup& transponders;
+        const SatelliteGroup& satellites;
+    };
+
+    ListPages(ListDocument& document, QtUserPrompts& prompts, const WindowTexts& texts,
+              const SingleByteText& dataText, const StatusPanels& status, Groups groups,
+              QWidget* parent = nullptr);
+    ~ListPages() override;
+
+    // Rebuilds the four lists from the tables, selects their first rows and
+    // shows the TV page.
+    void ShowLoadedList();
+    void FillSatelliteList();
+    void FillTransponderList();
+    void FillChannelList(bool tv, bool captionsOnly);
+
+    int CurrentTransponder() const { return current_.CurrentTransponder; }
+    int CurrentSatellite() const { return current_.CurrentSatellite; }
+
+    // The tab of the record on screen with the record selected and shown;
+    // nothing for the list as a whole or a record that is not there.
+    void showRecord(const CheckPlace& place);
+
+    // The edit group of the tab on screen, made ready to be shown.
+    QMenu* activeEditGroup() const;
+    void prepareActiveEditGroup();
+    void applyTexts();
+
+private:
+    // ListDocumentObserver
+    void tablesChanged(const TableChanges& changes) override;
+
+    void PageControl2Change();
+    void showTabCaptions();
+    // "selected/all" of the list on screen in the status bar.
+    void showSelectionCount();
+    void enableEditCommands();
+    // The controller of the tab on screen.
+    ListController& activePage() const;
+
+    ListDocument& document_;
+    const WindowTexts& texts_;
+    const StatusPanels& status_;
+    CurrentRecords current_;
+    SidePanel* sidePanel_;
+    QTabWidget* PageControl2;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    ChannelListController* channels_;
+    TransponderListController* transponders_;
+    SatelliteListController* satellites_;
+    // By tab: channels, transponders, satellites.
+    std::array<ListController*, 3> pages_;
+    bool listShown_ = false;
+};
+
+} // namespace kavrelix

@@ -1,0 +1,123 @@
+#include "gui/main/MainActions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QStyle>
+#include <QWidget>
+
+namespace kavrelix {
+namespace {
+
+QAction* Named(QWidget* owner, const char* name) {
+    auto* action = new QAction(name, owner);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* Toggle(QWidget* owner, const char* name) {
+    QAction* toggle = Named(owner, name);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    return toggle;
+}
+
+QAction* WithPicture(QAction* button, QWidget* owner, QStyle::StandardPixmap picture) {
+    button->setIcon(owner->style()->standardIcon(picture));
+    return button;
+}
+
+} // namespace
+
+MainActions::MainActions(QWidget* owner)
+    : Otwrz(Named(owner, "Otwrz")),
+      tbsButton(WithPicture(Named(owner, "tbsButton"), owner, QStyle::SP_DialogOpenButton)),
+      Zapisz(Named(owner, "Zapisz")),
+      ToolButton2(WithPicture(Named(owner, "ToolButton2"), owner, QStyle::SP_DialogSaveButton)),
+      Zapiszjako1(Named(owner, "Zapiszjako1")),
+      ToolButton3(WithPicture(Named(owner, "ToolButton3"), owner, QStyle::SP_DriveFDIcon)),
+      Drukuj1(Named(owner, "Drukuj1")), ZapiszPDF1(Named(owner, "ZapiszPDF1")),
+      ImpSatcoDX(Named(owner, "ImpSatcoDX")),
+      ImportSatcoDX(WithPicture(Named(owner, "ImportSatcoDX"), owner, QStyle::SP_DriveNetIcon)),
+      EksportCSV(Named(owner, "EksportCSV")), ImportCSV(Named(owner, "ImportCSV")),
+      KolejnoscWzorcowa(Named(owner, "KolejnoscWzorcowa")), Zamknij(Named(owner, "Zamknij")),
+      ToolButton4(WithPicture(Named(owner, "ToolButton4"), owner, QStyle::SP_DialogCloseButton)),
+      ViewStandard(Toggle(owner, "ViewStandard")), ViewSettings(Toggle(owner, "ViewSettings")),
+      ViewPrograms(Toggle(owner, "ViewPrograms")), ViewInfo(Toggle(owner, "ViewInfo")),
+      ViewStatus(Toggle(owner, "ViewStatus")), Odczytlisty1(Named(owner, "Odczytlisty1")),
+      ToolButton6(WithPicture(Named(owner, "ToolButton6"), owner, QStyle::SP_ArrowDown)),
+      ZapisListy1(Named(owner, "ZapisListy1")),
+      ToolButton7(WithPicture(Named(owner, "ToolButton7"), owner, QStyle::SP_ArrowUp)),
+      SprawdzListe1(Named(owner, "SprawdzListe1")),
+      Transferoprogramowania1(Named(owner, "Transferoprogramowania1")),
+      ToolButton10(WithPicture(Named(owner, "ToolButton10"), owner, QStyle::SP_DriveHDIcon)),
+      Ustawieniaportu1(Named(owner, "Ustawieniaportu1")), Pilot1(Named(owner, "Pilot1")),
+      ToolButton8(
+          WithPicture(Named(owner, "ToolButton8"), owner, QStyle::SP_FileDialogDetailedView)),
+      About1(Named(owner, "About1")), programButtons{Named(owner, "ToolButton12"),
+                                                     Named(owner, "ToolButton13"),
+                                                     Named(owner, "Program3Button")},
+      RemoteButton(WithPicture(Named(owner, "RemoteButton"), owner, QStyle::SP_ComputerIcon)),
+      Cofnij(Named(owner, "Cofnij")), Ponow(Named(owner, "Ponow")) {
+    Otwrz->setShortcut(QKeySequence::Open);
+    Zapisz->setShortcut(QKeySequence::Save);
+    Drukuj1->setShortcut(QKeySequence::Print);
+    Odczytlisty1->setShortcut(Qt::Key_F5);
+    ZapisListy1->setShortcut(Qt::Key_F6);
+    Transferoprogramowania1->setShortcut(Qt::Key_F7);
+    Cofnij->setShortcut(QKeySequence::Undo);
+    Ponow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    for (QAction* command : listCommands())
+        command->setEnabled(false);
+    for (QAction* undo : {Cofnij, Ponow})
+        undo->setEnabled(false);
+    for (QAction* program : programButtons)
+        program->setVisible(false);
+}
+
+void MainActions::applyTexts(const WindowTexts& texts) {
+    // Menu items show their text; tool-bar buttons their hint, which is also
+    // their text beside the picture.
+    const std::pair<QAction*, TextKey> items[] = {
+        {Otwrz, TextKey::Open},
+        {Zapisz, TextKey::Save},
+        {Zapiszjako1, TextKey::SaveAs},
+        {Drukuj1, TextKey::Print},
+        {ZapiszPDF1, TextKey::SaveAsPdf},
+        {ImpSatcoDX, TextKey::ImportSatcoDx},
+        {EksportCSV, TextKey::CsvExport},
+        {ImportCSV, TextKey::CsvImport},
+        {KolejnoscWzorcowa, TextKey::ApplyReferenceOrder},
+        {Zamknij, TextKey::Close},
+        {ViewStandard, TextKey::StandardBar},
+        {ViewSettings, TextKey::SettingsBar},
+        {ViewPrograms, TextKey::ProgramsBar},
+        {ViewInfo, TextKey::InfoBar},
+        {ViewStatus, TextKey::StatusBar},
+        {Odczytlisty1, TextKey::ReadList},
+        {ZapisListy1, TextKey::WriteList},
+        {SprawdzListe1, TextKey::CheckListCommand},
+        {Transferoprogramowania1, TextKey::FirmwareTransfer},
+        {Ustawieniaportu1, TextKey::ProgramSettings},
+        {Pilot1, TextKey::Remote},
+        {About1, TextKey::About},
+        {Cofnij, TextKey::Undo},
+        {Ponow, TextKey::Redo},
+    };
+    for (const auto& [item, key] : items) {
+        item->setText(texts.text(key));
+        item->setToolTip(texts.text(key));
+    }
+    const std::pair<QAction*, TextKey> buttons[] = {
+        {tbsButton, TextKey::Open},           {ToolButton2, TextKey::Save},
+        {ToolButton3, TextKey::SaveAs},       {ImportSatcoDX, TextKey::ImportSatcoDx},
+        {ToolButton4, TextKey::CloseProgram}, {ToolButton6, TextKey::ReadList},
+        {ToolButton7, TextKey::WriteList},    {ToolButton10, TextKey::FirmwareTransfer},
+        {ToolButton8, TextKey::Settings},     {RemoteButton, TextKey::Remote},
+    };
+    for (const auto& [button, key] : buttons) {
+        button->setIconText(texts.text(key));
+        button->setToolTip(texts.text(key));
+    }
+}
+
+} // namespace kavrelix

@@ -1,0 +1,488 @@
+#include "gui/main/MainWindow.h"
+
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/app/SettingsCommands.h"
+#include "gui/check/ListCheckWindow.h"
+#include "gui/print/PrintCommands.h"
+#include "gui/receiver/ReceiverCommands.h"
+#include "gui/satcodx/ImportCommand.h"
+#include "gui/widgets/AccessKeys.h"
+#include "gui/lists/ListPages.h"
+#include "gui/main/SplashWindow.h"
+#include "model/app/CharsetCodePages.h"
+#include "model/app/Version.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace kavrelix {
+namespace {
+
+QString FromBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A language's flag; checked, a tick over it, since a menu item with a
+// picture shows no check box of its own.
+QIcon FlagIcon(const QPixmap& flag) {
+    QIcon icon(flag);
+    QPixmap ticked = flag;
+    QPainter painter(&ticked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(ticked.rect()).adjusted(1, 1, -1, -1);
+    QPainterPath tick;
+    tick.moveTo(area.left() + area.width() * 0.15, area.top() + area.height() * 0.55);
+    tick.lineTo(area.left() + area.width() * 0.42, area.top() + area.height() * 0.85);
+    tick.lineTo(area.left() + area.width() * 0.9, area.top() + area.height() * 0.15);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    painter.setPen(QPen(QColor(0, 110, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    painter.end();
+    icon.addPixmap(ticked, QIcon::Normal, QIcon::On);
+    icon.addPixmap(ticked, QIcon::Active, QIcon::On);
+    return icon;
+}
+
+QMenu* NamedMenu(QMenuBar* bar, const char* name) {
+    QMenu* menu = bar->addMenu(name);
+    menu->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppFolders folders, QWidget* parent)
+    : QMainWindow(parent), folders_(std::move(folders)),
+      recovery_(document_, QString::fromStdString((UserDataFolder(folders_) / "Unsaved").string()),
+                nullptr),
+      prompts_(this), flows_(document_, prompts_) {
+    setObjectName("TForm1");
+    showTitle();
+    setMinimumSize(640, 400);
+
+    prompts_.setTexts(texts_);
+    settingsPath_ = SettingsFilePath(folders_);
+    if (const Status read = ReadSettingsAtStartUp(settingsPath_, settings_); !read)
+        prompts_.showError(read.failure());
+
+    buildMenus();
+    buildToolBars();
+    buildStatusBar();
+    pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
+                           {channelGroup_, transponderGroup_, satelliteGroup_}, this);
+    setCentralWidget(pages_);
+    check_ = new ListCheckWindow(document_, settings_, texts_, this);
+    receiver_ = new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, *check_,
+                                     layoutFile(), UserDataFolder(folders_) / "Backups", this);
+    settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
+                                             actions_.programButtons, this);
+    import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
+                                this);
+    print_ = new PrintCommands(document_, prompts_, texts_, dataText_, this);
+    // The recent lists come last before closing, as desktop editors have them.
+    recentFiles_ = new RecentFilesMenu(Plik1, closingSeparator_, settings_, settingsPath_, flows_,
+                                       prompts_, this);
+    buildLanguageMenu();
+    routeCommands();
+    ApplyLanguage();
+    // After the list pages, so that the lists are right when the window hears of a change.
+    document_.addObserver(*this);
+
+    // Bar positions are kept by Qt's own state storage, apart from the
+    // program's settings file.
+    QSettings layout(layoutFile(), QSettings::IniFormat);
+    restoreState(layout.value("TForm1/state").toByteArray());
+    statusBar()->setVisible(layout.value("TForm1/StatusBar1", true).toBool());
+}
+
+MainWindow::~MainWindow() {
+    document_.removeObserver(*this);
+    // The pages with their list models and the check window watch the
+    // document, which goes first as a member; they go before it.
+    delete pages_;
+    delete check_;
+}
+
+QString MainWindow::layoutFile() const {
+    return QString::fromStdString((folders_.userConfigFolder / "layout.ini").string());
+}
+
+void MainWindow::buildMenus() {
+    Plik1 = NamedMenu(menuBar(), "Plik1");
+    Plik1->addActions({actions_.Otwrz, actions_.Zapisz, actions_.Zapiszjako1});
+    Plik1->addSeparator();
+    Plik1->addActions({actions_.Drukuj1, actions_.ZapiszPDF1});
+    Plik1->addSeparator();
+    Plik1->addActions(
+        {actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV, actions_.KolejnoscWzorcowa});
+    closingSeparator_ = Plik1->addSeparator();
+    Plik1->addAction(actions_.Zamknij);
+
+    // Filled with the edit group of the tab on screen each time it opens.
+    EditMenu = NamedMenu(menuBar(), "EditMenu");
+    // Undo and redo work from anywhere in the window, with the menu closed too.
+    addActions({actions_.Cofnij, actions_.Ponow});
+
+    Widok1 = NamedMenu(menuBar(), "Widok1");
+    Widok1->addActions({actions_.ViewStandard, actions_.ViewSettings, actions_.ViewPrograms,
+                        actions_.ViewInfo, actions_.ViewStatus});
+
+    Tuner1 = NamedMenu(menuBar(), "Tuner1");
+    Tuner1->addActions({actions_.Odczytlisty1, actions_.ZapisListy1, actions_.SprawdzListe1,
+                        actions_.Transferoprogramowania1, actions_.Pilot1});
+    Tuner1->addSeparator();
+    Tuner1->addAction(actions_.Ustawieniaportu1);
+    menuBar()->addAction(actions_.About1);
+    menuBar()->addSeparator();
+    LanguagesMenu = menuBar()->addMenu("Languages");
+    LanguagesMenu->setObjectName("Languages");
+}
+
+void MainWindow::buildToolBars() {
+    // The standard bar's eight commands show their pictures, their texts as
+    // hints: with the texts beside them they would not fit a 1024-pixel window.
+    const struct {
+        QToolBar** bar;
+        const char* name;
+        QAction* toggle;
+        Qt::ToolButtonStyle look;
+        std::vector<QAction*> buttons;
+    } bars[] = {
+        {&StandardBar,
+         "StandardBar",
+         actions_.ViewStandard,
+         Qt::ToolButtonIconOnly,
+         {actions_.tbsButton, actions_.ToolButton2, actions_.ToolButton3, actions_.ImportSatcoDX,
+          actions_.ToolButton6, actions_.ToolButton7, actions_.ToolButton10, actions_.ToolButton4}},
+        {&SettingsBar,
+         "SettingsBar",
+         actions_.ViewSettings,
+         Qt::ToolButtonTextBesideIcon,
+         {actions_.ToolButton8}},
+        {&ProgramsBar,
+         "ProgramsBar",
+         actions_.ViewPrograms,
+         Qt::ToolButtonTextBesideIcon,
+         {actions_.programButtons[0], actions_.programButtons[1], actions_.programButtons[2],
+          actions_.RemoteButton}},
+    };
+    for (const auto& b : bars) {
+        *b.bar = addToolBar(b.name);
+        (*b.bar)->setObjectName(b.name);
+        (*b.bar)->setToolButtonStyle(b.look);
+        (*b.bar)->addActions(QList<QAction*>(b.buttons.begin(), b.buttons.end()));
+        connect(b.toggle, &QAction::triggered, *b.bar, &QWidget::setVisible);
+    }
+    addToolBarBreak();
+    InfoBar = addToolBar("InfoBar");
+    InfoBar->setObjectName("InfoBar");
+    Label1 = new QLabel(InfoBar);
+    Label1->setObjectName("Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QFont font("Arial");
+    font.setPixelSize(16);
+    font.setBold(true);
+    Label1->setFont(font);
+    Label1->setStyleSheet("color: navy;");
+    InfoBar->addWidget(Label1);
+    connect(actions_.ViewInfo, &QAction::triggered, InfoBar, &QWidget::setVisible);
+    connect(actions_.ViewStatus, &QAction::triggered, this,
+            [this](bool shown) { statusBar()->setVisible(shown); });
+
+    // The credit line in the menu-bar row.
+    auto* logo = new QWidget(menuBar());
+    logo->setObjectName("Logo");
+    auto* logoLayout = new QHBoxLayout(logo);
+    logoLayout->setContentsMargins(0, 0, 8, 0);
+    Label2 = new QLabel(FromBytes(kProgramTitle) + " - Kavrel channel lists", logo);
+    Label2->setObjectName("Label2");
+    QFont credit("Monotype Corsiva");
+    credit.setPixelSize(16);
+    credit.setBold(true);
+    Label2->setFont(credit);
+    logoLayout->addWidget(Label2);
+    menuBar()->setCornerWidget(logo);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    Timer1->start();
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    QLabel** panels[] = {&status_.receiverType, &status_.page, &status_.selection,
+                         &status_.fileName};
+    const int widths[] = {100, 20, 80, 0};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* panel = *panels[i] = new QLabel(bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        if (widths[i] > 0) {
+            panel->setFixedWidth(widths[i]);
+            panel->setAlignment(Qt::AlignCenter);
+            bar->addWidget(panel);
+        } else {
+            bar->addWidget(panel, 1);
+        }
+    }
+    status_.receiverType->setFrameShadow(QFrame::Raised);
+}
+
+void MainWindow::routeCommands() {
+    // A menu item and its tool-bar button do the same.
+    const struct {
+        QAction* item;
+        QAction* button;
+        std::function<void()> handler;
+    } routes[] = {
+        {actions_.Otwrz, actions_.tbsButton, [this] { OtwrzClick(); }},
+        {actions_.Zapisz, actions_.ToolButton2, [this] { flows_.SaveListFile(); }},
+        {actions_.Zapiszjako1, actions_.ToolButton3, [this] { flows_.SaveListFileAs(); }},
+        {actions_.Zamknij, actions_.ToolButton4, [this] { close(); }},
+        {actions_.Odczytlisty1, actions_.ToolButton6, [this] { receiver_->Odczytlisty1Click(); }},
+        {actions_.ZapisListy1, actions_.ToolButton7, [this] { receiver_->ZapisListy1Click(); }},
+        {actions_.Transferoprogramowania1, actions_.ToolButton10,
+         [this] { receiver_->Transferoprogramowania1Click(); }},
+        {actions_.Ustawieniaportu1, actions_.ToolButton8,
+         [this] { settingsCommands_->Ustawieniaportu1Click(); }},
+        {actions_.ImpSatcoDX, actions_.ImportSatcoDX, [this] { import_->ImportSatcoDXClick(); }},
+    };
+    for (const auto& route : routes)
+        for (QAction* command : {route.item, route.button})
+            connect(command, &QAction::triggered, this, route.handler);
+    connect(actions_.SprawdzListe1, &QAction::triggered, receiver_,
+            &ReceiverCommands::SprawdzListe1Click);
+    connect(check_, &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
+        pages_->showRecord(place);
+        activateWindow();
+    });
+    for (QAction* remote : {actions_.RemoteButton, actions_.Pilot1})
+        connect(remote, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
+    connect(actions_.EksportCSV, &QAction::triggered, this, [this] { csvFlows_.ExportCsv(); });
+    connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
+    connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,
+            [this] { csvFlows_.ApplyReferenceOrder(); });
+    connect(actions_.Drukuj1, &QAction::triggered, print_, &PrintCommands::PrintClick);
+    connect(actions_.ZapiszPDF1, &QAction::triggered, print_, &PrintCommands::SavePdfClick);
+    connect(recentFiles_, &RecentFilesMenu::notStored, this,
+            [this](const Message& why) { statusBar()->showMessage(texts_.message(why), 5000); });
+    connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
+    connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });
+    connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
+    // F10 opens the menu bar's first menu, as desktop programs do.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Plik1->menuAction()); });
+    connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
+    connect(import_, &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
+    connect(receiver_, &ReceiverCommands::transferDone, this,
+            [this](const QString& line) { statusBar()->showMessage(line, 10000); });
+}
+
+void MainWindow::ShowLoadedList() {
+    listShown_ = true;
+    for (QAction* command : actions_.listCommands())
+        command->setEnabled(true);
+    updateUndoCommands();
+    showListReceiverType();
+    fileNameChanged();
+    pages_->ShowLoadedList();
+}
+
+void MainWindow::tablesChanged(const TableChanges&) {
+    updateUndoCommands();
+    // An import and its undo change the list's type.
+    showListReceiverType();
+}
+
+void MainWindow::showListReceiverType() {
+    status_.receiverType->setText(document_.tables().ListReceiverType == 0 ? "KR 411"
+                                                                           : "KR 411 ST");
+}
+
+void MainWindow::fileNameChanged() {
+    status_.fileName->setText(
+        QFile::decodeName(QByteArray::fromStdString(document_.ListFileName())));
+    showTitle();
+}
+
+void MainWindow::listChangedChanged() {
+    setWindowModified(document_.ListChanged());
+}
+
+void MainWindow::showTitle() {
+    const QString program = FromBytes(kProgramTitle) + " ver. " + FromBytes(kVersionText);
+    if (!listShown_) {
+        setWindowTitle(program);
+        return;
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(document_.ListFileName()));
+    const QString name =
+        path.isEmpty() ? texts_.text(TextKey::Untitled) : QFileInfo(path).fileName();
+    setWindowTitle(name + "[*] - " + program);
+    setWindowModified(document_.ListChanged());
+}
+
+void MainWindow::updateUndoCommands() {
+    actions_.Cofnij->setEnabled(document_.canUndo());
+    actions_.Ponow->setEnabled(document_.canRedo());
+}
+
+void MainWindow::EditMenuPopup() {
+    // The "Edycja" menu shows the group of the tab on screen.
+    EditMenu->clear();
+    EditMenu->addActions(pages_->activeEditGroup()->actions());
+    EditMenu->addSeparator();
+    EditMenu->addActions({actions_.Cofnij, actions_.Ponow});
+    pages_->prepareActiveEditGroup();
+}
+
+void MainWindow::OtwrzClick() {
+    flows_.OpenListFile();
+}
+
+void MainWindow::About1Click() {
+    if (!about_)
+        about_ = new SplashWindow(SplashWindow::Role::About, this);
+    about_->show();
+    about_->activateWindow();
+}
+
+void MainWindow::Timer1Timer() {
+    // A colour value of the form 0x00BBGGRR below 0xFFFF.
+    const quint32 value = QRandomGenerator::global()->bounded(0xFFFF);
+    Label2->setStyleSheet(QString("color: rgb(%1, %2, %3);")
+                              .arg(value & 0xFF)
+                              .arg((value >> 8) & 0xFF)
+                              .arg((value >> 16) & 0xFF));
+}
+
+void MainWindow::setViewChecks() {
+    actions_.ViewStandard->setChecked(!StandardBar->isHidden());
+    actions_.ViewSettings->setChecked(!SettingsBar->isHidden());
+    actions_.ViewPrograms->setChecked(!ProgramsBar->isHidden());
+    actions_.ViewInfo->setChecked(!InfoBar->isHidden());
+    actions_.ViewStatus->setChecked(!statusBar()->isHidden());
+}
+
+void MainWindow::FormActivate() {
+    setViewChecks();
+    settingsCommands_->RefreshPrograms();
+    ApplyLanguage();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!flows_.ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    recovery_.discard();
+    QSettings layout(layoutFile(), QSettings::IniFormat);
+    layout.setValue("TForm1/state", saveState());
+    layout.setValue("TForm1/StatusBar1", !statusBar()->isHidden());
+    event->accept();
+}
+
+void MainWindow::showBanner() {
+    applied_.banner = SettingsBanner(settings_, applied_.messages);
+    Label1->setText(uiText_.decode(applied_.banner));
+}
+
+void MainWindow::applyTexts() {
+    actions_.applyTexts(texts_);
+    channelGroup_.applyTexts(texts_);
+    transponderGroup_.applyTexts(texts_);
+    satelliteGroup_.applyTexts(texts_);
+    const std::pair<QMenu*, TextKey> menus[] = {{Plik1, TextKey::File},
+                                                {EditMenu, TextKey::Edit},
+                                                {Widok1, TextKey::View},
+                                                {Tuner1, TextKey::Tuner}};
+    for (const auto& [menu, key] : menus)
+        menu->setTitle(texts_.text(key));
+    // The one title no language changes.
+    LanguagesMenu->setTitle("Languages");
+    pages_->applyTexts();
+    Label1->setText(uiText_.decode(applied_.banner));
+    showTitle();
+    markAccessKeys();
+}
+
+void MainWindow::markAccessKeys() {
+    MarkAccessKeys(menuBar());
+    for (QMenu* menu : {Plik1, Widok1, Tuner1, LanguagesMenu})
+        MarkAccessKeys(menu);
+    // Undo and redo follow whichever group the "Edycja" menu shows.
+    QString undoKeys;
+    actions_.Cofnij->setText(WithAccessKey(actions_.Cofnij->text(), undoKeys));
+    actions_.Ponow->setText(WithAccessKey(actions_.Ponow->text(), undoKeys));
+    channelGroup_.markAccessKeys(undoKeys);
+    transponderGroup_.markAccessKeys(undoKeys);
+    satelliteGroup_.markAccessKeys(undoKeys);
+}
+
+void MainWindow::ApplyLanguage() {
+    const Status status = kavrelix::ApplyLanguage(
+        LanguageFolder(folders_, settings_.CurrentLanguage), settings_, settingsPath_, applied_);
+    // Qt's fonts know no character sets: the language's texts are decoded in
+    // the code page of its character set instead.
+    uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
+    qtTexts_.apply(applied_.texts.Locale());
+    applyTexts();
+
+    // The current language's item is checked. Its flag stays in the menu: a
+    // menu bar shows a menu's picture instead of its name, not beside it.
+    const std::optional<std::size_t> checked =
+        CheckedLanguageItem(languageItems_, settings_.CurrentLanguage);
+    const QList<QAction*> items = LanguagesMenu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setChecked(checked && *checked == static_cast<std::size_t>(i));
+    if (!status)
+        statusBar()->showMessage(texts_.message(status.failure()), 5000);
+}
+
+void MainWindow::buildLanguageMenu() {
+    languageItems_ = BuildLanguageMenu(LanguageFolders(folders_));
+    // One language at a time: items with a flag show their check as a radio mark.
+    auto* group = new QActionGroup(LanguagesMenu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const LanguageMenuItem& item : languageItems_) {
+        const SingleByteText captionText(CodePageForCharset(item.charset));
+        QAction* entry = LanguagesMenu->addAction(captionText.decode(item.caption));
+        entry->setObjectName(QString::fromStdString(item.baseName));
+        entry->setCheckable(true);
+        group->addAction(entry);
+        if (item.flag)
+            entry->setIcon(FlagIcon(QPixmap(QString::fromStdString(item.flag->string()))));
+        const std::string baseName = item.baseName;
+        connect(entry, &QAction::triggered, this, [this, baseName] { LangOnClick(baseName); });
+    }
+}
+
+void MainWindow::LangOnClick(const std::string& baseName) {
+    settings_.CurrentLanguage = baseName;
+    ApplyLanguage();
+}
+
+} // namespace kavrelix

@@ -1,0 +1,120 @@
+#include "gui/widgets/QtUserPrompts.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace kavrelix {
+namespace {
+
+// Errors and information boxes name the program, not its executable.
+const QString kBoxCaption = QStringLiteral("Kavrelix");
+
+template <class T> std::optional<T> TakeNext(std::deque<T>& queue) {
+    if (queue.empty())
+        return std::nullopt;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+std::string NativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QtUserPrompts::QtUserPrompts(QWidget* parent) : parent_(parent) {}
+
+QString QtUserPrompts::shown(const Message& message) const {
+    return texts_ ? texts_->message(message) : BuiltInText(message);
+}
+
+bool QtUserPrompts::unanswered(const QString& what) {
+    if (recordErrorsOnly)
+        errors.push_back("Unanswered: " + what);
+    return recordErrorsOnly;
+}
+
+QString QtUserPrompts::QtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        filters << (description.contains(pattern) ? description
+                                                  : description + " (" + pattern + ")");
+    }
+    return filters.join(";;");
+}
+
+UserPrompts::Answer QtUserPrompts::askYesNoCancel(const Message& text, const Message& caption) {
+    questions.push_back(shown(text));
+    if (auto next = TakeNext(nextYesNoCancel))
+        return *next;
+    if (unanswered(questions.back()))
+        return Answer::Cancel;
+    const auto button = QMessageBox::question(
+        parent_, shown(caption), shown(text),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool QtUserPrompts::askYesNo(const Message& text, const Message& caption, Answer initial) {
+    questions.push_back(shown(text));
+    initialAnswers.push_back(initial);
+    if (auto next = TakeNext(nextYesNo))
+        return *next;
+    if (unanswered(questions.back()))
+        return false;
+    return QMessageBox::question(
+               parent_, shown(caption), shown(text), QMessageBox::Yes | QMessageBox::No,
+               initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
+    fileChoices.push_back(choice);
+    if (auto next = TakeNext(nextOpenFile))
+        return *next;
+    if (unanswered("open file " + shown(choice.filter)))
+        return std::nullopt;
+    const QString path = QFileDialog::getOpenFileName(parent_, shown(choice.title), {},
+                                                      QtFilter(shown(choice.filter)));
+    if (path.isEmpty())
+        return std::nullopt;
+    return NativePath(path);
+}
+
+std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
+    fileChoices.push_back(choice);
+    if (auto next = TakeNext(nextSaveFile))
+        return *next;
+    if (unanswered("save file " + shown(choice.filter)))
+        return std::nullopt;
+    QFileDialog dialog(parent_, shown(choice.title), QString::fromStdString(choice.defaultName),
+                       QtFilter(shown(choice.filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return NativePath(dialog.selectedFiles().first());
+}
+
+void QtUserPrompts::showError(const Message& message) {
+    const QString text = shown(message);
+    errors.push_back(text);
+    if (!recordErrorsOnly)
+        QMessageBox::critical(parent_, kBoxCaption, text);
+}
+
+void QtUserPrompts::showInformation(const Message& message) {
+    const QString text = shown(message);
+    informations.push_back(text);
+    if (!recordErrorsOnly)
+        QMessageBox::information(parent_, kBoxCaption, text);
+}
+
+} // namespace kavrelix

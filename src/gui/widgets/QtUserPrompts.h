@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gui/widgets/WindowTexts.h"
+#include "model/texts/UserPrompts.h"
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kavrelix {
+
+// Message boxes and file pickers for the model's questions. A test queues the
+// next answers instead; a queued answer is taken without showing anything,
+// and what was asked is recorded.
+class QtUserPrompts : public UserPrompts {
+public:
+    explicit QtUserPrompts(QWidget* parent = nullptr);
+
+    // The language messages are shown in; the built-in texts until it is set.
+    void setTexts(const WindowTexts& texts) { texts_ = texts; }
+
+    Answer askYesNoCancel(const Message& text, const Message& caption) override;
+    bool askYesNo(const Message& text, const Message& caption, Answer initial) override;
+    std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
+    void showError(const Message& message) override;
+    void showInformation(const Message& message) override;
+
+    // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
+    static QString QtFilter(const QString& filter);
+
+    // Next-answer hooks.
+    std::deque<Answer> nextYesNoCancel;
+    std::deque<bool> nextYesNo;
+    std::deque<std::optional<std::string>> nextOpenFile;
+    std::deque<std::optional<std::string>> nextSaveFile;
+    // When set (tests), nothing is ever shown: errors are recorded, and a
+    // question or picker without a queued answer is recorded as an error and
+    // answered Cancel, No or no file, so a forgotten answer fails a test
+    // instead of leaving it waiting on a box nobody can see.
+    bool recordErrorsOnly = false;
+
+    std::vector<QString> questions;
+    std::vector<Answer> initialAnswers; // of each yes/no question, in order
+    std::vector<QString> errors;
+    std::vector<QString> informations;
+    std::vector<FileChoice> fileChoices; // every picker asked for, in order
+
+private:
+    // True when nothing may be shown; the question is then recorded as unanswered.
+    bool unanswered(const QString& what);
+    QString shown(const Message& message) const;
+
+    QWidget* parent_;
+    std::optional<WindowTexts> texts_;
+};
+
+} // namespace kavrelix

@@ -1,0 +1,294 @@
+#include "model/files/FileIO.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace kavrelix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system's reason in the user's language where a common one has words
+// of its own, else as the system words it.
+Message Reason(int error) {
+    switch (error) {
+    case ENOENT:
+        return {TextKey::NoSuchFile};
+    case EACCES:
+    case EPERM:
+        return {TextKey::NoPermission};
+    case EISDIR:
+        return {TextKey::IsAFolder};
+    case ENOSPC:
+    case EDQUOT:
+        return {TextKey::DiskFull};
+    case EROFS:
+        return {TextKey::ReadOnlyDisk};
+    default:
+        return Verbatim(std::strerror(error));
+    }
+}
+
+Status SystemError(TextKey what, const std::string& path, int error) {
+    return Status::Failure(what, {Native(path), Nested(Reason(error))});
+}
+
+// Closes the descriptor however the function that opened it returns.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// What a file that is not a regular one is, for the message that refuses it.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+Status UnlessRegular(const std::string& path, mode_t mode) {
+    if (S_ISREG(mode))
+        return Status::Ok();
+    if (S_ISDIR(mode))
+        return SystemError(TextKey::FileCannotOpen, path, EISDIR);
+    return Status::Failure(TextKey::NotARegularFile, {Native(path), Plain(KindOf(mode))});
+}
+
+// A temporary file is named ".NAME.XXXXXX.saving" beside its target: hidden,
+// unique, and recognisable as a save of that target that never finished.
+constexpr std::string_view kUniquePart = "XXXXXX";
+constexpr std::string_view kTemporaryEnding = ".saving";
+constexpr std::string_view kUniqueAlphabet =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Long target names are cut so that the temporary name stays a valid one.
+constexpr std::size_t kTargetNameKept = NAME_MAX - 2 - kUniquePart.size() - kTemporaryEnding.size();
+
+std::string TemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string().substr(0, kTargetNameKept) + ".";
+}
+
+bool IsTemporaryOf(const std::string& prefix, std::string_view name) {
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporaryEnding))
+        return false;
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(kTemporaryEnding.size());
+    return name.size() == kUniquePart.size() &&
+           name.find_first_not_of(kUniqueAlphabet) == std::string_view::npos;
+}
+
+// The file a save to `path` replaces: the end of its chain of links, so that a
+// link stays a link. A path with no file yet is its own end.
+std::error_code FollowLinks(fs::path& path) {
+    constexpr int kMaxLinks = 40; // as many as the system itself follows
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return {};
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec)
+            return ec;
+        path = path.parent_path() / to; // an absolute `to` replaces the whole
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
+mode_t ProcessUmask() {
+    // Linux shows the umask without changing it; umask() alone cannot read it
+    // without setting it for every thread in the meantime.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+// The permissions the saved file gets: those of the file it replaces, else
+// those of any new file.
+mode_t PermissionsFor(const fs::path& target) {
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0)
+        return st.st_mode & 0777;
+    return 0666 & ~ProcessUmask();
+}
+
+// Over the file-size limit the system's default ends the whole program in the
+// middle of a save. Ignored, write() fails with EFBIG and the save reports it;
+// a handler the program set itself stays.
+void IgnoreFileSizeSignal() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        signal(SIGXFSZ, SIG_IGN);
+}
+
+// Creates the temporary file, owner-only and never through a link, and locks
+// it so that a save of the same target elsewhere does not take it for stale.
+int CreateTemporary(std::string& name, const fs::path& target) {
+    const std::string pattern =
+        (target.parent_path() / TemporaryPrefix(target)).string() + std::string(kUniquePart);
+    for (;;) {
+        name = pattern + std::string(kTemporaryEnding);
+        const int fd = mkostemps(name.data(), static_cast<int>(kTemporaryEnding.size()),
+                                 O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return fd;
+        struct stat st {};
+        // Another save can find it unlocked in the instant before flock() and
+        // remove it; then it takes a new one.
+        if (flock(fd, LOCK_EX) != 0 || fstat(fd, &st) != 0 || st.st_nlink > 0)
+            return fd;
+        close(fd);
+    }
+}
+
+// 0, or the reason the bytes did not all get written.
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes = bytes.subspan(static_cast<std::size_t>(written));
+        else if (written == 0)
+            return EIO;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+// Makes the rename itself survive a crash of the system: 0, or the reason not.
+int SyncFolder(const fs::path& folder) {
+    const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that cannot be read can still be written to; its entry is then
+    // left to the system to sync, as are those of file systems that cannot.
+    if (dir.get() < 0 || fsync(dir.get()) == 0 || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
+// Removes what earlier saves of `target` left when they were killed: the
+// program's own temporary files of that name that no save holds any more.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!IsTemporaryOf(prefix, path.filename().string()))
+            continue;
+        const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (file.get() >= 0 && fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+            flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+    }
+}
+
+} // namespace
+
+Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                     std::vector<std::uint8_t>& into) {
+    // Only a regular file is opened: a FIFO would block the reader for good,
+    // and opening a device can itself act on it.
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return SystemError(TextKey::FileCannotOpen, path, errno);
+    if (Status regular = UnlessRegular(path, st.st_mode); !regular)
+        return regular;
+    // Non-blocking should something else have taken its name in the meantime.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return SystemError(TextKey::FileCannotOpen, path, errno);
+    if (fstat(file.get(), &st) != 0)
+        return SystemError(TextKey::FileCannotRead, path, errno);
+    if (Status regular = UnlessRegular(path, st.st_mode); !regular)
+        return regular;
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return Status::Failure(TextKey::FileTooLarge,
+                               {Native(path), Plain(static_cast<long long>(st.st_size)),
+                                Plain(static_cast<long long>(maxBytes))});
+    into.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t filled = 0;
+    while (filled < into.size()) {
+        const ssize_t got = read(file.get(), into.data() + filled, into.size() - filled);
+        if (got == 0)
+            break;
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (errno != EINTR)
+            return SystemError(TextKey::FileCannotRead, path, errno);
+    }
+    // A file cut short while it was read gives what it still had.
+    into.resize(filled);
+    return Status::Ok();
+}
+
+bool CanCreateBeside(const std::string& path) {
+    fs::path target = path;
+    if (FollowLinks(target))
+        return false;
+    std::string temporary;
+    const Descriptor file(CreateTemporary(temporary, target));
+    if (file.get() < 0)
+        return false;
+    unlink(temporary.c_str());
+    return true;
+}
+
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    IgnoreFileSizeSignal();
+    fs::path target = path;
+    if (const std::error_code ec = FollowLinks(target))
+        return SystemError(TextKey::FileCannotCreate, path, ec.value());
+
+    std::string temporary;
+    const Descriptor file(CreateTemporary(temporary, target));
+    if (file.get() < 0)
+        return SystemError(TextKey::FileCannotCreate, path, errno);
+    // Where the file system cannot set them, the file stays owner-only.
+    fchmod(file.get(), PermissionsFor(target));
+    int error = WriteAll(file.get(), bytes);
+    if (error == 0 && fsync(file.get()) != 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return SystemError(TextKey::FileCannotWrite, path, error);
+    }
+    if (const int unsynced = SyncFolder(FolderOf(target)); unsynced != 0)
+        return SystemError(TextKey::FileCannotWrite, path, unsynced);
+    RemoveStaleTemporaries(target);
+    return Status::Ok();
+}
+
+} // namespace kavrelix

@@ -1,0 +1,798 @@
+#include "model/texts/TextKeys.h"
+
+#include <array>
+#include <cstdio>
+
+namespace kavrelix {
+namespace {
+
+struct DefaultEntry {
+    TextKey key;
+    std::string_view text;
+    std::string_view english = {}; // the program's own messages only
+};
+
+// Windows-1250 bytes; a literal is split after each escape so that the next
+// letter is not taken as a hex digit.
+constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
+    {TextKey::Volt012, "0/12 Volt"},
+    {TextKey::Tone22kHz, "22 kHz tone"},
+    {TextKey::SettingsBanner, "Aktualne ustawienia programu: Tuner "},
+    {TextKey::Cancel, "Anuluj"},
+    {TextKey::ApplicationFilter, "Aplikacje (*.exe)|*.exe"},
+    {TextKey::AudioPid, "Audio PID"},
+    {TextKey::NoAnswerFromReceiver, "Brak odpowiedzi z tunera"},
+    {TextKey::Band, "C/Ku Band"},
+    {TextKey::ChannelId, "Channel ID"},
+    {TextKey::ConnectionWrong, "Co\x9C"
+                               " nie tak z po\xB3"
+                               "\xB9"
+                               "czeniem"},
+    {TextKey::Frequency, "Cz\xEA"
+                         "stotliwo\x9C"
+                         "\xE6"},
+    {TextKey::IsThisCorrect, "Czy jest to zgodne z prawd\xB9"
+                             "?"},
+    {TextKey::DeleteChannelsQuestion, "Czy usun\xB9"
+                                      "\xE6"
+                                      " zaznaczone kana\xB3"
+                                      "y?"},
+    {TextKey::DeleteSatellitesQuestion, "Czy usun\xB9"
+                                        "\xE6"
+                                        " zaznaczone satelity i odpowiadaj\xB9"
+                                        "ce im transpondery i kana\xB3"
+                                        "y?"},
+    {TextKey::DeleteTranspondersQuestion, "Czy usun\xB9"
+                                          "\xE6"
+                                          " zaznaczone transpondery i odpowiadaj\xB9"
+                                          "ce im kana\xB3"
+                                          "y?"},
+    {TextKey::DiSEqC, "DiSEqC"},
+    {TextKey::AddToList, "Dodaj do listy"},
+    {TextKey::AddChannels, "Dodaj kana\xB3"
+                           "y"},
+    {TextKey::AddSatellite, "Dodaj satelit\xEA"},
+    {TextKey::AddTransponders, "Dodaj transpondery"},
+    {TextKey::ChannelEditorCaption, "Edycja kana\xB3"
+                                    "u"},
+    {TextKey::SatelliteEditorCaption, "Edycja satelity"},
+    {TextKey::TransponderEditorCaption, "Edycja transpondera"},
+    {TextKey::EditChannel, "Edytuj kana\xB3"},
+    {TextKey::EditSatellite, "Edytuj satelit\xEA"},
+    {TextKey::EditTransponder, "Edytuj transponder"},
+    {TextKey::Fashion, "Fashion"},
+    {TextKey::Fav, "FAV"},
+    {TextKey::Fec, "FEC"},
+    {TextKey::InvertSelection, "inwersja zaznaczenia"},
+    {TextKey::Channel, "Kana\xB3"},
+    {TextKey::Channels, "Kana\xB3"
+                        "y"},
+    {TextKey::ChannelsOnTransponders, "Kana\xB3"
+                                      "y na transponderach"},
+    {TextKey::ChannelsOnTransponder, "Kana\xB3"
+                                     "y na transponderze"},
+    {TextKey::Kids, "Kids"},
+    {TextKey::SaveChangesQuestion, "Lista zosta\xB3"
+                                   "a zmieniona. Zapisa\xE6"
+                                   " zmiany?"},
+    {TextKey::LnbType, "LNB Type"},
+    {TextKey::Lnb1, "LNB1"},
+    {TextKey::Lnb2, "LNB2"},
+    {TextKey::Locked, "Locked"},
+    {TextKey::FirmwareWriteWarning, "Masz zamiar wys\xB3"
+                                    "a\xE6"
+                                    " oprogramowanie do tunera."},
+    {TextKey::Movies, "Movies"},
+    {TextKey::Music, "Music"},
+    {TextKey::Terrestrial, "Naziemna"},
+    {TextKey::ChannelName, "Nazwa kana\xB3"
+                           "u"},
+    {TextKey::SatelliteName, "Nazwa satelity"},
+    {TextKey::News, "News"},
+    {TextKey::No, "Nie"},
+    {TextKey::WrongFileFormat, "Nieodpowiedni format pliku."},
+    {TextKey::WrongFileSize, "Nieprawid\xB3"
+                             "owa wielko\x9C"
+                             "\xE6"
+                             " pliku"},
+    {TextKey::SatelliteNumber, "Nr satelity"},
+    {TextKey::TransponderNumber, "Nr transp"},
+    {TextKey::About, "O programie"},
+    {TextKey::ListReadCaption, "Odczyt listy z tunera"},
+    {TextKey::ReadFirmware, "Odczyt oprogramowania z odbiornika"},
+    {TextKey::ReadList, "Odczytaj list\xEA"
+                        " z tunera"},
+    {TextKey::Ok, "OK"},
+    {TextKey::FirmwareTransferred, "Oprogramowanie przetransferowane. Poczekaj do resetu tunera"},
+    {TextKey::Open, "Otw\xF3"
+                    "rz"},
+    {TextKey::InfoBar, "Pasek informacyjny"},
+    {TextKey::ProgramsBar, "Pasek program\xF3"
+                           "w dodatkowych"},
+    {TextKey::StandardBar, "Pasek standardowy"},
+    {TextKey::StatusBar, "Pasek statusu"},
+    {TextKey::SettingsBar, "Pasek ustawie\xF1"},
+    {TextKey::Remote, "Pilot"},
+    {TextKey::File, "Plik"},
+    {TextKey::ProgramMissing, "Plik aplikacji nie istnieje"},
+    {TextKey::BinaryFileFilter, "Pliki binarne (*.bin)|*.bin"},
+    {TextKey::ListFileFilter, "Pliki list (*.cch)|*.cch"},
+    {TextKey::IsConnectedToPort, "pod\xB3"
+                                 "\xB9"
+                                 "czony jest do portu"},
+    {TextKey::Polarisation, "Polaryzacja"},
+    {TextKey::Port, "port"},
+    {TextKey::ComPortLabel, "Port COM:"},
+    {TextKey::ConfirmCaption, "Potwierd\x9F"},
+    {TextKey::OrbitalPosition, "Pozycja geograficzna"},
+    {TextKey::PcrPid, "PCR PID"},
+    {TextKey::ConnectionProblemOnCom, "Problem z po\xB3"
+                                      "\xB9"
+                                      "czeniem na COM"},
+    {TextKey::PleaseWait, "Prosz\xEA"
+                          " czeka\xE6"
+                          "\x85"},
+    {TextKey::MoveSelectedBefore, "Przenie\x9C"
+                                  " zaznaczone przed\x85"},
+    {TextKey::AssignToLists, "Przypisz zaznaczone do list"},
+    {TextKey::Radio, "Radio"},
+    {TextKey::AtYourOwnRisk, "Robisz to \x9C"
+                             "wiadomie i na w\xB3"
+                             "asn\xB9"
+                             " odpowiedzialno\x9C"
+                             "\xE6"
+                             "."},
+    {TextKey::Satellite, "Satelita"},
+    {TextKey::Satellites, "Satelity"},
+    {TextKey::Science, "Science"},
+    {TextKey::Scrambled, "Scrambled"},
+    {TextKey::Sport, "Sport"},
+    {TextKey::CheckedAllSettings, "Sprawdzi\xB3"
+                                  "e\x9C"
+                                  " wszystkie ustawienia?"},
+    {TextKey::SymbolRate, "SR"},
+    {TextKey::Bandwidth, "Szeroko\x9C"
+                         "\xE6"},
+    {TextKey::Yes, "Tak"},
+    {TextKey::NotFirmwareOrConnection,
+     "To nie jest oprogramowanie do tego tunera lub problem z po\xB3"
+     "\xB9"
+     "czeniem."},
+    {TextKey::FirmwareNotForReceiver, "To oprogramowanie nie jest przeznaczone dla tego tunera"},
+    {TextKey::FirmwareTransfer, "Transfer oprogramowania"},
+    {TextKey::TransferSucceeded, "Transfer zako\xF1"
+                                 "czony sukcesem"},
+    {TextKey::TransferInterrupted, "Transmisja zosta\xB3"
+                                   "a przerwana"},
+    {TextKey::Transponder, "Transponder"},
+    {TextKey::Transponders, "Transpondery"},
+    {TextKey::TranspondersOnSatellite, "Transpondery na satelicie"},
+    {TextKey::Tuner, "Tuner"},
+    {TextKey::Tv, "TV"},
+    {TextKey::TxtPid, "TXT PID"},
+    {TextKey::ReceiverType, "Typ tumera"},
+    {TextKey::Settings, "Ustawienia"},
+    {TextKey::ProgramSettings, "Ustawienia programu"},
+    {TextKey::DeleteChannels, "Usu\xF1"
+                              " kana\xB3"
+                              "y"},
+    {TextKey::DeleteSatellite, "Usu\xF1"
+                               " satelit\xEA"},
+    {TextKey::DeleteTransponders, "Usu\xF1"
+                                  " transpondery"},
+    {TextKey::RemoveFromList, "Usu\xF1"
+                              " z listy"},
+    {TextKey::VideoPid, "Video PID"},
+    {TextKey::ByList, "wg listy"},
+    {TextKey::ByStatus, "wg statusu"},
+    {TextKey::View, "Widok"},
+    {TextKey::All, "wszystkie"},
+    {TextKey::ChooseFirmwareFile, "Wybierz plik oprogramowania"},
+    {TextKey::SearchChannels, "Wyszukaj kana\xB3"
+                              "y"},
+    {TextKey::OfCurrentSatellite, "z bie\xBF"
+                                  "\xB9"
+                                  "cego satelity"},
+    {TextKey::OfCurrentTransponder, "z bie\xBF"
+                                    "\xB9"
+                                    "cego transpondera"},
+    {TextKey::OfSatellite, "z satelity"},
+    {TextKey::OfTransponder, "z transpondera"},
+    {TextKey::SettingsSayReceiver, "Z ustawie\xF1"
+                                   " programu wynika, \xBF"
+                                   "e tuner"},
+    {TextKey::Close, "Zamknij"},
+    {TextKey::CloseProgram, "Zamknij program"},
+    {TextKey::WriteFirmware, "Zapis oprogramowania do odbiornika"},
+    {TextKey::Save, "Zapisz"},
+    {TextKey::SaveAs, "Zapisz jako \x85"},
+    {TextKey::WriteList, "Zapisz list\xEA"
+                         " do tunera"},
+    {TextKey::SaveFirmwareAs, "Zapisz plik oprogramowania jako\x85"},
+    {TextKey::SelectChannels, "Zaznacz kana\xB3"
+                              "y"},
+    {TextKey::SelectTransponders, "Zaznacz transpondery"},
+    {TextKey::ExternalProgram1, "Zewn\xEA"
+                                "trzny prog.1:"},
+    {TextKey::ExternalProgram2, "Zewn\xEA"
+                                "trzny prog.2:"},
+    {TextKey::ExternalProgram3, "Zewn\xEA"
+                                "trzny prog.3:"},
+    {TextKey::WrongAnswer, "Z\xB3"
+                           "a odpowied\x9F"
+                           " tunera"},
+    {TextKey::BadChannelNumber, "Z\xB3"
+                                "y numer kana\xB3"
+                                "u"},
+    {TextKey::ChangeListAssignment, "Zmiana przypisania do list"},
+    {TextKey::ImportSatcoDx, "Import listy z SatcoDX"},
+    {TextKey::SatcoDxDownloadError, "B\xB3"
+                                    "\xB9"
+                                    "d podczas pobierania danych z SatcoDX."},
+    {TextKey::FtaOnly, "Tylko FTA"},
+    {TextKey::AllLanguages, "Wszystkie j\xEA"
+                            "zyki"},
+    {TextKey::EncryptionSystems, "Systemy kodowania"},
+    {TextKey::Languages, "J\xEA"
+                         "zyki"},
+    {TextKey::NewList, "Nowa lista"},
+    {TextKey::AppendChannels, "Do\xB3"
+                              "\xB9"
+                              "cz kana\xB3"
+                              "y"},
+    {TextKey::Update, "Aktualizacja"},
+    {TextKey::ClearMarks, "Wyczy\x9C"
+                          "\xE6"
+                          " oznakowania"},
+    {TextKey::Edit, "Edycja"},
+    {TextKey::Copy, "Kopiuj"},
+    {TextKey::Cut, "Wytnij"},
+    {TextKey::Paste, "Wklej"},
+    {TextKey::Undo, "Cofnij"},
+    {TextKey::Redo, "Pon\xF3"
+                    "w"},
+    {TextKey::DamagedReadQuestion,
+     "Obraz pami\xEA"
+     "ci odczytany z tunera jest uszkodzony: %1 Wczyta\xE6 to, co "
+     "uda\xB3o si\xEA odczyta\xE6? Takiej listy nie b\xEA"
+     "dzie mo\xBFna zapisa\xE6 do tunera.",
+     "The memory image read from the receiver is damaged: %1 Load what could be read? Such a list "
+     "cannot be written to the receiver."},
+    {TextKey::DamagedListNotWritten,
+     "Ta lista pochodzi z uszkodzonego odczytu z tunera i nie "
+     "zostanie do niego zapisana. Odczytaj list\xEA jeszcze raz.",
+     "This list came from a damaged read from the receiver and will not be written back to it. "
+     "Read the list again."},
+    {TextKey::ListWasRead, "Lista odczytana z tunera.", "The list was read from the receiver."},
+    {TextKey::ListWasWritten, "Lista zapisana do tunera.", "The list was written to the receiver."},
+    {TextKey::Untitled, "bez nazwy", "untitled"},
+    {TextKey::PasteTvIntoTvOnly,
+     "Schowek zawiera kana\xB3y TV; mo\xBFna je wklei\xE6 tylko do listy TV.",
+     "The clipboard holds TV channels; they can be pasted into the TV list only."},
+    {TextKey::PasteRadioIntoRadioOnly,
+     "Schowek zawiera kana\xB3y radiowe; mo\xBFna je wklei\xE6 tylko do listy radiowej.",
+     "The clipboard holds radio channels; they can be pasted into the radio list only."},
+    {TextKey::FileCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku \x84%1\x94. %2",
+     "Cannot open file \"%1\". %2"},
+    {TextKey::FileCannotRead, "Nie mo\xBFna odczyta\xE6 pliku \x84%1\x94. %2",
+     "Cannot read file \"%1\". %2"},
+    {TextKey::FileTooLarge,
+     "Plik \x84%1\x94 jest za du\xBFy (%2 bajt\xF3w; oczekiwano najwy\xBF"
+     "ej %3).",
+     "The file \"%1\" is too large (%2 bytes; at most %3 are expected)."},
+    {TextKey::FileCannotCreate, "Nie mo\xBFna utworzy\xE6 pliku \x84%1\x94. %2",
+     "Cannot create file \"%1\". %2"},
+    {TextKey::FileCannotWrite, "Nie mo\xBFna zapisa\xE6 pliku \x84%1\x94. %2",
+     "Cannot write file \"%1\". %2"},
+    {TextKey::NoSuchFile, "Plik lub folder nie istnieje.", "No such file or directory."},
+    {TextKey::NoPermission, "Brak uprawnie\xF1.", "Permission denied."},
+    {TextKey::IsAFolder, "To jest folder.", "It is a folder."},
+    {TextKey::DiskFull, "Brak miejsca na dysku.", "The disk is full."},
+    {TextKey::ReadOnlyDisk, "Dysk jest tylko do odczytu.", "The disk is read-only."},
+    {TextKey::NotAListFile, "Plik \x84%1\x94 nie jest plikiem listy Kavrelix. %2",
+     "The file \"%1\" is not a Kavrelix list file. %2"},
+    {TextKey::ListFileCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku listy \x84%1\x94. %2",
+     "The list file \"%1\" cannot be opened. %2"},
+    {TextKey::FileEndsTooEarly,
+     "Plik ko\xF1"
+     "czy si\xEA za wcze\x9Cnie: urywa si\xEA w miejscu \x84%1\x94 (bajt %2).",
+     "The file ends too early: it is cut off inside %1 at byte %2."},
+    {TextKey::FileDeclaresTooMany,
+     "Plik podaje liczb\xEA %2: %1 (bajt %3); lista mie\x9C"
+     "ci najwy\xBF"
+     "ej %4.",
+     "The file declares %1 %2 at byte %3; a list holds at most %4."},
+    {TextKey::NotAnInteger,
+     "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9 (%2, bajt %3).",
+     "'%1' is not a valid integer value (%2 at byte %3)."},
+    {TextKey::TransponderWithoutSatellite,
+     "Transponder %1 wskazuje na satelit\xEA %2, kt\xF3rego lista nie ma.",
+     "Transponder %1 refers to satellite %2, which the list does not have."},
+    {TextKey::TvChannelWithoutTransponder,
+     "Kana\xB3 TV %1 wskazuje na transponder %2, kt\xF3rego lista nie ma.",
+     "TV channel %1 refers to transponder %2, which the list does not have."},
+    {TextKey::RadioChannelWithoutTransponder,
+     "Kana\xB3 radiowy %1 wskazuje na transponder %2, kt\xF3rego lista nie ma.",
+     "Radio channel %1 refers to transponder %2, which the list does not have."},
+    {TextKey::PlaceHeader, "nag\xB3\xF3wek", "the header"},
+    {TextKey::PlaceCount, "liczba %1", "the number of %1"},
+    {TextKey::PlaceSatellite, "satelita %1", "satellite %1"},
+    {TextKey::PlaceTransponder, "transponder %1", "transponder %1"},
+    {TextKey::PlaceTvChannel, "kana\xB3 TV %1", "TV channel %1"},
+    {TextKey::PlaceRadioChannel, "kana\xB3 radiowy %1", "radio channel %1"},
+    {TextKey::SatellitesWord, "satelit\xF3w", "satellites"},
+    {TextKey::TranspondersWord, "transponder\xF3w", "transponders"},
+    {TextKey::TvChannelsWord, "kana\xB3\xF3w TV", "TV channels"},
+    {TextKey::RadioChannelsWord, "kana\xB3\xF3w radiowych", "radio channels"},
+    {TextKey::SelectionOutOfRange,
+     "Zaznaczenie wskazuje pozycj\xEA %1, a lista ma %2 pozycji; nic nie zosta\xB3o zmienione.",
+     "The selection names item %1, but the list has %2 items; nothing was changed."},
+    {TextKey::NoDropTarget,
+     "Nie ma pozycji %1, na kt\xF3r\xB9 mo\xBFna upu\x9C"
+     "ci\xE6; lista ma %2 pozycji.",
+     "There is no item %1 to drop on; the list has %2 items."},
+    {TextKey::DropOnSelected,
+     "Nie mo\xBFna upu\x9C"
+     "ci\xE6 pozycji na zaznaczon\xB9 pozycj\xEA.",
+     "Items cannot be dropped on a selected item."},
+    {TextKey::ChannelNumbersStartAtOne,
+     "Numery kana\xB3\xF3w zaczynaj\xB9 si\xEA od 1; nie ma kana\xB3u %1, przed kt\xF3ry mo\xBFna "
+     "przenie\x9C\xE6.",
+     "Channel numbers start at 1; there is no channel %1 to move before."},
+    {TextKey::NoSuchChannel,
+     "Na li\x9C"
+     "cie nie ma kana\xB3u %1.",
+     "There is no channel %1 in the list."},
+    {TextKey::ListFull,
+     "Lista mie\x9C"
+     "ci najwy\xBF"
+     "ej %1 %2; kolejnych %3 si\xEA nie zmie\x9C"
+     "ci (miejsca jest na %4). Nic nie zosta\xB3o zmienione.",
+     "The list can hold at most %1 %2; %3 more do not fit (room for %4). Nothing was changed."},
+    {TextKey::TerrestrialEntryStays,
+     "Pozycja naziemna pozostaje satelit\xB9 1 listy KR 411 ST; nic nie zosta\xB3o zmienione.",
+     "The terrestrial entry stays satellite 1 of a KR 411 ST list; nothing was changed."},
+    {TextKey::ReferencesBroken,
+     "Lista wskazuje na transpondery lub satelity, kt\xF3rych nie ma; nic nie zosta\xB3o "
+     "zmienione.",
+     "The list refers to transponders or satellites it does not have; nothing was changed."},
+    {TextKey::ReferencesBrokenNoWrite,
+     "Lista wskazuje na transpondery lub satelity, kt\xF3rych nie ma; nie mo\xBFna jej zapisa\xE6 "
+     "do tunera.",
+     "The list refers to transponders or satellites it does not have; it cannot be written to the "
+     "receiver."},
+    {TextKey::NewTranspondersNeedSatellite,
+     "Nowe transpondery nale\xBF\xB9 do satelity %1, kt\xF3rego lista nie ma; najpierw dodaj "
+     "satelit\xEA.",
+     "New transponders belong to satellite %1, which the list does not have; add a satellite "
+     "first."},
+    {TextKey::PasteNeedsMoreRoom,
+     "Wklejenie tych kana\xB3\xF3w wymaga wi\xEA"
+     "cej %1, ni\xBF lista mo\xBF"
+     "e pomie\x9C"
+     "ci\xE6 (%2). Nic nie zosta\xB3o zmienione.",
+     "Pasting these channels needs more %1 than the list can hold (%2). Nothing was changed."},
+    {TextKey::ClipboardTooShort,
+     "Blok schowka ma %1 bajt\xF3w, za ma\xB3o, by zmie\x9C"
+     "ci\xE6 liczb\xEA kana\xB3\xF3w.",
+     "The clipboard block is %1 bytes long, too short to hold its channel count."},
+    {TextKey::ClipboardCountWrong, "Blok schowka zapowiada %1 kana\xB3\xF3w, a zawiera %2.",
+     "The clipboard block announces %1 channels but holds %2."},
+    {TextKey::SettingsNotSaved, "Nie mo\xBFna zapisa\xE6 ustawie\xF1: %1",
+     "The settings cannot be saved: %1"},
+    {TextKey::SettingsUnreadable,
+     "Nie mo\xBFna odczyta\xE6 pliku ustawie\xF1; u\xBFyto ustawie\xF1 domy\x9Clnych. %1",
+     "The settings file cannot be read; the defaults are used. %1"},
+    {TextKey::ProfileSectionName,
+     "Nazwy sekcji \x84%1\x94 nie mo\xBFna zapisa\xE6 w pliku profilu.",
+     "The section name \"%1\" cannot be written to a profile file."},
+    {TextKey::ProfileKeyName, "Nazwy klucza \x84%1\x94 nie mo\xBFna zapisa\xE6 w pliku profilu.",
+     "The key name \"%1\" cannot be written to a profile file."},
+    {TextKey::ProfileValueLineBreak,
+     "Warto\x9C\xE6 \x84%1\x94 zawiera znak ko\xF1"
+     "ca wiersza i nie mo\xBFna jej zapisa\xE6 w pliku profilu.",
+     "The value of \"%1\" holds a line break and cannot be written to a profile file."},
+    {TextKey::ProfileValueTooLong,
+     "Warto\x9C\xE6 \x84%1\x94 jest d\xB3u\xBFsza ni\xBF %2 znak\xF3w.",
+     "The value of \"%1\" is longer than %2 characters."},
+    {TextKey::ImageEntriesLeftOut, "pomini\xEAto %1 pozycji: %2.", "%1 entries were left out: %2."},
+    {TextKey::ImageWasDamaged,
+     "Obraz pami\xEA"
+     "ci odczytany z tunera by\xB3 uszkodzony; %1",
+     "The receiver image was damaged; %1"},
+    {TextKey::SatellitesPastArea,
+     "%1 satelit\xF3w poza ko\xF1"
+     "cem obszaru satelit\xF3w",
+     "%1 satellites past the end of the satellite area"},
+    {TextKey::TranspondersPastArea,
+     "%1 transponder\xF3w poza ko\xF1"
+     "cem obszaru transponder\xF3w",
+     "%1 transponders past the end of the transponder area"},
+    {TextKey::ChannelsPastArea,
+     "%1 kana\xB3\xF3w poza ko\xF1"
+     "cem obszaru kana\xB3\xF3w",
+     "%1 channels past the end of the channel area"},
+    {TextKey::TranspondersWithoutSatellite, "%1 transponder\xF3w satelity, kt\xF3rego lista nie ma",
+     "%1 transponders of a satellite the list does not have"},
+    {TextKey::ChannelsWithoutTransponder, "%1 kana\xB3\xF3w transpondera, kt\xF3rego lista nie ma",
+     "%1 channels of a transponder the list does not have"},
+    {TextKey::ChannelsPastTable,
+     "%1 kana\xB3\xF3w ponad 4000, kt\xF3re mie\x9C"
+     "ci lista TV lub radiowa",
+     "%1 channels past the 4000 a TV or radio list holds"},
+    {TextKey::SearchTextUnencodable,
+     "Szukany tekst zawiera znaki, kt\xF3rych nie mo\xBF"
+     "e zawiera\xE6 nazwa kana\xB3u.",
+     "The search text holds characters that channel names cannot hold."},
+    {TextKey::AllProgramsFilter, "Wszystkie programy (*)|*", "All programs (*)|*"},
+    {TextKey::PortMissing,
+     "Port szeregowy %1 nie istnieje. Sprawd\x9F kabel i port wybrany w ustawieniach.",
+     "The serial port %1 does not exist. Check the cable and the port chosen in the settings."},
+    {TextKey::PortNoPermission,
+     "Brak uprawnie\xF1 do portu szeregowego %1. Dodaj swojego u\xBFytkownika do grupy \x84"
+     "dialout\x94 (sudo adduser $USER dialout) i zaloguj si\xEA ponownie.",
+     "You may not use the serial port %1. Add your user to the \"dialout\" group (sudo adduser "
+     "$USER dialout), then log in again."},
+    {TextKey::PortBusy,
+     "Port szeregowy %1 jest u\xBFywany przez inny program. Zamknij ten program i spr\xF3"
+     "buj ponownie.",
+     "The serial port %1 is in use by another program. Close that program and try again."},
+    {TextKey::PortNotSerial, "%1 nie jest portem szeregowym. Wybierz port tunera w ustawieniach.",
+     "%1 is not a serial port. Choose the receiver's port in the settings."},
+    {TextKey::PortCannotOpen, "Nie mo\xBFna otworzy\xE6 portu szeregowego %1: %2",
+     "The serial port %1 cannot be opened: %2"},
+    {TextKey::PortStopped,
+     "Port szeregowy %1 przesta\xB3 dzia\xB3"
+     "a\xE6: przej\x9C"
+     "ci\xF3wk\xEA od\xB3\xB9"
+     "czono albo urz\xB9"
+     "dzenie uleg\xB3o awarii.",
+     "The serial port %1 stopped working: the adapter was unplugged or the device failed."},
+    {TextKey::PortWriteFailed,
+     "Zapis do portu szeregowego %1 nie powi\xF3"
+     "d\xB3 si\xEA.",
+     "Writing to the serial port %1 failed."},
+    {TextKey::PortNotOpen, "Port szeregowy nie jest otwarty.", "The serial port is not open."},
+    {TextKey::WriteAgainQuestion,
+     "Zapis przerwa\xB3 si\xEA, gdy tuner przyj\xB9\xB3 ju\xBF cz\xEA\x9C\xE6 listy: lista w "
+     "tunerze mo\xBF"
+     "e by\xE6 teraz niepe\xB3na. Zapisa\xE6 list\xEA do tunera ponownie?",
+     "The write stopped after the receiver had taken part of the list: the receiver's list may now "
+     "be incomplete. Write the list to the receiver again?"},
+    {TextKey::BoxNotAnInteger, "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9.",
+     "'%1' is not a valid integer value."},
+    {TextKey::BoxNotANumber, "\x84%1\x94 nie jest prawid\xB3ow\xB9 liczb\xB9.",
+     "'%1' is not a valid number."},
+    {TextKey::NoSuchTransponder,
+     "Na li\x9C"
+     "cie nie ma transpondera %1.",
+     "There is no transponder %1 in the list."},
+    {TextKey::NoSuchSatellite,
+     "Na li\x9C"
+     "cie nie ma satelity %1.",
+     "There is no satellite %1 in the list."},
+    {TextKey::TerrestrialEntryNotEdited,
+     "Pozycji naziemnej listy KR 411 ST nie mo\xBFna edytowa\xE6.",
+     "The terrestrial entry of a KR 411 ST list cannot be edited."},
+    {TextKey::RadioHasNoVideoPid, "Kana\xB3 radiowy nie ma Video PID.",
+     "A radio channel has no video PID."},
+    {TextKey::NameNotEncodable,
+     "Nazwa zawiera znaki, kt\xF3rych lista nie mo\xBF"
+     "e zawiera\xE6.",
+     "The name holds characters that a list cannot hold."},
+    {TextKey::TransponderKept, "bez zmiany: %1", "unchanged: %1"},
+    {TextKey::ListingAddress, "Adres: %1", "Address: %1"},
+    {TextKey::DownloadStalled,
+     "Serwer nie przes\xB3"
+     "a\xB3 danych przez %1 s.",
+     "The server sent nothing for %1 s."},
+    {TextKey::DownloadTooLarge,
+     "Plik pod tym adresem ma ponad %1 MiB, wi\xEA"
+     "c nie jest list\xB9 SatcoDX.",
+     "The file at this address is over %1 MiB, so it is not a SatcoDX listing."},
+    {TextKey::DownloadTooManyRedirects, "Serwer przekierowa\xB3 zapytanie zbyt wiele razy.",
+     "The server redirected the request too many times."},
+    {TextKey::DownloadHttpStatus, "Serwer odpowiedzia\xB3: %1 %2", "The server answered: %1 %2"},
+    {TextKey::DownloadUnsupportedAddress, "\x84%1\x94 nie jest adresem http, https ani file.",
+     "\"%1\" is not an http, https or file address."},
+    {TextKey::DownloadFailed, "Pobieranie nie powiod\xB3o si\xEA: %1", "The download failed: %1"},
+    {TextKey::ListingRecordsSkipped,
+     "%1: pomini\xEAto rekordy, kt\xF3rych nie mo\xBFna odczyta\xE6 (%2).",
+     "%1: records that could not be read were skipped (%2)."},
+    {TextKey::ListingSatelliteLimit,
+     "%1: lista ma ju\xBF 255 satelit\xF3w; kana\xB3\xF3w tego satelity nie zaimportowano.",
+     "%1: the list already holds 255 satellites; this satellite's channels were not imported."},
+    {TextKey::ListingNoAddress,
+     "%1: plik SatList.sat nie podaje adresu listy; satelit\xEA pomini\xEAto.",
+     "%1: SatList.sat gives no listing address; the satellite was skipped."},
+    {TextKey::SupportFileMissing, "Nie znaleziono pliku %1 (szukano w: %2).",
+     "The file %1 was not found (looked in: %2)."},
+    {TextKey::SupportFileBeyondCapacity,
+     "Plik %1 ma wi\xEA"
+     "cej pozycji ni\xBF %2; wczytano pierwsze %2.",
+     "%1 has more entries than %2; the first %2 were read."},
+    {TextKey::SupportFileDamaged,
+     "Plik %1 ko\xF1"
+     "czy si\xEA niepe\xB3nym wpisem (%2 bajt\xF3w); pomini\xEAto go.",
+     "%1 ends with an incomplete entry (%2 bytes); it was skipped."},
+    {TextKey::ImportNeedsSupportFiles,
+     "Import z SatcoDX potrzebuje plik\xF3w SatList.sat, Crypt.kve i Langs.kve. Umie\x9C\xE6 je w "
+     "folderze %1 i uruchom program ponownie.",
+     "The SatcoDX import needs the files SatList.sat, Crypt.kve and Langs.kve. Put them in the "
+     "folder %1 and start the program again."},
+    {TextKey::ImportNoSatellite, "Zaznacz przynajmniej jednego satelit\xEA.",
+     "Tick at least one satellite."},
+    {TextKey::SupportFileTooManyCodes,
+     "%1: system \x84%2\x94 ma wi\xEA"
+     "cej ni\xBF %3 kod\xF3w; wczytano pierwsze %3.",
+     "%1: the system \"%2\" has more than %3 codes; the first %3 were read."},
+    {TextKey::NotARegularFile,
+     "\x84%1\x94 nie jest zwyk\xB3ym plikiem (to %2); nie mo\xBFna go odczyta\xE6.",
+     "\"%1\" is not a regular file (it is %2); it cannot be read."},
+    {TextKey::SatellitePlaceholderName,
+     "Satelita %1 nazywa si\xEA \x84New Satno a\x94: tuner uznaje t\xEA nazw\xEA za koniec listy "
+     "satelit\xF3w i straci\xB3"
+     "by satelity po nim, z ich transponderami i kana\xB3"
+     "ami. Zmie\xF1 jego nazw\xEA przed zapisem do tunera.",
+     "Satellite %1 is named \"New Satno a\": the receiver takes that name for the end of its "
+     "satellite list and would lose the satellites after it, with their transponders and channels. "
+     "Rename it before writing to the receiver."},
+    {TextKey::SatellitePlaceholderNameTyped,
+     "Tuner uznaje nazw\xEA \x84New Satno a\x94 za koniec listy satelit\xF3w: satelity po tym nie "
+     "zostan\xB9 zapisane do tunera.",
+     "The receiver takes the name \"New Satno a\" for the end of its satellite list: the "
+     "satellites after this one would not be written to it."},
+    {TextKey::WriteEndNotConfirmed,
+     "Tuner nie potwierdzi\xB3 ko\xF1"
+     "ca zapisu, ale m\xF3g\xB3 ju\xBF przyj\xB9\xE6 now\xB9 list\xEA. Odczyta\xE6 list\xEA z "
+     "tunera, aby to sprawdzi\xE6?",
+     "The receiver did not confirm the end of the write, but it may already hold the new list. "
+     "Read the list from the receiver to check?"},
+    {TextKey::PreviousVersionNotKept,
+     "Nie mo\xBFna zachowa\xE6 poprzedniej wersji pliku jako %1 (%2). Zapisa\xE6 list\xEA mimo to?",
+     "The previous version of the file cannot be kept as %1 (%2). Save the list anyway?"},
+    {TextKey::RestoreUnsavedQuestion,
+     "Kavrelix nie zosta\xB3 poprawnie zamkni\xEAty. Zachowa\xB3y si\xEA niezapisane zmiany listy "
+     "%1 z %2. Przywr\xF3"
+     "ci\xE6 je?",
+     "Kavrelix was not closed properly. Unsaved changes of the list %1 from %2 were kept. Restore "
+     "them?"},
+    {TextKey::RecoveryFileDamaged, "Zachowanych zmian z pliku %1 nie mo\xBFna odczyta\xE6: %2",
+     "The kept changes in %1 cannot be read: %2"},
+    {TextKey::BackupBeforeWriteOption, "Przed zapisem odczytaj i &zachowaj list\xEA z tunera",
+     "Before writing, read and &keep the receiver's list"},
+    {TextKey::ReceiverListKept,
+     "Lista z tunera zosta\xB3"
+     "a zachowana w pliku %1.",
+     "The receiver's list was kept in %1."},
+    {TextKey::BackupReadFailed,
+     "Nie uda\xB3o si\xEA odczyta\xE6 listy z tunera przed zapisem (%1). Zapisa\xE6 list\xEA mimo "
+     "to?",
+     "The receiver's list could not be read before the write (%1). Write the list anyway?"},
+    {TextKey::ReadingReceiverBackup, "Odczyt listy z tunera do kopii zapasowej...",
+     "Reading the receiver's list for a backup copy..."},
+    {TextKey::CheckListCommand, "Sprawd\x9F list\xEA", "Check the list"},
+    {TextKey::ListCheckTitle, "Sprawdzenie listy", "List check"},
+    {TextKey::CheckColumnKind, "Rodzaj", "Kind"},
+    {TextKey::CheckColumnPlace, "Miejsce", "Where"},
+    {TextKey::CheckColumnMessage, "Opis", "Description"},
+    {TextKey::CheckError,
+     "B\xB3\xB9"
+     "d",
+     "Error"},
+    {TextKey::CheckWarning,
+     "Ostrze\xBF"
+     "enie",
+     "Warning"},
+    {TextKey::CheckSummary,
+     "B\xB3\xEA"
+     "dy: %1, ostrze\xBF"
+     "enia: %2",
+     "Errors: %1, warnings: %2"},
+    {TextKey::CheckHint,
+     "Dwukrotne klikni\xEA"
+     "cie wiersza albo Enter pokazuje ten rekord na li\x9C"
+     "cie.",
+     "Double-click a row or press Enter to show that record in its list."},
+    {TextKey::CheckWriteRefused,
+     "Lista ma b\xB3\xEA"
+     "dy, przez kt\xF3re nie mo\xBF"
+     "e by\xE6 zapisana do tunera. Popraw je i zapisz list\xEA ponownie.",
+     "The list has errors that keep it from being written to the receiver. Correct them and write "
+     "the list again."},
+    {TextKey::CheckListIsFine,
+     "Lista jest w porz\xB9"
+     "dku: sprawdzenie nie znalaz\xB3o b\xB3\xEA"
+     "d\xF3w ani ostrze\xBF"
+     "e\xF1.",
+     "The list is fine: the check found no errors and no warnings."},
+    {TextKey::CheckWarningsWriteQuestion,
+     "Sprawdzenie listy da\xB3o ostrze\xBF"
+     "enia (%1), pierwsze z nich: %2. Zapisa\xE6 list\xEA do tunera mimo to?",
+     "The list check gave warnings (%1), the first of them: %2. Write the list to the receiver "
+     "anyway?"},
+    {TextKey::CheckPlaceList, "Lista", "List"},
+    {TextKey::CheckPlaceTv, "TV %1", "TV %1"},
+    {TextKey::CheckPlaceRadio, "Radio %1", "Radio %1"},
+    {TextKey::CheckPlaceTransponder, "Transponder %1", "Transponder %1"},
+    {TextKey::CheckPlaceSatellite, "Satelita %1", "Satellite %1"},
+    {TextKey::CheckWrongReceiverType, "Lista jest dla tunera %1, nie dla %2",
+     "The list is for the %1, not for the %2"},
+    {TextKey::CheckChannelTransponderMissing,
+     "Kana\xB3 wskazuje na transponder %1, kt\xF3rego nie ma na li\x9C"
+     "cie",
+     "The channel points at transponder %1, which is not in the list"},
+    {TextKey::CheckTransponderSatelliteMissing,
+     "Transponder wskazuje na satelit\xEA %1, kt\xF3rego nie ma na li\x9C"
+     "cie",
+     "The transponder points at satellite %1, which is not in the list"},
+    {TextKey::CheckVideoPidZero, "Video PID jest r\xF3wny 0", "The video PID is 0"},
+    {TextKey::CheckAudioPidZero, "Audio PID jest r\xF3wny 0", "The audio PID is 0"},
+    {TextKey::CheckNameEmpty, "Nazwa jest pusta", "The name is empty"},
+    {TextKey::CheckSameService, "Ten sam program co %1 (ten sam transponder i Channel ID)",
+     "The same service as %1 (same transponder and channel ID)"},
+    {TextKey::CheckTransponderUnused,
+     "\xAF"
+     "aden kana\xB3 nie korzysta z tego transpondera",
+     "No channel uses this transponder"},
+    {TextKey::CheckSatelliteWithoutTransponders, "Satelita nie ma transponder\xF3w",
+     "The satellite has no transponders"},
+    {TextKey::SelectDuplicates, "Zaznacz duplikaty", "Select duplicates"},
+    {TextKey::DuplicatesSameService, "ten sam transponder i Channel ID",
+     "same transponder and channel ID"},
+    {TextKey::DuplicatesSameName, "ta sama nazwa", "same name"},
+    {TextKey::NoDuplicates,
+     "Na li\x9C"
+     "cie nie ma kana\xB3\xF3w, kt\xF3re powtarzaj\xB9 wcze\x9Cniejsze.",
+     "No channel of the list repeats an earlier one."},
+    {TextKey::CsvExport, "Eksport do CSV\x85", "Export to CSV..."},
+    {TextKey::CsvImport, "Import z CSV\x85", "Import from CSV..."},
+    {TextKey::ApplyReferenceOrder, "Zastosuj kolejno\x9C\xE6 z listy wzorcowej\x85",
+     "Apply order from reference list..."},
+    {TextKey::CsvFileFilter, "Pliki CSV (*.csv)|*.csv", "CSV files (*.csv)|*.csv"},
+    {TextKey::ReferenceFileFilter, "Listy wzorcowe (*.cch *.csv)|*.cch *.csv",
+     "Reference lists (*.cch *.csv)|*.cch *.csv"},
+    {TextKey::CsvFileRefused,
+     "Nie mo\xBFna zaimportowa\xE6 pliku CSV \x84%1\x94; nic nie zosta\xB3o zmienione. %2",
+     "The CSV file \"%1\" cannot be imported; nothing was changed. %2"},
+    {TextKey::ReferenceFileRefused,
+     "Pliku \x84%1\x94 nie mo\xBFna u\xBFy\xE6 jako listy wzorcowej; nic nie zosta\xB3o zmienione. "
+     "%2",
+     "The file \"%1\" cannot serve as a reference list; nothing was changed. %2"},
+    {TextKey::CsvWrongHeader, "Wiersz %1 nie jest nag\xB3\xF3wkiem eksportu kana\xB3\xF3w do CSV.",
+     "Line %1 is not the header of a channel export to CSV."},
+    {TextKey::CsvWrongFieldCount, "Wiersz %1 ma %2 p\xF3l; oczekiwano %3.",
+     "Line %1 has %2 fields; %3 were expected."},
+    {TextKey::CsvBadNumber,
+     "Wiersz %1, kolumna %2: \x84%3\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9.",
+     "Line %1, column %2: \"%3\" is not a valid whole number."},
+    {TextKey::CsvBadValue,
+     "Wiersz %1, kolumna %2: \x84%3\x94 nie ma \xBF"
+     "adnej z postaci: %4.",
+     "Line %1, column %2: \"%3\" has none of the forms %4."},
+    {TextKey::CsvQuoteNotClosed,
+     "Wiersz %1: cudzys\xB3\xF3w otwarty w tym wierszu nie jest zamkni\xEAty.",
+     "Line %1: a quote opened on this line is never closed."},
+    {TextKey::CsvStrayQuote,
+     "Wiersz %1: cudzys\xB3\xF3w w \x9Crodku pola albo tekst po zamykaj\xB9"
+     "cym cudzys\xB3owie.",
+     "Line %1: a quote inside a field, or text after a closing quote."},
+    {TextKey::CsvRowsMatched,
+     "Dopasowano %1 z %2 wierszy pliku CSV; kana\xB3y przyj\xEA\xB3y ich kolejno\x9C\xE6, nazwy i "
+     "oznaczenia.",
+     "%1 of %2 lines of the CSV file matched a channel; the channels took their order, names and "
+     "flags."},
+    {TextKey::CsvRowsUnmatched,
+     "Wiersze bez pasuj\xB9"
+     "cego kana\xB3u: %1.",
+     "Lines that match no channel: %1."},
+    {TextKey::CsvNamesNotEncodable,
+     "Nazw z wierszy %1 nie mo\xBFna zapisa\xE6 w stronie kodowej listy; te kana\xB3y zachowa\xB3y "
+     "swoje nazwy.",
+     "The names in lines %1 cannot be written in the list's code page; those channels kept their "
+     "names."},
+    {TextKey::ReferenceChannelsMatched,
+     "%1 z %2 kana\xB3\xF3w odpowiada kana\xB3om listy wzorcowej i przyj\xEA\xB3o ich "
+     "kolejno\x9C\xE6, nazwy i oznaczenia; pozosta\xB3"
+     "e stoj\xB9 za nimi w dotychczasowej kolejno\x9C"
+     "ci.",
+     "%1 of %2 channels match channels of the reference list and took their order, names and "
+     "flags; the others follow in their present order."},
+    {TextKey::Print, "Drukuj\x85", "Print..."},
+    {TextKey::SaveAsPdf, "Zapisz jako PDF\x85", "Save as PDF..."},
+    {TextKey::PdfFileFilter, "Pliki PDF (*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"},
+    {TextKey::PrintPreviewCaption,
+     "Podgl\xB9"
+     "d wydruku",
+     "Print preview"},
+    {TextKey::NumberHeading, "Nr", "No."},
+    {TextKey::MarksHeading, "Znaczniki", "Marks"},
+    {TextKey::PdfNotCreated, "Nie mo\xBFna utworzy\xE6 dokumentu PDF \x84%1\x94.",
+     "Cannot create the PDF document \"%1\"."},
+    {TextKey::RecentFileMissing,
+     "Plik \x84%1\x94 ju\xBF nie istnieje; usuni\xEAto go z listy ostatnio otwieranych plik\xF3w.",
+     "The file \"%1\" no longer exists; it was removed from the recently opened files."},
+}};
+
+constexpr bool InKeyOrder() {
+    for (std::size_t i = 0; i < kDefaultTexts.size(); ++i)
+        if (static_cast<std::size_t>(kDefaultTexts[i].key) != i + 1)
+            return false;
+    return true;
+}
+static_assert(InKeyOrder(), "the default texts stand in key order");
+
+constexpr std::array<TextKey, kTextKeyCount> kAllKeys = [] {
+    std::array<TextKey, kTextKeyCount> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = kDefaultTexts[i].key;
+    return keys;
+}();
+
+} // namespace
+
+std::span<const TextKey> AllTextKeys() {
+    return kAllKeys;
+}
+
+std::string TextKeyName(TextKey key) {
+    char name[8];
+    std::snprintf(name, sizeof name, "S%03d", static_cast<int>(key));
+    return name;
+}
+
+std::vector<TextPiece> PlaceholderPieces(std::string_view text, std::size_t argumentCount) {
+    std::vector<TextPiece> pieces;
+    bool placeholder = false;
+    std::size_t runStart = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (at > runStart)
+            pieces.push_back({text.substr(runStart, at - runStart)});
+    };
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        const char next = text[i + 1];
+        if (next == '%') {
+            endRun(i + 1); // the first "%" stays, the second goes
+            runStart = i + 2;
+            ++i;
+        } else if (next >= '1' && next <= '9' &&
+                   static_cast<std::size_t>(next - '1') < argumentCount) {
+            endRun(i);
+            pieces.push_back({{}, next - '1'});
+            placeholder = true;
+            runStart = i + 2;
+            ++i;
+        }
+    }
+    endRun(text.size());
+    if (!placeholder)
+        for (std::size_t a = 0; a < argumentCount; ++a)
+            pieces.push_back({{}, static_cast<int>(a)});
+    return pieces;
+}
+
+std::string FillIn(std::string_view text, std::span<const std::string> args) {
+    std::string filled;
+    for (const TextPiece& piece : PlaceholderPieces(text, args.size()))
+        filled += piece.argument < 0 ? std::string(piece.literal)
+                                     : args[static_cast<std::size_t>(piece.argument)];
+    return filled;
+}
+
+std::string_view BuiltInEnglish(TextKey key) {
+    return kDefaultTexts[static_cast<std::size_t>(key) - 1].english;
+}
+
+std::string_view DefaultText(TextKey key, TextPlace place) {
+    if (place == TextPlace::Second) {
+        if (key == TextKey::PcrPid)
+            return "PRC PID";
+        if (key == TextKey::ReceiverType)
+            return "Typ tunera";
+    }
+    return kDefaultTexts[static_cast<std::size_t>(key) - 1].text;
+}
+
+} // namespace kavrelix

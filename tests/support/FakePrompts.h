@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/texts/UserPrompts.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kavrelix::testing {
+
+// Answers queued by the test, and a record of everything that was asked.
+class FakePrompts : public UserPrompts {
+public:
+    std::deque<Answer> yesNoCancelAnswers;
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<std::string>> openFileAnswers;
+    std::deque<std::optional<std::string>> saveFileAnswers;
+
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    std::vector<std::string> informations;
+    int openDialogs = 0;
+    int saveDialogs = 0;
+
+    // Messages are recorded in the built-in texts.
+    Answer askYesNoCancel(const Message& text, const Message&) override {
+        questions.push_back(text.builtIn());
+        return take(yesNoCancelAnswers, Answer::Cancel);
+    }
+    bool askYesNo(const Message& text, const Message&, Answer) override {
+        questions.push_back(text.builtIn());
+        return take(yesNoAnswers, false);
+    }
+    std::optional<std::string> chooseOpenFile(const FileChoice&) override {
+        ++openDialogs;
+        return take(openFileAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> chooseSaveFile(const FileChoice&) override {
+        ++saveDialogs;
+        return take(saveFileAnswers, std::optional<std::string>());
+    }
+    void showError(const Message& message) override { errors.push_back(message.builtIn()); }
+    void showInformation(const Message& message) override {
+        informations.push_back(message.builtIn());
+    }
+
+private:
+    template <class T> static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty())
+            return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace kavrelix::testing

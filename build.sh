@@ -41,7 +41,7 @@ build() {
 # The model, kavrelix-cli and kavrel-sim again under AddressSanitizer and UBSan,
 # with the tests that drive them; the windows' tests run in the first build only.
 sanitized_targets=(
-    model_tests receiver_tests app_tests link_tests ops_tests check_tests satcodx_tests ui_tests
+    model_tests disk_files_tests receiver_tests app_tests link_tests ops_tests check_tests satcodx_tests ui_tests
     print_tests sim_tests csv_tests
     kavrelix-cli kavrel-sim
     cli_test edit_cli_test check_cli_test satlist_cli_test import_cli_test image_cli_test

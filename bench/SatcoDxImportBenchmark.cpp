@@ -1,7 +1,7 @@
 // The SatcoDX import of one satellite's listing: reading its records, and
 // merging them into a list that is nearly full already.
-#include "ListingRows.h"
 #include "ListFixtures.h"
+#include "ListingRows.h"
 #include "model/satcodx/ImportRun.h"
 
 #include <algorithm>

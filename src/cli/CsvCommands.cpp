@@ -24,7 +24,7 @@ struct CsvSession {
     SingleByteText text;
     SingleByteConverter converter;
     ListSession session;
-    CsvFlows flows{session.document, session.prompts, converter};
+    CsvFlows flows{session.document, session.prompts, converter, session.disk};
 };
 
 int RunExportCsv(const QCommandLineParser& parser) {

@@ -5,10 +5,10 @@
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
-#include "model/files/FileIO.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverMemory.h"
 #include "model/receiver/UploadEncoder.h"
+#include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ int RunDecodeImage(const QCommandLineParser& parser) {
     const SingleByteText text = CodePageFrom(parser);
     std::vector<std::uint8_t> image;
     // An image larger than the buffer is not one the program could have read.
-    Check(ReadWholeFile(args[0].toStdString(), WorkBuffer::kSize, image));
+    Check(DiskFileStore().read(args[0].toStdString(), WorkBuffer::kSize, image));
 
     // A shorter file reads as the start of a zero-filled buffer, as a short read would.
     image.resize(WorkBuffer::kSize);
@@ -63,7 +63,7 @@ int RunEncodeStages(const QCommandLineParser& parser) {
             return true;
         });
         const QString path = QDir(args[1]).filePath(QStringLiteral("stage%1.bin").arg(stage));
-        Check(WriteFileAtomically(path.toStdString(), bytes));
+        Check(DiskFileStore().write(path.toStdString(), bytes));
     }
     return 0;
 }
@@ -75,7 +75,7 @@ int RunMakeImage(const QCommandLineParser& parser) {
     session.load(args[0]);
     ReceiverMemory memory(type);
     Check(memory.LoadList(session.tables()));
-    Check(WriteFileAtomically(args[1].toStdString(), memory.image()));
+    Check(DiskFileStore().write(args[1].toStdString(), memory.image()));
     return 0;
 }
 

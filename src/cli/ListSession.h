@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cli/CliCommand.h"
-#include "model/texts/UserPrompts.h"
 #include "model/listfile/ListFileFlows.h"
+#include "model/texts/UserPrompts.h"
+#include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 
 #include <memory>
@@ -24,7 +25,8 @@ public:
 struct ListSession {
     ListDocument document;
     NoPrompts prompts;
-    ListFileFlows flows{document, prompts};
+    DiskFileStore disk;
+    ListFileFlows flows{document, prompts, disk};
 
     const ChannelDatabase& tables() const { return document.tables(); }
 

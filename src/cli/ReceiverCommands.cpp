@@ -4,13 +4,13 @@
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
 #include "model/app/Settings.h"
-#include "model/files/FileIO.h"
-#include "model/texts/TextKeys.h"
 #include "model/link/FirmwareTransfer.h"
 #include "model/link/ListTransfer.h"
 #include "model/link/RemoteKeys.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/UploadEncoder.h"
+#include "model/texts/TextKeys.h"
+#include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SingleByteText.h"
@@ -48,7 +48,8 @@ PortChoice PortFrom(const QCommandLineParser& parser) {
     if (!com.hasMatch())
         return {port.toStdString(), port.toStdString()};
     ProfileFile file;
-    ProfileFile::Load(SettingsFilePath(StandardFolders()), file); // unreadable: the defaults
+    DiskFileStore disk;
+    ProfileFile::Load(disk, SettingsFilePath(StandardFolders()), file); // unreadable: the defaults
     Settings settings = ReadSettings(file);
     settings.COMPort = static_cast<std::uint8_t>(com.captured(1).toInt());
     return {PortDevice(settings), com.captured(1).toStdString()};
@@ -138,7 +139,8 @@ int RunFirmwareRead(const QCommandLineParser& parser) {
     const PortChoice port = PortFrom(parser);
     auto state = std::make_unique<FirmwareTransferState>();
     CliExchange exchange;
-    FirmwareRead read(exchange.port, exchange.timer, *state, exchange);
+    DiskFileStore disk;
+    FirmwareRead read(exchange.port, exchange.timer, *state, exchange, disk);
     exchange.run(read, [&] { return read.start(port.device, port.number, args[0].toStdString()); });
     return 0;
 }
@@ -156,7 +158,7 @@ int RunFirmwareWrite(const QCommandLineParser& parser) {
     // A file of any other size is refused below without being read.
     std::vector<std::uint8_t> file;
     if (size == kFirmwareFileSize)
-        if (Status read = ReadWholeFile(path, kFirmwareFileSize, file); !read)
+        if (Status read = DiskFileStore().read(path, kFirmwareFileSize, file); !read)
             throw CliError(BuiltInText(read.failure()));
     auto state = std::make_unique<FirmwareTransferState>();
     CliExchange exchange;

@@ -2,8 +2,8 @@
 // table, or prints one.
 #include "cli/CliCommand.h"
 #include "cli/CodePageOption.h"
-#include "model/files/FileIO.h"
 #include "model/satcodx/SatList.h"
+#include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 
 #include <QFile>
@@ -124,7 +124,7 @@ int WriteSatList(const QString& tablePath, const QString& outPath, const QComman
             {FieldBytes(s.line, text, "position", s.position, kSatListPositionRoom),
              FieldBytes(s.line, text, "name", s.name, kSatListNameRoom),
              FieldBytes(s.line, text, "address", *base + s.listing, kSatListAddressRoom)});
-    if (const Status written = WriteFileAtomically(outPath.toStdString(), EncodeSatList(entries));
+    if (const Status written = DiskFileStore().write(outPath.toStdString(), EncodeSatList(entries));
         !written)
         throw CliError(BuiltInText(written.failure()));
     return 0;

@@ -5,8 +5,8 @@
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
-#include "model/files/FileIO.h"
 #include "model/satcodx/SupportFiles.h"
+#include "platform/DiskFileStore.h"
 #include "platform/ListingDownload.h"
 #include "platform/StandardFolders.h"
 
@@ -144,9 +144,9 @@ void Write(const QString& path, const ChannelDatabase& tables, const SingleByteT
     if (path.endsWith(".json", Qt::CaseInsensitive)) {
         const QByteArray json = ListJsonText(tables, text);
         const Status written =
-            WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                std::span(reinterpret_cast<const std::uint8_t*>(json.constData()),
-                                          static_cast<std::size_t>(json.size())));
+            DiskFileStore().write(QFile::encodeName(path).toStdString(),
+                                  std::span(reinterpret_cast<const std::uint8_t*>(json.constData()),
+                                            static_cast<std::size_t>(json.size())));
         if (!written)
             throw CliError(BuiltInText(written.failure()));
         return;
@@ -163,7 +163,8 @@ int RunImport(const QCommandLineParser& parser) {
         parser.isSet("support-dir")
             ? AppFolders{parser.value("support-dir").toStdString(), {}, {}, {}, {}}
             : StandardFolders();
-    const LoadedSupport loaded = LoadImportSupport(folders);
+    DiskFileStore disk;
+    const LoadedSupport loaded = LoadImportSupport(disk, folders);
     for (const Message& note : loaded.notes)
         QTextStream(stderr) << BuiltInText(note) << "\n";
     if (loaded.satListMissing)

@@ -3,6 +3,7 @@
 #include "model/app/AppFolders.h"
 #include "model/app/CharsetCodePages.h"
 #include "model/app/LanguageFile.h"
+#include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"
 #include "platform/StandardFolders.h"
@@ -31,7 +32,9 @@ int RunTexts(const QCommandLineParser& parser) {
         QTextStream(stderr) << "No language file " << QString::fromStdString(file.string())
                             << "; the built-in texts follow.\n";
     LanguageFile language;
-    if (const Status loaded = LanguageFile::Load(folder, name.toStdString(), language); !loaded)
+    DiskFileStore disk;
+    if (const Status loaded = LanguageFile::Load(disk, folder, name.toStdString(), language);
+        !loaded)
         throw CliError(BuiltInText(loaded.failure()));
 
     const SingleByteText text(CodePageForCharset(language.Charset()));

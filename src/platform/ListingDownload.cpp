@@ -1,6 +1,6 @@
 #include "platform/ListingDownload.h"
 
-#include "model/files/FileIO.h"
+#include "platform/DiskFileStore.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -232,8 +232,8 @@ Status DownloadedListingSource::fetch(const std::string& address, const Progress
     if (const Status downloaded = DownloadToFile(url, temporaryPath_, limits_, progress);
         !downloaded)
         return downloaded;
-    return ReadWholeFile(QFile::encodeName(temporaryPath_).toStdString(),
-                         static_cast<std::size_t>(limits_.maxBytes), into);
+    return DiskFileStore().read(QFile::encodeName(temporaryPath_).toStdString(),
+                                static_cast<std::size_t>(limits_.maxBytes), into);
 }
 
 QString ListingTempFilePath(const AppFolders& folders) {

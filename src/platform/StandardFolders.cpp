@@ -1,5 +1,8 @@
 #include "platform/StandardFolders.h"
 
+#include "model/app/Settings.h"
+#include "platform/DiskFileStore.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -18,9 +21,15 @@ std::filesystem::path Ours(QStandardPaths::StandardLocation location) {
 AppFolders StandardFolders() {
     const std::filesystem::path executableFolder =
         QCoreApplication::applicationDirPath().toStdString();
-    return {executableFolder, Ours(QStandardPaths::GenericConfigLocation),
+    // Tried, since permission bits do not tell (read-only mounts, root, other owners).
+    const bool writable =
+        DiskFileStore().canCreateBeside((executableFolder / kSettingsFileName).string());
+    return {executableFolder,
+            Ours(QStandardPaths::GenericConfigLocation),
             InstalledDataFolder(executableFolder, KAVRELIX_DATA_FROM_BIN),
-            Ours(QStandardPaths::GenericDataLocation), Ours(QStandardPaths::GenericCacheLocation)};
+            Ours(QStandardPaths::GenericDataLocation),
+            Ours(QStandardPaths::GenericCacheLocation),
+            writable};
 }
 
 } // namespace kavrelix

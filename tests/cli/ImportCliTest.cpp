@@ -1,9 +1,9 @@
 // kavrelix-cli import: lists built from listings served over HTTP by the test.
-#include "ListingRows.h"
 #include "CliRunner.h"
+#include "ListingRows.h"
 #include "LoopbackHttpServer.h"
-#include "model/files/FileIO.h"
 #include "model/satcodx/SatList.h"
+#include "platform/DiskFileStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,7 +84,7 @@ private slots:
              "E",
              "Hot Bird", server.url("/130e.txt").toString().toStdString()},
             {"0.8\xB0W", "Thor", server.url("/missing.txt").toString().toStdString()}};
-        QVERIFY(WriteFileAtomically(path("SatList.sat").toStdString(), EncodeSatList(entries)));
+        QVERIFY(DiskFileStore().write(path("SatList.sat").toStdString(), EncodeSatList(entries)));
         QVERIFY(WriteAll(path("Crypt.kve"), "Free to air;____;\nConax;0B00;\nViaccess;0500;\n"));
         QVERIFY(WriteAll(path("Langs.kve"), "German;ger\nPolish;pol\nEnglish;eng\n"));
     }

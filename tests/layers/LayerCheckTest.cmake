@@ -31,6 +31,7 @@ endif()
 # Each case: a file, its text, and what the refusal must name.
 set(cases
     "src/model/app/Names.h" "#pragma once\n\n#include <QString>\n" "src/model/app/Names.h:3: <QString>"
+    "src/model/files/Save.cpp" "#include <string>\n#include <unistd.h>\n" "src/model/files/Save.cpp:2: <unistd.h>"
     "src/model/ui/Rows.h" "// rows\n#include \"gui/main/MainWindow.h\"\n" "src/model/ui/Rows.h:2: \"gui/main/MainWindow.h\""
     "src/model/ops/Move.cpp" "#include \"platform/Files.h\"\n" "src/model/ops/Move.cpp:1: \"platform/Files.h\""
     "src/model/ops/Copy.cpp" "#include \"ChannelRecords.h\"\n" "src/model/ops/Copy.cpp:1: \"ChannelRecords.h\" names no layer"

@@ -294,11 +294,12 @@ private slots:
         AppFolders folders;
         folders.executableFolder = program.path().toStdString();
         folders.userCacheFolder = program.filePath("cache/kavrelix").toStdString();
+        folders.executableFolderWritable = true;
         QCOMPARE(ListingTempFilePath(folders), program.filePath("SatcoDX.tmp"));
 
-        // A folder that is not there cannot be written; running as root
-        // ignores permission bits, so this is the case every user can test.
+        // The program's folder cannot be written: the user's cache folder is made.
         folders.executableFolder = program.filePath("not-there").toStdString();
+        folders.executableFolderWritable = false;
         QCOMPARE(ListingTempFilePath(folders), program.filePath("cache/kavrelix/SatcoDX.tmp"));
         QVERIFY(QFileInfo(program.filePath("cache/kavrelix")).isDir());
     }

@@ -2,6 +2,7 @@
 #include "platform/MessageText.h"
 
 #include "model/app/LanguageFile.h"
+#include "platform/DiskFileStore.h"
 
 #include <QtTest>
 
@@ -11,9 +12,12 @@ Q_DECLARE_METATYPE(MessagePart)
 
 namespace {
 
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
+
 QString Shown(const Message& message, const char* languageName) {
     LanguageFile language;
-    if (!LanguageFile::Load(KAVRELIX_LANGUAGES_DIR, languageName, language))
+    if (!LanguageFile::Load(disk, KAVRELIX_LANGUAGES_DIR, languageName, language))
         return "language not loaded";
     const SingleByteText texts(std::string(languageName) == "English" ? 1252 : 1250);
     const SingleByteText names(1250);

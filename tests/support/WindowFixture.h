@@ -4,8 +4,8 @@
 #include "gui/lists/ListModels.h"
 #include "gui/lists/ListPages.h"
 #include "gui/main/MainWindow.h"
-#include "model/ops/ChannelOperations.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/ops/ChannelOperations.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "SimulatedReceiver.h"
 
-#include "model/files/FileIO.h"
-#include "model/tables/LittleEndian.h"
-#include "model/receiver/WorkBuffer.h"
 #include "model/link/CommandPacket.h"
 #include "model/link/FirmwareImage.h"
 #include "model/link/RemoteKeys.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverImageLayout.h"
+#include "model/receiver/WorkBuffer.h"
+#include "model/tables/LittleEndian.h"
+#include "platform/DiskFileStore.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,7 +44,7 @@ SimulatedReceiver::SimulatedReceiver(std::uint8_t receiverType, FaultOptions fau
         flash_[i] = static_cast<std::uint8_t>(i * 31 + i / kFirmwareBlockSize);
     Bytes stored;
     if (!flashFile_.empty() && std::filesystem::exists(flashFile_) &&
-        ReadWholeFile(flashFile_.string(), kFirmwareImageSize, stored) &&
+        DiskFileStore().read(flashFile_.string(), kFirmwareImageSize, stored) &&
         stored.size() == kFirmwareImageSize)
         flash_ = std::move(stored);
 }
@@ -54,13 +54,14 @@ Status SimulatedReceiver::loadMemory(const std::optional<std::filesystem::path>&
     list->ListReceiverType = receiverType_;
     if (listFile) {
         Bytes file;
-        if (Status read = ReadWholeFile(listFile->string(), kMaxListFileSize, file); !read)
+        if (Status read = DiskFileStore().read(listFile->string(), kMaxListFileSize, file); !read)
             return read;
         if (Status decoded = DecodeListFile(file, *list); !decoded)
             return decoded;
     } else if (!memoryFile_.empty() && std::filesystem::exists(memoryFile_)) {
         Bytes image;
-        if (Status read = ReadWholeFile(memoryFile_.string(), WorkBuffer::kSize, image); !read)
+        if (Status read = DiskFileStore().read(memoryFile_.string(), WorkBuffer::kSize, image);
+            !read)
             return read;
         DecodeReceiverImage(image, receiverType_, *list);
     } else if (receiverType_ == 1) {
@@ -269,14 +270,14 @@ bool SimulatedReceiver::step() {
 void SimulatedReceiver::saveMemory() {
     if (memoryFile_.empty())
         return;
-    if (Status saved = WriteFileAtomically(memoryFile_.string(), memory_.image()); !saved)
+    if (Status saved = DiskFileStore().write(memoryFile_.string(), memory_.image()); !saved)
         note("memory not saved: " + saved.message());
 }
 
 void SimulatedReceiver::saveFlash() {
     if (flashFile_.empty())
         return;
-    if (Status saved = WriteFileAtomically(flashFile_.string(), flash_); !saved)
+    if (Status saved = DiskFileStore().write(flashFile_.string(), flash_); !saved)
         note("flash not saved: " + saved.message());
 }
 

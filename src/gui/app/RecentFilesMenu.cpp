@@ -55,7 +55,8 @@ void RecentFilesMenu::remember(const std::string& path) {
 }
 
 void RecentFilesMenu::store() {
-    if (const Status stored = WriteRecentFiles(settingsPath_, settings_.RecentFiles); !stored)
+    if (const Status stored = WriteRecentFiles(files_, settingsPath_, settings_.RecentFiles);
+        !stored)
         emit notStored(stored.failure());
 }
 

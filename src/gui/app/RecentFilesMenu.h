@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/app/Settings.h"
-#include "model/texts/UserPrompts.h"
 #include "model/listfile/ListFileFlows.h"
+#include "model/texts/UserPrompts.h"
+#include "platform/DiskFileStore.h"
 
 #include <QObject>
 #include <array>
@@ -39,6 +40,7 @@ private:
 
     Settings& settings_;
     std::filesystem::path settingsPath_;
+    DiskFileStore files_;
     ListFileFlows& flows_;
     UserPrompts& prompts_;
     QAction* separator_;

@@ -1,7 +1,7 @@
 #include "gui/app/RecoveryKeeper.h"
 
-#include "model/files/FileIO.h"
 #include "model/listfile/RecoveryFile.h"
+#include "platform/DiskFileStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -73,7 +73,7 @@ void RecoveryKeeper::keepNow() {
         }
     }
     // A failed write is tried again at the next change or minute.
-    unkept_ = !WriteFileAtomically(
+    unkept_ = !DiskFileStore().write(
         path_.toStdString(), EncodeRecoveryFile(document_.tables(), document_.ListFileName()));
 }
 
@@ -106,7 +106,7 @@ void RecoveryKeeper::offerRestore(UserPrompts& prompts) {
 bool RecoveryKeeper::restore(const QString& path, UserPrompts& prompts) {
     std::vector<std::uint8_t> bytes;
     RecoveredList list;
-    Status read = ReadWholeFile(path.toStdString(), kMaxRecoveryFileSize, bytes);
+    Status read = DiskFileStore().read(path.toStdString(), kMaxRecoveryFileSize, bytes);
     if (read)
         read = DecodeRecoveryFile(bytes, list);
     if (!read) {

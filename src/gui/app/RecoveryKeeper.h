@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/texts/UserPrompts.h"
 #include "model/document/ListDocument.h"
+#include "model/texts/UserPrompts.h"
 
 #include <QDir>
 #include <QObject>

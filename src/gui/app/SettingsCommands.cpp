@@ -29,9 +29,9 @@ void SettingsCommands::Ustawieniaportu1Click() {
 }
 
 void SettingsCommands::settingsClosed() {
-    Status written = WriteDialogSettings(settingsPath_, settings_);
+    Status written = WriteDialogSettings(files_, settingsPath_, settings_);
     if (written)
-        written = WritePortDevices(settingsPath_, settings_);
+        written = WritePortDevices(files_, settingsPath_, settings_);
     if (!written)
         prompts_.showError(written.failure());
     RefreshPrograms();

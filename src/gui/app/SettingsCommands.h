@@ -3,6 +3,7 @@
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
 #include "model/app/Settings.h"
+#include "platform/DiskFileStore.h"
 
 #include <QObject>
 #include <array>
@@ -36,6 +37,7 @@ private:
 
     Settings& settings_;
     std::filesystem::path settingsPath_;
+    DiskFileStore files_;
     QtUserPrompts& prompts_;
     const WindowTexts& texts_;
     std::array<QAction*, 3> programButtons_;

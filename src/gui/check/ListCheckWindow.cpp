@@ -1,8 +1,8 @@
 #include "gui/check/ListCheckWindow.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/EventHook.h"
+#include "gui/widgets/GradientCaption.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/widgets/WindowTexts.h"
 #include "gui/check/CheckFindingsModel.h"
+#include "gui/widgets/WindowTexts.h"
 #include "model/app/Settings.h"
 #include "model/check/ListCheck.h"
 #include "model/document/ListDocument.h"

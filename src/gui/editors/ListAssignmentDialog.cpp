@@ -1,7 +1,7 @@
 #include "gui/editors/ListAssignmentDialog.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/AccessKeys.h"
+#include "gui/widgets/GradientCaption.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/widgets/WindowTexts.h"
 #include "gui/widgets/OkCancelButtons.h"
+#include "gui/widgets/WindowTexts.h"
 #include "model/editors/ListAssignment.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "gui/editors/SatelliteEditorDialog.h"
 
+#include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/BoxLeaving.h"
 #include "gui/widgets/GradientCaption.h"
-#include "gui/widgets/AccessKeys.h"
 #include "model/editors/BoxText.h"
 
 #include <QComboBox>

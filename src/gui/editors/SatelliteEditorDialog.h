@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/widgets/OkCancelButtons.h"
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
-#include "gui/widgets/OkCancelButtons.h"
 #include "model/editors/SatelliteEditor.h"
 #include "platform/SingleByteText.h"
 

@@ -1,7 +1,7 @@
 #include "gui/editors/TransponderEditorDialog.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/AccessKeys.h"
+#include "gui/widgets/GradientCaption.h"
 #include "model/ui/RowTexts.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "gui/lists/ListController.h"
 
-#include "gui/widgets/EventHook.h"
 #include "gui/lists/ListDragReorder.h"
 #include "gui/lists/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
 #include "gui/lists/WidestRowDelegate.h"
+#include "gui/widgets/EventHook.h"
 #include "model/ui/RowTexts.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "gui/lists/StatusPanels.h"
+#include "gui/sidepanel/SidePanel.h"
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
-#include "gui/sidepanel/SidePanel.h"
-#include "gui/lists/StatusPanels.h"
-#include "model/ops/ListSelection.h"
 #include "model/document/ListDocument.h"
+#include "model/ops/ListSelection.h"
 #include "platform/SingleByteText.h"
 
 #include <QDialog>

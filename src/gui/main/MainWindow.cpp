@@ -3,12 +3,12 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/SettingsCommands.h"
 #include "gui/check/ListCheckWindow.h"
+#include "gui/lists/ListPages.h"
+#include "gui/main/SplashWindow.h"
 #include "gui/print/PrintCommands.h"
 #include "gui/receiver/ReceiverCommands.h"
 #include "gui/satcodx/ImportCommand.h"
 #include "gui/widgets/AccessKeys.h"
-#include "gui/lists/ListPages.h"
-#include "gui/main/SplashWindow.h"
 #include "model/app/CharsetCodePages.h"
 #include "model/app/Version.h"
 
@@ -69,14 +69,14 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     : QMainWindow(parent), folders_(std::move(folders)),
       recovery_(document_, QString::fromStdString((UserDataFolder(folders_) / "Unsaved").string()),
                 nullptr),
-      prompts_(this), flows_(document_, prompts_) {
+      prompts_(this), flows_(document_, prompts_, files_) {
     setObjectName("TForm1");
     showTitle();
     setMinimumSize(640, 400);
 
     prompts_.setTexts(texts_);
     settingsPath_ = SettingsFilePath(folders_);
-    if (const Status read = ReadSettingsAtStartUp(settingsPath_, settings_); !read)
+    if (const Status read = ReadSettingsAtStartUp(files_, settingsPath_, settings_); !read)
         prompts_.showError(read.failure());
 
     buildMenus();
@@ -443,8 +443,9 @@ void MainWindow::markAccessKeys() {
 }
 
 void MainWindow::ApplyLanguage() {
-    const Status status = kavrelix::ApplyLanguage(
-        LanguageFolder(folders_, settings_.CurrentLanguage), settings_, settingsPath_, applied_);
+    const Status status =
+        kavrelix::ApplyLanguage(files_, LanguageFolder(folders_, settings_.CurrentLanguage),
+                                settings_, settingsPath_, applied_);
     // Qt's fonts know no character sets: the language's texts are decoded in
     // the code page of its character set instead.
     uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
@@ -463,7 +464,7 @@ void MainWindow::ApplyLanguage() {
 }
 
 void MainWindow::buildLanguageMenu() {
-    languageItems_ = BuildLanguageMenu(LanguageFolders(folders_));
+    languageItems_ = BuildLanguageMenu(files_, LanguageFolders(folders_));
     // One language at a time: items with a flag show their check as a radio mark.
     auto* group = new QActionGroup(LanguagesMenu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "gui/app/QtTranslation.h"
-#include "gui/widgets/QtUserPrompts.h"
 #include "gui/app/RecoveryKeeper.h"
-#include "gui/widgets/WindowTexts.h"
 #include "gui/lists/EditGroups.h"
-#include "gui/main/MainActions.h"
 #include "gui/lists/StatusPanels.h"
+#include "gui/main/MainActions.h"
+#include "gui/widgets/QtUserPrompts.h"
+#include "gui/widgets/WindowTexts.h"
 #include "model/app/AppFolders.h"
 #include "model/app/ApplyLanguage.h"
 #include "model/app/LanguageMenu.h"
@@ -14,6 +14,7 @@
 #include "model/csv/CsvFlows.h"
 #include "model/document/ListDocument.h"
 #include "model/listfile/ListFileFlows.h"
+#include "platform/DiskFileStore.h"
 #include "platform/SingleByteConverter.h"
 #include "platform/SingleByteText.h"
 
@@ -115,9 +116,10 @@ private:
     WindowTexts texts_{applied_.texts, uiText_, dataText_};
     QtTranslation qtTexts_;
     QtUserPrompts prompts_;
+    DiskFileStore files_;
     ListFileFlows flows_;
     SingleByteConverter dataConverter_{dataText_};
-    CsvFlows csvFlows_{document_, prompts_, dataConverter_};
+    CsvFlows csvFlows_{document_, prompts_, dataConverter_, files_};
 
     MainActions actions_{this};
     ChannelGroup channelGroup_{this};

@@ -1,7 +1,7 @@
 #include "gui/print/PrintCommands.h"
 
-#include "model/files/FileIO.h"
 #include "model/listfile/ListFileFlows.h"
+#include "platform/DiskFileStore.h"
 
 #include <QDate>
 #include <QFile>
@@ -80,9 +80,9 @@ Status PrintCommands::WritePdf(const std::string& path) {
     if (!paint(pdf))
         return notCreated;
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(QFile::encodeName(rendered).toStdString(), kMaxPdfSize, bytes))
+    if (!DiskFileStore().read(QFile::encodeName(rendered).toStdString(), kMaxPdfSize, bytes))
         return notCreated;
-    return WriteFileAtomically(path, bytes);
+    return DiskFileStore().write(path, bytes);
 }
 
 } // namespace kavrelix

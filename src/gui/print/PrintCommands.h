@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gui/print/PrintoutPainter.h"
+#include "model/document/ListDocument.h"
 #include "model/texts/Status.h"
 #include "model/texts/UserPrompts.h"
-#include "model/document/ListDocument.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "gui/receiver/FirmwareWindow.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/receiver/QueuedMessage.h"
 #include "gui/widgets/AccessKeys.h"
-#include "model/files/FileIO.h"
+#include "gui/widgets/GradientCaption.h"
+#include "platform/DiskFileStore.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@
 namespace kavrelix {
 FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts, QWidget* parent)
     : QDialog(parent), texts_(texts), prompts_(prompts),
-      read_(link_.port(), link_.timer(), *state_, *this),
+      read_(link_.port(), link_.timer(), *state_, *this, files_),
       write_(link_.port(), link_.timer(), *state_, *this) {
     setObjectName("TForm6");
     setModal(true);
@@ -112,7 +112,7 @@ void FirmwareWindow::Button2Click() {
     const auto size = std::filesystem::file_size(*source, error);
     std::vector<std::uint8_t> file;
     if (!error && size == kFirmwareFileSize)
-        if (const Status read = ReadWholeFile(*source, kFirmwareFileSize, file); !read) {
+        if (const Status read = DiskFileStore().read(*source, kFirmwareFileSize, file); !read) {
             prompts_.showError(read.failure());
             return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "gui/receiver/LampedLink.h"
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
-#include "gui/receiver/LampedLink.h"
 #include "model/link/FirmwareTransfer.h"
+#include "platform/DiskFileStore.h"
 #include "platform/QtSerialPort.h"
 
 #include <QDialog>
@@ -56,6 +57,7 @@ private:
 
     LampedLink link_{this};
     std::unique_ptr<FirmwareTransferState> state_ = std::make_unique<FirmwareTransferState>();
+    DiskFileStore files_;
     FirmwareRead read_;
     FirmwareWrite write_;
 };

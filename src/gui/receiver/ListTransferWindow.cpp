@@ -1,13 +1,13 @@
 #include "gui/receiver/ListTransferWindow.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/AccessKeys.h"
+#include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/TitleBarWidth.h"
-#include "model/files/FileIO.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/receiver/UploadEncoder.h"
+#include "platform/DiskFileStore.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -232,7 +232,8 @@ Status ListTransferWindow::keepBackup() {
     std::filesystem::path path = setup_.backupFolder / (stamp + ".cch");
     for (int n = 2; std::filesystem::exists(path, ec); ++n)
         path = setup_.backupFolder / (stamp + "-" + std::to_string(n) + ".cch");
-    if (Status written = WriteFileAtomically(path.string(), EncodeListFile(*read.tables)); !written)
+    if (Status written = DiskFileStore().write(path.string(), EncodeListFile(*read.tables));
+        !written)
         return written;
     keptBackup_ = QString::fromStdString(path.string());
     return Status::Ok();

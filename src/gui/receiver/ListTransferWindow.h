@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/receiver/LampedLink.h"
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
-#include "gui/receiver/LampedLink.h"
 #include "model/document/ListDocument.h"
 #include "model/link/ListTransfer.h"
 #include "platform/QtSerialPort.h"

@@ -11,7 +11,7 @@ ImportCommand::ImportCommand(ListDocument& document, ListFileFlows& flows, Setti
                              QWidget* window)
     : QObject(window), document_(document), flows_(flows), settings_(settings), prompts_(prompts),
       supportFolder_(QString::fromStdString(UserDataFolder(folders).string())),
-      temporaryFile_(ListingTempFilePath(folders)), loaded_(LoadImportSupport(folders)),
+      temporaryFile_(ListingTempFilePath(folders)), loaded_(LoadImportSupport(files_, folders)),
       dialog_(new ImportDialog(loaded_.support, loaded_.notes, texts, names, window)) {
     connect(dialog_, &ImportDialog::importRequested, this, &ImportCommand::runImport);
     connect(dialog_, &QDialog::finished, this, &ImportCommand::takeOver);

@@ -7,6 +7,7 @@
 #include "model/document/ListDocument.h"
 #include "model/listfile/ListFileFlows.h"
 #include "model/satcodx/SupportFiles.h"
+#include "platform/DiskFileStore.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,7 @@ private:
     QtUserPrompts& prompts_;
     QString supportFolder_;
     QString temporaryFile_;
+    DiskFileStore files_;
     LoadedSupport loaded_;
     ImportDialog* dialog_;
 };

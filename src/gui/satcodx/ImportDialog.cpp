@@ -1,8 +1,8 @@
 #include "gui/satcodx/ImportDialog.h"
 
-#include "gui/widgets/GradientCaption.h"
 #include "gui/satcodx/FilterPanel.h"
 #include "gui/widgets/AccessKeys.h"
+#include "gui/widgets/GradientCaption.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/satcodx/SatList.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/widgets/WindowTexts.h"
-#include "model/ops/ChannelOperations.h"
 #include "model/document/ListDocument.h"
+#include "model/ops/ChannelOperations.h"
 #include "platform/SingleByteText.h"
 
 #include <QScrollArea>

@@ -2,17 +2,12 @@
 
 #include "model/app/LanguageFile.h"
 #include "model/app/Settings.h"
-#include "model/files/FileIO.h"
 
 #include <string>
 #include <system_error>
 
 namespace kavrelix {
 namespace {
-
-bool FolderIsWritable(const std::filesystem::path& folder) {
-    return CanCreateBeside((folder / kSettingsFileName).string());
-}
 
 // The folders data files are looked for in, in order.
 std::vector<std::filesystem::path> DataFolders(const AppFolders& folders) {
@@ -37,7 +32,7 @@ bool KeepsFilesBesideExecutable(const AppFolders& folders) {
         !std::filesystem::exists(folders.executableFolder / kLanguageFolderName, ec) &&
         !folders.installedDataFolder.empty() &&
         std::filesystem::exists(folders.installedDataFolder / kLanguageFolderName, ec);
-    return !installed && FolderIsWritable(folders.executableFolder);
+    return !installed && folders.executableFolderWritable;
 }
 
 std::filesystem::path SettingsFilePath(const AppFolders& folders) {

@@ -18,6 +18,8 @@ struct AppFolders {
     // ahead of the installed ones.
     std::filesystem::path userDataFolder;
     std::filesystem::path userCacheFolder;
+    // Whether a new file can be made beside the executable, as the platform found.
+    bool executableFolderWritable = false;
 };
 
 // The data folder of an installed copy, `dataFromBin` (for example

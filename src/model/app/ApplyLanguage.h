@@ -22,7 +22,8 @@ struct AppliedLanguage {
 // fills the message texts and the settings banner, and writes CurrentLanguage
 // to the settings file. The texts are applied even when the file cannot be
 // read or the settings cannot be written; the status then says why.
-Status ApplyLanguage(const std::filesystem::path& languageFolder, const Settings& settings,
-                     const std::filesystem::path& settingsPath, AppliedLanguage& applied);
+Status ApplyLanguage(FileStore& files, const std::filesystem::path& languageFolder,
+                     const Settings& settings, const std::filesystem::path& settingsPath,
+                     AppliedLanguage& applied);
 
 } // namespace kavrelix

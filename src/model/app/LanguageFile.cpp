@@ -4,12 +4,12 @@
 
 namespace kavrelix {
 
-Status LanguageFile::Load(const std::filesystem::path& languageFolder, std::string_view name,
-                          LanguageFile& into) {
+Status LanguageFile::Load(FileStore& files, const std::filesystem::path& languageFolder,
+                          std::string_view name, LanguageFile& into) {
     const std::filesystem::path path =
         languageFolder / (std::string(name) + std::string(kLanguageExtension));
     ProfileFile profile;
-    const Status loaded = ProfileFile::Load(path, profile);
+    const Status loaded = ProfileFile::Load(files, path, profile);
     into = LanguageFile(std::move(profile));
     return loaded;
 }

@@ -25,8 +25,8 @@ public:
 
     // The file <name>.lng of the language folder. A missing file is no error;
     // one that cannot be read gives the defaults and a message.
-    static Status Load(const std::filesystem::path& languageFolder, std::string_view name,
-                       LanguageFile& into);
+    static Status Load(FileStore& files, const std::filesystem::path& languageFolder,
+                       std::string_view name, LanguageFile& into);
 
     // The caption of the language's menu item, "ERROR" when missing.
     std::string Name() const;

@@ -39,13 +39,13 @@ LanguageFiles(const std::vector<std::filesystem::path>& folders) {
 } // namespace
 
 std::vector<LanguageMenuItem>
-BuildLanguageMenu(const std::vector<std::filesystem::path>& languageFolders) {
+BuildLanguageMenu(FileStore& files, const std::vector<std::filesystem::path>& languageFolders) {
     std::vector<LanguageMenuItem> items;
     std::size_t flags = 0;
     for (const auto& [name, file] : LanguageFiles(languageFolders)) {
         ProfileFile profile;
         // An unreadable file still gets its item, captioned "ERROR".
-        (void)ProfileFile::Load(file, profile);
+        (void)ProfileFile::Load(files, file, profile);
         const LanguageFile language(std::move(profile));
         LanguageMenuItem item;
         item.baseName = BaseName(name);

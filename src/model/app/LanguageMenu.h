@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/files/FileStore.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -22,7 +24,7 @@ struct LanguageMenuItem {
 // A file hides those of the same name in later folders; its flag comes from
 // its own folder. Folders that are not there give no items.
 std::vector<LanguageMenuItem>
-BuildLanguageMenu(const std::vector<std::filesystem::path>& languageFolders);
+BuildLanguageMenu(FileStore& files, const std::vector<std::filesystem::path>& languageFolders);
 
 // The item to check: the first whose caption equals the current language
 // exactly. A language whose "Name" differs from its base name is never checked.

@@ -1,7 +1,5 @@
 #include "model/app/ProfileFile.h"
 
-#include "model/files/FileIO.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
@@ -46,13 +44,13 @@ ProfileFile::ProfileFile(std::string bytes) : bytes_(std::move(bytes)) {
     parse();
 }
 
-Status ProfileFile::Load(const std::filesystem::path& path, ProfileFile& into) {
+Status ProfileFile::Load(FileStore& files, const std::filesystem::path& path, ProfileFile& into) {
     into = ProfileFile();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return Status::Ok();
     std::vector<std::uint8_t> bytes;
-    if (const Status read = ReadWholeFile(path.string(), kMaxFileSize, bytes); !read)
+    if (const Status read = files.read(path.string(), kMaxFileSize, bytes); !read)
         return read;
     into = ProfileFile(std::string(bytes.begin(), bytes.end()));
     return Status::Ok();
@@ -190,9 +188,9 @@ Status ProfileFile::setValue(std::string_view section, std::string_view key,
     return Status::Ok();
 }
 
-Status ProfileFile::save(const std::filesystem::path& path) const {
+Status ProfileFile::save(FileStore& files, const std::filesystem::path& path) const {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    return WriteFileAtomically(path.string(), std::span(data, bytes_.size()));
+    return files.write(path.string(), std::span(data, bytes_.size()));
 }
 
 } // namespace kavrelix

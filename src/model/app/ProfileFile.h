@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/files/FileStore.h"
 #include "model/texts/Status.h"
 
 #include <cstddef>
@@ -29,7 +30,7 @@ public:
 
     // Reads `path`. A missing file is an empty profile and no failure; a file
     // that cannot be read leaves `into` empty and says why.
-    static Status Load(const std::filesystem::path& path, ProfileFile& into);
+    static Status Load(FileStore& files, const std::filesystem::path& path, ProfileFile& into);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string value(std::string_view section, std::string_view key,
@@ -42,7 +43,7 @@ public:
 
     const std::string& bytes() const { return bytes_; }
     // Writes the whole file through a temporary file and a rename.
-    Status save(const std::filesystem::path& path) const;
+    Status save(FileStore& files, const std::filesystem::path& path) const;
 
 private:
     enum class LineKind { Other, Section, Key };

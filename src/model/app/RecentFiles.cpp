@@ -56,8 +56,9 @@ RecentFileList ReadRecentFiles(const ProfileFile& file) {
     return files;
 }
 
-Status WriteRecentFiles(const std::filesystem::path& path, const RecentFileList& files) {
-    return UpdateSettingsFile(path, [&](ProfileFile& file) {
+Status WriteRecentFiles(FileStore& store, const std::filesystem::path& path,
+                        const RecentFileList& files) {
+    return UpdateSettingsFile(store, path, [&](ProfileFile& file) {
         Status status = Status::Ok();
         for (std::size_t i = 0; status && i < kRecentFileCount; ++i)
             status = file.setValue(kRecentFilesSection, FileKey(i),

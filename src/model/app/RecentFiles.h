@@ -32,7 +32,8 @@ bool DropIfMissing(RecentFileList& files, const std::string& path);
 // hold for a file edited by hand too.
 RecentFileList ReadRecentFiles(const ProfileFile& file);
 // Writes all eight keys, the unused ones empty.
-Status WriteRecentFiles(const std::filesystem::path& path, const RecentFileList& files);
+Status WriteRecentFiles(FileStore& store, const std::filesystem::path& path,
+                        const RecentFileList& files);
 
 // The menu text of entry `index` (from 0): "&1 lista.cch", its number as the
 // access key, then the file's name with any "&" doubled.

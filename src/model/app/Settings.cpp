@@ -26,17 +26,17 @@ std::string PortKey(std::size_t index) {
 
 } // namespace
 
-Status UpdateSettingsFile(const std::filesystem::path& path,
+Status UpdateSettingsFile(FileStore& files, const std::filesystem::path& path,
                           const std::function<Status(ProfileFile&)>& change) {
     ProfileFile file;
-    if (const Status loaded = ProfileFile::Load(path, file); !loaded)
+    if (const Status loaded = ProfileFile::Load(files, path, file); !loaded)
         return Status::Failure(TextKey::SettingsNotSaved, {Nested(loaded.failure())});
     if (const Status changed = change(file); !changed)
         return Status::Failure(TextKey::SettingsNotSaved, {Nested(changed.failure())});
     std::error_code ignored;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ignored);
-    return file.save(path);
+    return file.save(files, path);
 }
 
 namespace {
@@ -78,13 +78,14 @@ Settings ReadSettings(const ProfileFile& file) {
     return settings;
 }
 
-Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings) {
+Status ReadSettingsAtStartUp(FileStore& files, const std::filesystem::path& path,
+                             Settings& settings) {
     ProfileFile file;
-    const Status loaded = ProfileFile::Load(path, file);
+    const Status loaded = ProfileFile::Load(files, path, file);
     settings = ReadSettings(file);
     if (!loaded)
         return Status::Failure(TextKey::SettingsUnreadable, {Nested(loaded.failure())});
-    return UpdateSettingsFile(path, [&](ProfileFile& current) {
+    return UpdateSettingsFile(files, path, [&](ProfileFile& current) {
         Status status = SetDialogKeys(current, settings);
         if (status)
             status = current.setValue(kSettingsSection, "Language", settings.CurrentLanguage);
@@ -94,17 +95,21 @@ Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settin
     });
 }
 
-Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings) {
-    return UpdateSettingsFile(path,
+Status WriteDialogSettings(FileStore& files, const std::filesystem::path& path,
+                           const Settings& settings) {
+    return UpdateSettingsFile(files, path,
                               [&](ProfileFile& file) { return SetDialogKeys(file, settings); });
 }
 
-Status WritePortDevices(const std::filesystem::path& path, const Settings& settings) {
-    return UpdateSettingsFile(path, [&](ProfileFile& file) { return SetPortKeys(file, settings); });
+Status WritePortDevices(FileStore& files, const std::filesystem::path& path,
+                        const Settings& settings) {
+    return UpdateSettingsFile(files, path,
+                              [&](ProfileFile& file) { return SetPortKeys(file, settings); });
 }
 
-Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language) {
-    return UpdateSettingsFile(path, [&](ProfileFile& file) {
+Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,
+                            std::string_view language) {
+    return UpdateSettingsFile(files, path, [&](ProfileFile& file) {
         return file.setValue(kSettingsSection, "Language", language);
     });
 }

@@ -3,8 +3,8 @@
 #include "model/app/MessageTexts.h"
 #include "model/app/ProfileFile.h"
 #include "model/app/RecentFiles.h"
-#include "model/texts/Status.h"
 #include "model/receiver/ReceiverName.h"
+#include "model/texts/Status.h"
 
 #include <array>
 #include <cstdint>
@@ -41,16 +41,20 @@ Settings ReadSettings(const ProfileFile& file);
 // The start: reads the file, then writes every key back so that a first start
 // creates it with the defaults. A file that exists but cannot be read gives
 // the defaults and is left alone; the status then says why.
-Status ReadSettingsAtStartUp(const std::filesystem::path& path, Settings& settings);
+Status ReadSettingsAtStartUp(FileStore& files, const std::filesystem::path& path,
+                             Settings& settings);
 // Loads the file, lets `change` set its keys and writes it back whole.
-Status UpdateSettingsFile(const std::filesystem::path& path,
+Status UpdateSettingsFile(FileStore& files, const std::filesystem::path& path,
                           const std::function<Status(ProfileFile&)>& change);
 // After the settings dialog: ReceiverType, COMPort, Prog1 to Prog3 and BackupBeforeWrite.
-Status WriteDialogSettings(const std::filesystem::path& path, const Settings& settings);
+Status WriteDialogSettings(FileStore& files, const std::filesystem::path& path,
+                           const Settings& settings);
 // After the settings dialog too: the device of each port, section [Ports].
-Status WritePortDevices(const std::filesystem::path& path, const Settings& settings);
+Status WritePortDevices(FileStore& files, const std::filesystem::path& path,
+                        const Settings& settings);
 // Whenever a language is applied: the key "Language".
-Status WriteCurrentLanguage(const std::filesystem::path& path, std::string_view language);
+Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,
+                            std::string_view language);
 
 // "/dev/ttyS0" for COM1 and so on; empty for port 0, which names no device.
 std::string DefaultPortDevice(std::uint8_t comPort);

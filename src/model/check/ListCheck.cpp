@@ -1,8 +1,8 @@
 #include "model/check/ListCheck.h"
 
+#include "model/link/ListTransfer.h"
 #include "model/ops/DuplicateChannels.h"
 #include "model/ops/SatelliteOperations.h"
-#include "model/link/ListTransfer.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverName.h"
 

@@ -1,7 +1,7 @@
 #include "model/clipboard/ChannelClipboard.h"
 
-#include "model/tables/LittleEndian.h"
 #include "model/ops/ReferenceRenumbering.h"
+#include "model/tables/LittleEndian.h"
 #include "model/tables/TableRoom.h"
 
 #include <algorithm>

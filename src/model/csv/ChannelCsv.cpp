@@ -1,9 +1,9 @@
 #include "model/csv/ChannelCsv.h"
 
-#include "model/texts/IntegerText.h"
-#include "model/tables/RecordFields.h"
-#include "model/ops/ReferenceRenumbering.h"
 #include "model/csv/CsvText.h"
+#include "model/ops/ReferenceRenumbering.h"
+#include "model/tables/RecordFields.h"
+#include "model/texts/IntegerText.h"
 #include "model/ui/SidePanelTexts.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/ops/ReferenceOrder.h"
 #include "model/tables/ChannelDatabase.h"
 #include "model/texts/ListTextConverter.h"
-#include "model/ops/ReferenceOrder.h"
 #include "model/texts/Status.h"
 
 #include <string>

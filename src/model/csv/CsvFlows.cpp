@@ -1,6 +1,5 @@
 #include "model/csv/CsvFlows.h"
 
-#include "model/files/FileIO.h"
 #include "model/csv/ChannelCsv.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/listfile/ListFileFlows.h"
@@ -43,8 +42,9 @@ Status ReadCsvReference(const std::string& path, std::string_view csv,
 
 } // namespace
 
-CsvFlows::CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text)
-    : document_(document), prompts_(prompts), text_(text) {}
+CsvFlows::CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text,
+                   FileStore& files)
+    : document_(document), prompts_(prompts), text_(text), files_(files) {}
 
 void CsvFlows::ExportCsv() {
     const auto path = prompts_.chooseSaveFile({{TextKey::CsvExport},
@@ -82,8 +82,7 @@ Status CsvFlows::WriteCsvFile(const std::string& path) {
     std::string csv;
     if (Status written = WriteChannelCsv(document_.tables(), text_, csv); !written)
         return written;
-    return WriteFileAtomically(path,
-                               {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
+    return files_.write(path, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
 }
 
 Status CsvFlows::reorder(const CsvReference& reference, ChannelMatch match,
@@ -95,7 +94,7 @@ Status CsvFlows::reorder(const CsvReference& reference, ChannelMatch match,
 
 Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
     std::vector<std::uint8_t> file;
-    if (Status read = ReadWholeFile(path, kMaxCsvFileSize, file); !read)
+    if (Status read = files_.read(path, kMaxCsvFileSize, file); !read)
         return read;
     CsvReference reference;
     if (Status read =
@@ -118,7 +117,7 @@ Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
 
 Status CsvFlows::ApplyReferenceFile(const std::string& path, Message& summary) {
     std::vector<std::uint8_t> file;
-    if (Status read = ReadWholeFile(path, std::max(kMaxListFileSize, kMaxCsvFileSize), file); !read)
+    if (Status read = files_.read(path, std::max(kMaxListFileSize, kMaxCsvFileSize), file); !read)
         return read;
     CsvReference reference;
     if (StartsLikeListFile(file)) {

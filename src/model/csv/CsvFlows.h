@@ -1,11 +1,12 @@
 #pragma once
 
-#include "model/texts/ListTextConverter.h"
-#include "model/ops/ReferenceOrder.h"
-#include "model/texts/Status.h"
-#include "model/texts/UserPrompts.h"
 #include "model/csv/ChannelCsv.h"
 #include "model/document/ListDocument.h"
+#include "model/files/FileStore.h"
+#include "model/ops/ReferenceOrder.h"
+#include "model/texts/ListTextConverter.h"
+#include "model/texts/Status.h"
+#include "model/texts/UserPrompts.h"
 
 #include <cstddef>
 #include <string>
@@ -21,7 +22,8 @@ inline constexpr std::size_t kMaxCsvFileSize = 16 * 1024 * 1024;
 // is one undo step; a file that cannot be read changes nothing.
 class CsvFlows {
 public:
-    CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text);
+    CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text,
+             FileStore& files);
 
     // "Eksport do CSV…": the save picker, then the file.
     void ExportCsv();
@@ -47,6 +49,7 @@ private:
     ListDocument& document_;
     UserPrompts& prompts_;
     const ListTextConverter& text_;
+    FileStore& files_;
 };
 
 } // namespace kavrelix

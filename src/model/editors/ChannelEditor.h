@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
 #include "model/ops/ChannelOperations.h"
+#include "model/tables/ChannelDatabase.h"
 #include "model/texts/Status.h"
 
 #include <array>

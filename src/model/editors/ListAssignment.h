@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
 #include "model/ops/ChannelOperations.h"
 #include "model/ops/ListSelection.h"
+#include "model/tables/ChannelDatabase.h"
 #include "model/texts/Status.h"
 
 #include <array>

@@ -1,7 +1,5 @@
 #include "model/link/FirmwareTransfer.h"
 
-#include "model/files/FileIO.h"
-
 #include <algorithm>
 
 namespace kavrelix {
@@ -27,8 +25,8 @@ void ResetState(FirmwareTransferState& s, std::size_t firstPos) {
 } // namespace
 
 FirmwareRead::FirmwareRead(SerialPort& port, TickTimer& timer, FirmwareTransferState& state,
-                           ExchangeEvents& events)
-    : PortExchange(port, timer, events), s_(state) {}
+                           ExchangeEvents& events, FileStore& files)
+    : PortExchange(port, timer, events), s_(state), files_(files) {}
 
 Status FirmwareRead::start(const std::string& portName, const std::string& portNumber,
                            const std::string& targetPath) {
@@ -96,7 +94,7 @@ void FirmwareRead::tick() {
         std::copy(signature.begin(), signature.end(), file.begin());
         std::copy_n(s_.FirmwareBuffer.begin(), kFirmwareImageSize,
                     file.begin() + kFirmwareSignatureSize);
-        if (Status written = WriteFileAtomically(targetPath_, file); !written) {
+        if (Status written = files_.write(targetPath_, file); !written) {
             finish(false, LinkMessage{written.failure()});
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/files/FileStore.h"
 #include "model/link/FirmwareImage.h"
 #include "model/link/PortExchange.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kIdleLimit = 5; // fails on the sixth silent tick
 
     FirmwareRead(SerialPort& port, TickTimer& timer, FirmwareTransferState& state,
-                 ExchangeEvents& events);
+                 ExchangeEvents& events, FileStore& files);
 
     // `portNumber` is what the connection message names.
     Status start(const std::string& portName, const std::string& portNumber,
@@ -41,6 +42,7 @@ private:
     void takeBlockBytes();
 
     FirmwareTransferState& s_;
+    FileStore& files_;
     std::string portNumber_;
     std::string targetPath_;
 };

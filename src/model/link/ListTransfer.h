@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
-#include "model/receiver/WorkBuffer.h"
 #include "model/link/PortExchange.h"
+#include "model/receiver/WorkBuffer.h"
+#include "model/tables/ChannelDatabase.h"
 
 #include <functional>
 #include <optional>

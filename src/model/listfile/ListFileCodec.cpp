@@ -1,7 +1,7 @@
 #include "model/listfile/ListFileCodec.h"
 
-#include "model/texts/IntegerText.h"
 #include "model/tables/LittleEndian.h"
+#include "model/texts/IntegerText.h"
 
 #include <algorithm>
 #include <charconv>

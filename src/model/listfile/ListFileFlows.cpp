@@ -1,6 +1,5 @@
 #include "model/listfile/ListFileFlows.h"
 
-#include "model/files/FileIO.h"
 #include "model/listfile/ListFileCodec.h"
 
 #include <filesystem>
@@ -11,15 +10,15 @@ namespace kavrelix {
 namespace {
 
 // The file a save is about to replace, kept as NAME.bak: one generation.
-Status KeepPreviousVersion(const std::string& path, const std::string& backup) {
+Status KeepPreviousVersion(FileStore& files, const std::string& path, const std::string& backup) {
     // Only a file has a version to keep; a save over anything else fails by itself.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return Status::Ok();
     std::vector<std::uint8_t> previous;
-    if (Status read = ReadWholeFile(path, kMaxListFileSize, previous); !read)
+    if (Status read = files.read(path, kMaxListFileSize, previous); !read)
         return read;
-    return WriteFileAtomically(backup, previous);
+    return files.write(backup, previous);
 }
 
 } // namespace
@@ -41,8 +40,8 @@ std::string BesideListFile(const std::string& listFileName, const std::string& e
     return std::filesystem::path(listFileName).replace_extension(extension).string();
 }
 
-ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts)
-    : document_(document), prompts_(prompts) {}
+ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts, FileStore& files)
+    : document_(document), prompts_(prompts), files_(files) {}
 
 FileChoice ListFileFlows::listFileChoice() const {
     return {{}, {TextKey::ListFileFilter}, "cch"};
@@ -65,7 +64,7 @@ bool ListFileFlows::OpenNamedListFile(const std::string& path) {
 
 Status ListFileFlows::LoadListFile(const std::string& path) {
     std::vector<std::uint8_t> file;
-    if (Status read = ReadWholeFile(path, kMaxListFileSize, file); !read)
+    if (Status read = files_.read(path, kMaxListFileSize, file); !read)
         return read;
 
     // The scratch list is large; it lives only for the load and is swapped in whole.
@@ -79,7 +78,7 @@ Status ListFileFlows::LoadListFile(const std::string& path) {
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
-    const Status written = WriteFileAtomically(path, EncodeListFile(document_.tables()));
+    const Status written = files_.write(path, EncodeListFile(document_.tables()));
     if (!written)
         return written;
     document_.savedAs(path);
@@ -92,8 +91,8 @@ ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
     const std::string backup = path + ".bak";
     // Where no new file can be made, the save fails as well and says why; a
     // question about the copy would only come before that.
-    if (const Status kept = KeepPreviousVersion(path, backup);
-        !kept && CanCreateBeside(path) &&
+    if (const Status kept = KeepPreviousVersion(files_, path, backup);
+        !kept && files_.canCreateBeside(path) &&
         !prompts_.askYesNo(
             {TextKey::PreviousVersionNotKept, {Native(backup), Nested(kept.failure())}},
             {TextKey::ConfirmCaption}, UserPrompts::Answer::No))

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/document/ListDocument.h"
+#include "model/files/FileStore.h"
 #include "model/texts/Status.h"
 #include "model/texts/UserPrompts.h"
-#include "model/document/ListDocument.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ class ListFileFlows {
 public:
     enum class SaveResult { Saved, Cancelled, Failed };
 
-    ListFileFlows(ListDocument& document, UserPrompts& prompts);
+    ListFileFlows(ListDocument& document, UserPrompts& prompts, FileStore& files);
 
     // "Otwórz": save prompt, open dialog, load. True when a list was loaded.
     bool OpenListFile();
@@ -61,6 +62,7 @@ private:
 
     ListDocument& document_;
     UserPrompts& prompts_;
+    FileStore& files_;
     std::function<void(const std::string&)> fileUsed_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/listfile/ListFileCodec.h"
 #include "model/tables/ChannelDatabase.h"
 #include "model/texts/Status.h"
-#include "model/listfile/ListFileCodec.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
 #include "model/ops/ListSelection.h"
+#include "model/tables/ChannelDatabase.h"
 
 #include <array>
 

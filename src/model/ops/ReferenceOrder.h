@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ops/ChannelOperations.h"
-#include "model/texts/ListTextConverter.h"
 #include "model/tables/SatellitePlace.h"
+#include "model/texts/ListTextConverter.h"
 #include "model/texts/Status.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "model/receiver/ReceiverImageDecoder.h"
 
-#include "model/tables/LittleEndian.h"
 #include "model/receiver/ReceiverImageEntries.h"
 #include "model/receiver/ReceiverImageLayout.h"
+#include "model/tables/LittleEndian.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "model/receiver/ReceiverImageEntries.h"
 
-#include "model/tables/LittleEndian.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageLayout.h"
 #include "model/receiver/SatelliteWords.h"
+#include "model/tables/LittleEndian.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,5 @@
 #include "model/receiver/ReceiverMemory.h"
 
-#include "model/tables/LittleEndian.h"
 #include "model/link/CommandPacket.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageEntries.h"
@@ -8,6 +7,7 @@
 #include "model/receiver/ReceiverName.h"
 #include "model/receiver/SatelliteWords.h"
 #include "model/receiver/UploadStages.h"
+#include "model/tables/LittleEndian.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
 #include "model/receiver/UploadEncoder.h"
 
-#include "model/texts/IntegerText.h"
-#include "model/tables/LittleEndian.h"
 #include "model/link/CommandPacket.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/SatelliteWords.h"
 #include "model/receiver/TransferLimits.h"
 #include "model/receiver/UploadStages.h"
+#include "model/tables/LittleEndian.h"
+#include "model/texts/IntegerText.h"
 
 #include <algorithm>
 #include <array>

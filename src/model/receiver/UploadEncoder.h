@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/link/ListTransfer.h"
 #include "model/tables/ChannelDatabase.h"
 #include "model/texts/Status.h"
-#include "model/link/ListTransfer.h"
 
 #include <cstdint>
 #include <span>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
-#include "model/texts/Status.h"
 #include "model/satcodx/FilterTables.h"
 #include "model/satcodx/ListingMerge.h"
 #include "model/satcodx/ListingSource.h"
 #include "model/satcodx/SatList.h"
+#include "model/tables/ChannelDatabase.h"
+#include "model/texts/Status.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
 #include "model/satcodx/ImportFilter.h"
 #include "model/satcodx/SatList.h"
+#include "model/tables/ChannelDatabase.h"
 
 #include <optional>
 #include <span>

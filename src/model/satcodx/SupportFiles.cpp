@@ -1,7 +1,5 @@
 #include "model/satcodx/SupportFiles.h"
 
-#include "model/files/FileIO.h"
-
 #include <string>
 
 namespace kavrelix {
@@ -20,8 +18,10 @@ std::string Folders(const AppFolders& folders) {
 }
 
 // The file's bytes, or nothing with a note saying why.
-std::optional<std::vector<std::uint8_t>>
-ReadSupportFile(const AppFolders& folders, std::string_view name, std::vector<Message>& notes) {
+std::optional<std::vector<std::uint8_t>> ReadSupportFile(FileStore& files,
+                                                         const AppFolders& folders,
+                                                         std::string_view name,
+                                                         std::vector<Message>& notes) {
     const std::filesystem::path path = DataPath(folders, name);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -30,7 +30,7 @@ ReadSupportFile(const AppFolders& folders, std::string_view name, std::vector<Me
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
-    if (const Status read = ReadWholeFile(path.string(), kMaxSupportFileBytes, bytes); !read) {
+    if (const Status read = files.read(path.string(), kMaxSupportFileBytes, bytes); !read) {
         notes.push_back(read.failure());
         return std::nullopt;
     }
@@ -50,10 +50,10 @@ void NoteCapacity(bool beyond, std::string_view name, std::size_t capacity,
 
 } // namespace
 
-LoadedSupport LoadImportSupport(const AppFolders& folders) {
+LoadedSupport LoadImportSupport(FileStore& files, const AppFolders& folders) {
     LoadedSupport loaded;
     ImportSupport& support = loaded.support;
-    if (const auto bytes = ReadSupportFile(folders, kSatListFileName, loaded.notes)) {
+    if (const auto bytes = ReadSupportFile(files, folders, kSatListFileName, loaded.notes)) {
         support.satList = ReadSatList(*bytes);
         NoteCapacity(support.satList.beyondCapacity, kSatListFileName, kSatListCapacity,
                      loaded.notes);
@@ -65,7 +65,7 @@ LoadedSupport LoadImportSupport(const AppFolders& folders) {
     } else {
         loaded.satListMissing = true;
     }
-    if (const auto bytes = ReadSupportFile(folders, kCryptFileName, loaded.notes)) {
+    if (const auto bytes = ReadSupportFile(files, folders, kCryptFileName, loaded.notes)) {
         support.systems = ReadEncryptionSystems(TextOf(*bytes));
         NoteCapacity(support.systems.beyondCapacity, kCryptFileName,
                      EncryptionSystemTable::kCapacity, loaded.notes);
@@ -75,7 +75,7 @@ LoadedSupport LoadImportSupport(const AppFolders& folders) {
                                      ListText(support.systems.systems[system].name),
                                      Plain(static_cast<long long>(EncryptionSystem::kCodeSlots))}});
     }
-    if (const auto bytes = ReadSupportFile(folders, kLangsFileName, loaded.notes)) {
+    if (const auto bytes = ReadSupportFile(files, folders, kLangsFileName, loaded.notes)) {
         support.languages = ReadChannelLanguages(TextOf(*bytes));
         NoteCapacity(support.languages.beyondCapacity, kLangsFileName,
                      ChannelLanguageTable::kCapacity, loaded.notes);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "model/app/AppFolders.h"
-#include "model/texts/Message.h"
+#include "model/files/FileStore.h"
 #include "model/satcodx/ImportRun.h"
+#include "model/texts/Message.h"
 
 #include <string_view>
 #include <vector>
@@ -24,6 +25,6 @@ struct LoadedSupport {
 // Reads the three files where the program finds its data. A file that is
 // missing or cannot be read leaves its table empty and a note; the others
 // are read all the same.
-LoadedSupport LoadImportSupport(const AppFolders& folders);
+LoadedSupport LoadImportSupport(FileStore& files, const AppFolders& folders);
 
 } // namespace kavrelix

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "gui/widgets/AccessKeys.h"
 #include "gui/main/SplashWindow.h"
+#include "gui/widgets/AccessKeys.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The receiver windows of the main window, offscreen, against kavrel-sim on a
 // pseudo-terminal that the settings file maps to COM1.
-#include "Simulator.h"
 #include "ListFixtures.h"
-#include "gui/receiver/RemoteControlWindow.h"
+#include "Simulator.h"
 #include "gui/main/MainWindow.h"
-#include "model/ops/ChannelOperations.h"
+#include "gui/receiver/RemoteControlWindow.h"
 #include "model/link/RemoteKeys.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/ops/ChannelOperations.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverMemory.h"
 

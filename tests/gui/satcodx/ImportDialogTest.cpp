@@ -3,8 +3,8 @@
 #include "ListingRows.h"
 #include "LoopbackHttpServer.h"
 #include "WindowFixture.h"
-#include "model/files/FileIO.h"
 #include "model/satcodx/SatList.h"
+#include "platform/DiskFileStore.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -31,7 +31,7 @@ QByteArray Bytes(const std::vector<ListingRow>& rows) {
 
 void Put(const QString& path, std::string_view text) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    QVERIFY(WriteFileAtomically(path.toStdString(), bytes));
+    QVERIFY(DiskFileStore().write(path.toStdString(), bytes));
 }
 
 // Three satellites served by `server`, the third one's listing missing.
@@ -56,7 +56,7 @@ public:
              "Hot Bird", server.url("/130e.txt").toString().toStdString()},
             {"0.8\xB0W", "Thor", server.url("/missing.txt").toString().toStdString()}};
         const std::vector<std::uint8_t> satList = EncodeSatList(entries);
-        QVERIFY(WriteFileAtomically((folder + "/SatList.sat").toStdString(), satList));
+        QVERIFY(DiskFileStore().write((folder + "/SatList.sat").toStdString(), satList));
         Put(folder + "/Crypt.kve", "Free to air;____;\nConax;0B00;\n");
         Put(folder + "/Langs.kve", "German;ger\nPolish;pol\n");
     }

@@ -75,8 +75,12 @@ TEST(AppFoldersTest, TheUsersFilesStayBesideOnlyAWritablePortableCopy) {
     for (const Case& c : cases) {
         testing::TempDir dir;
         const std::filesystem::path bin = dir.path() / (c.writable ? "bin" : "not-there");
-        const AppFolders folders{bin, dir.path() / "config", dir.path() / "share",
-                                 dir.path() / "data", dir.path() / "cache"};
+        const AppFolders folders{bin,
+                                 dir.path() / "config",
+                                 dir.path() / "share",
+                                 dir.path() / "data",
+                                 dir.path() / "cache",
+                                 c.writable};
         if (c.dataBeside && c.writable)
             std::filesystem::create_directories(bin / "Languages");
         else if (c.writable)

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "model/app/ApplyLanguage.h"
 #include "model/app/CharsetCodePages.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 
 namespace kavrelix {
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -82,7 +86,7 @@ TEST(LanguageFileTest, WhatAMessageFillsInTakesThePlaceOfItsNumber) {
 TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {
     testing::TempDir dir;
     LanguageFile missing;
-    ASSERT_TRUE(LanguageFile::Load(dir.path(), "Polski", missing));
+    ASSERT_TRUE(LanguageFile::Load(disk, dir.path(), "Polski", missing));
     ExpectOnlyDefaults(missing);
 
     const std::string damaged[] = {"", std::string("\0\x01\xFF[Language\n\0=\0", 16),
@@ -90,7 +94,7 @@ TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {
     for (const std::string& bytes : damaged) {
         WriteBytes(dir.path() / "Damaged.lng", bytes);
         LanguageFile language;
-        ASSERT_TRUE(LanguageFile::Load(dir.path(), "Damaged", language));
+        ASSERT_TRUE(LanguageFile::Load(disk, dir.path(), "Damaged", language));
         EXPECT_EQ(language.Name(), "ERROR");
         EXPECT_EQ(language.Charset(), 238);
         EXPECT_EQ(language.text(TextKey::Volt012), DefaultText(TextKey::Volt012));
@@ -119,7 +123,7 @@ TEST(LanguageFileTest, AFileWithOneTextLeavesTheOthersAtTheirDefaults) {
     settings.ReceiverType = 0;
     settings.CurrentLanguage = "English";
     AppliedLanguage applied;
-    ASSERT_TRUE(ApplyLanguage(languages, settings, settingsPath, applied));
+    ASSERT_TRUE(ApplyLanguage(disk, languages, settings, settingsPath, applied));
     EXPECT_EQ(applied.texts.text(TextKey::Save), "Save");
     for (const TextKey key : AllTextKeys()) {
         if (key != TextKey::Save) {
@@ -137,7 +141,7 @@ TEST(LanguageFileTest, ApplyingWithoutFilesGivesTheDefaultsAndReportsAFailedWrit
     Settings settings;
     AppliedLanguage applied;
     applied.LanguageCharset = 0;
-    const Status status = ApplyLanguage(dir.path() / "Languages", settings,
+    const Status status = ApplyLanguage(disk, dir.path() / "Languages", settings,
                                         dir.path() / "plain-file" / "x.ini", applied);
     EXPECT_FALSE(status);
     ExpectOnlyDefaults(applied.texts);

@@ -1,12 +1,16 @@
 #include "model/app/LanguageMenu.h"
 
 #include "TempDir.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace kavrelix {
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -24,7 +28,7 @@ TEST(LanguageMenuTest, ListsEveryLanguageFileWithItsCaptionAndFlag) {
     WriteBytes(dir.path() / ".lng", "[Language]\nName=Not a language\n");
     std::filesystem::create_directory(dir.path() / "Folder.lng");
 
-    const std::vector<LanguageMenuItem> items = BuildLanguageMenu({dir.path()});
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(disk, {dir.path()});
     ASSERT_EQ(items.size(), 4u);
     struct Expected {
         const char* baseName;
@@ -63,7 +67,7 @@ TEST(LanguageMenuTest, ALanguageOfTheUsersOwnJoinsOrReplacesTheInstalledOnes) {
     WriteBytes(installed / "English.bmp", "BM");
 
     const std::vector<LanguageMenuItem> items =
-        BuildLanguageMenu({user, dir.path() / "not-there", installed});
+        BuildLanguageMenu(disk, {user, dir.path() / "not-there", installed});
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].caption, "English");
     EXPECT_EQ(items[0].flag, installed / "English.bmp");
@@ -85,7 +89,7 @@ TEST(LanguageMenuTest, ChecksTheItemWhoseCaptionIsTheCurrentLanguage) {
 
 TEST(LanguageMenuTest, NoFolderGivesAnEmptyMenu) {
     testing::TempDir dir;
-    EXPECT_TRUE(BuildLanguageMenu({dir.path() / "Languages"}).empty());
+    EXPECT_TRUE(BuildLanguageMenu(disk, {dir.path() / "Languages"}).empty());
 }
 
 } // namespace

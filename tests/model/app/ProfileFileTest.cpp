@@ -1,7 +1,7 @@
 #include "model/app/ProfileFile.h"
 
 #include "TempDir.h"
-#include "model/files/FileIO.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 
 namespace kavrelix {
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -187,25 +190,25 @@ TEST(ProfileFileTest, RefusesWhatWouldBreakTheFileAndChangesNothing) {
 TEST(ProfileFileTest, LoadsAndSavesFiles) {
     testing::TempDir dir;
     ProfileFile file("stale");
-    ASSERT_TRUE(ProfileFile::Load(dir.file("missing.ini"), file));
+    ASSERT_TRUE(ProfileFile::Load(disk, dir.file("missing.ini"), file));
     EXPECT_EQ(file.bytes(), "");
 
     ASSERT_TRUE(file.setValue("Settings", "COMPort", "2"));
-    ASSERT_TRUE(file.save(dir.file("new.ini")));
+    ASSERT_TRUE(file.save(disk, dir.file("new.ini")));
     EXPECT_EQ(ReadBytes(dir.file("new.ini")), "[Settings]\r\nCOMPort=2\r\n");
     ProfileFile again;
-    ASSERT_TRUE(ProfileFile::Load(dir.file("new.ini"), again));
+    ASSERT_TRUE(ProfileFile::Load(disk, dir.file("new.ini"), again));
     EXPECT_EQ(again.value("settings", "comport"), "2");
 
     // A folder or an oversized file in the way is a failure with a message.
-    EXPECT_FALSE(ProfileFile::Load(dir.path(), again));
+    EXPECT_FALSE(ProfileFile::Load(disk, dir.path(), again));
     std::ofstream(dir.file("huge.ini")) << std::string(ProfileFile::kMaxFileSize + 1, 'x');
-    const Status huge = ProfileFile::Load(dir.file("huge.ini"), again);
+    const Status huge = ProfileFile::Load(disk, dir.file("huge.ini"), again);
     EXPECT_FALSE(huge);
     EXPECT_NE(huge.message().find("too large"), std::string::npos);
     EXPECT_EQ(again.bytes(), "");
 
-    EXPECT_FALSE(file.save(dir.path() / "no-such-folder" / "x.ini"));
+    EXPECT_FALSE(file.save(disk, dir.path() / "no-such-folder" / "x.ini"));
 }
 
 } // namespace

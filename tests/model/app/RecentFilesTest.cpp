@@ -2,12 +2,16 @@
 
 #include "TempDir.h"
 #include "model/app/Settings.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace kavrelix {
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 TEST(RecentFilesTest, RememberingPutsTheFileFirstOnceAndKeepsEight) {
     RecentFileList files;
@@ -61,16 +65,16 @@ TEST(RecentFilesTest, WrittenAndReadBackThroughTheSettingsFile) {
     std::ofstream(path) << "[Settings]\nLanguage=English\n";
     // Blanks and quotes at the ends of a name survive the profile's trimming.
     const RecentFileList files{"/l/ lead.cch", "/l/trail.cch ", "/l/\"quoted\"", "/l/a&b.cch"};
-    ASSERT_TRUE(WriteRecentFiles(path, files));
+    ASSERT_TRUE(WriteRecentFiles(disk, path, files));
 
     ProfileFile file;
-    ASSERT_TRUE(ProfileFile::Load(path, file));
+    ASSERT_TRUE(ProfileFile::Load(disk, path, file));
     EXPECT_EQ(file.value(kSettingsSection, "Language", ""), "English");
     EXPECT_EQ(file.value(kRecentFilesSection, "File8", "?"), "");
     EXPECT_EQ(ReadSettings(file).RecentFiles, files);
 
-    ASSERT_TRUE(WriteRecentFiles(path, {"/l/only.cch"}));
-    ASSERT_TRUE(ProfileFile::Load(path, file));
+    ASSERT_TRUE(WriteRecentFiles(disk, path, {"/l/only.cch"}));
+    ASSERT_TRUE(ProfileFile::Load(disk, path, file));
     EXPECT_EQ(ReadRecentFiles(file), RecentFileList{"/l/only.cch"});
 }
 

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "model/app/ApplyLanguage.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 
 namespace kavrelix {
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,7 +30,7 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
     EXPECT_EQ(settings.ReceiverType, 0);
     EXPECT_EQ(settings.COMPort, 1);
 
-    ASSERT_TRUE(ReadSettingsAtStartUp(path, settings));
+    ASSERT_TRUE(ReadSettingsAtStartUp(disk, path, settings));
     EXPECT_EQ(settings.ReceiverType, 1);
     EXPECT_EQ(settings.COMPort, 1);
     EXPECT_EQ(settings.Prog, (std::array<std::string, 3>{}));
@@ -50,9 +54,9 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
 
     EXPECT_TRUE(settings.BackupBeforeWrite);
     settings.BackupBeforeWrite = false;
-    ASSERT_TRUE(WriteDialogSettings(path, settings));
+    ASSERT_TRUE(WriteDialogSettings(disk, path, settings));
     Settings again;
-    ASSERT_TRUE(ReadSettingsAtStartUp(path, again));
+    ASSERT_TRUE(ReadSettingsAtStartUp(disk, path, again));
     EXPECT_FALSE(again.BackupBeforeWrite);
 }
 
@@ -85,7 +89,7 @@ TEST(SettingsTest, StartUpRewritesTheKeysAndKeepsTheRestOfTheFile) {
                      "[Window]\n"
                      "Left=10\n");
     Settings settings;
-    ASSERT_TRUE(ReadSettingsAtStartUp(path, settings));
+    ASSERT_TRUE(ReadSettingsAtStartUp(disk, path, settings));
     EXPECT_EQ(settings.ReceiverType, 0);
     EXPECT_EQ(settings.Prog[1], "/usr/bin/tool, with comma");
     EXPECT_EQ(settings.CurrentLanguage, "English");
@@ -128,7 +132,7 @@ TEST(SettingsTest, TheDialogWritesItsKeysAndLeavesTheLanguage) {
     settings.COMPort = 3;
     settings.Prog = {"/bin/a", "", "/bin/c"};
     settings.CurrentLanguage = "Polski";
-    ASSERT_TRUE(WriteDialogSettings(path, settings));
+    ASSERT_TRUE(WriteDialogSettings(disk, path, settings));
     EXPECT_EQ(ReadBytes(path), "[Settings]\r\n"
                                "Language=English\r\n"
                                "Prog2=\r\n"
@@ -137,7 +141,7 @@ TEST(SettingsTest, TheDialogWritesItsKeysAndLeavesTheLanguage) {
                                "Prog1=/bin/a\r\n"
                                "Prog3=/bin/c\r\n"
                                "BackupBeforeWrite=1\r\n");
-    ASSERT_TRUE(WriteCurrentLanguage(path, "Polski"));
+    ASSERT_TRUE(WriteCurrentLanguage(disk, path, "Polski"));
     EXPECT_EQ(ReadSettings(ProfileFile(ReadBytes(path))).CurrentLanguage, "Polski");
 }
 
@@ -147,7 +151,7 @@ TEST(SettingsTest, ThePortDevicesAreWrittenAndReadBack) {
     WriteBytes(path, "[Settings]\r\nCOMPort=2\r\n[Ports]\r\nCOM2=/dev/old\r\n");
     Settings settings;
     settings.PortDevices = {"/dev/ttyUSB0", "/dev/pts/7", "", "/dev/ttyS3"};
-    ASSERT_TRUE(WritePortDevices(path, settings));
+    ASSERT_TRUE(WritePortDevices(disk, path, settings));
     const Settings back = ReadSettings(ProfileFile(ReadBytes(path)));
     EXPECT_EQ(back.COMPort, 2);
     EXPECT_EQ(back.PortDevices, settings.PortDevices);
@@ -161,12 +165,12 @@ TEST(SettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndIsLeftAlone) {
         "[Settings]\nCOMPort=4\n" + std::string(ProfileFile::kMaxFileSize, ';');
     WriteBytes(path, huge);
     Settings settings;
-    const Status status = ReadSettingsAtStartUp(path, settings);
+    const Status status = ReadSettingsAtStartUp(disk, path, settings);
     EXPECT_FALSE(status);
     EXPECT_NE(status.message().find("defaults"), std::string::npos);
     EXPECT_EQ(settings.COMPort, 1);
     EXPECT_EQ(ReadBytes(path), huge);
-    EXPECT_FALSE(WriteDialogSettings(path, settings));
+    EXPECT_FALSE(WriteDialogSettings(disk, path, settings));
     EXPECT_EQ(ReadBytes(path), huge);
 }
 
@@ -175,7 +179,7 @@ TEST(SettingsTest, AFileThatCannotBeWrittenGivesOneMessage) {
     WriteBytes(dir.path() / "plain-file", "");
     Settings settings;
     const Status status =
-        ReadSettingsAtStartUp(dir.path() / "plain-file" / "Kavrelix.ini", settings);
+        ReadSettingsAtStartUp(disk, dir.path() / "plain-file" / "Kavrelix.ini", settings);
     EXPECT_FALSE(status);
     EXPECT_FALSE(status.message().empty());
     EXPECT_EQ(settings.ReceiverType, 1);

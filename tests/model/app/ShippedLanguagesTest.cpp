@@ -1,6 +1,7 @@
 #include "model/app/CharsetCodePages.h"
 #include "model/app/LanguageFile.h"
 #include "model/app/LanguageMenu.h"
+#include "platform/DiskFileStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,12 +11,15 @@
 namespace kavrelix {
 namespace {
 
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
+
 const std::filesystem::path kLanguages = KAVRELIX_LANGUAGES_DIR;
 
 TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
     for (const char* name : {"Polski", "English"}) {
         ProfileFile profile;
-        ASSERT_TRUE(ProfileFile::Load(kLanguages / (std::string(name) + ".lng"), profile));
+        ASSERT_TRUE(ProfileFile::Load(disk, kLanguages / (std::string(name) + ".lng"), profile));
         ASSERT_FALSE(profile.bytes().empty()) << name;
         for (const TextKey key : AllTextKeys()) {
             const std::optional<std::string> text = profile.value("Language", TextKeyName(key));
@@ -27,7 +31,7 @@ TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
 
 TEST(ShippedLanguagesTest, PolskiGivesExactlyTheBuiltInTexts) {
     LanguageFile polski;
-    ASSERT_TRUE(LanguageFile::Load(kLanguages, "Polski", polski));
+    ASSERT_TRUE(LanguageFile::Load(disk, kLanguages, "Polski", polski));
     for (const TextKey key : AllTextKeys())
         EXPECT_EQ(polski.text(key), DefaultText(key)) << TextKeyName(key);
     EXPECT_EQ(polski.Charset(), 238);
@@ -47,7 +51,7 @@ std::set<char> Placeholders(std::string_view text) {
 
 TEST(ShippedLanguagesTest, EnglishGivesTheProgramsOwnMessagesWithTheSamePlaceholders) {
     LanguageFile english;
-    ASSERT_TRUE(LanguageFile::Load(kLanguages, "English", english));
+    ASSERT_TRUE(LanguageFile::Load(disk, kLanguages, "English", english));
     for (const TextKey key : AllTextKeys()) {
         const std::string_view builtIn = BuiltInEnglish(key);
         if (static_cast<int>(key) < 153) {
@@ -60,7 +64,7 @@ TEST(ShippedLanguagesTest, EnglishGivesTheProgramsOwnMessagesWithTheSamePlacehol
 }
 
 TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
-    const std::vector<LanguageMenuItem> items = BuildLanguageMenu({kLanguages});
+    const std::vector<LanguageMenuItem> items = BuildLanguageMenu(disk, {kLanguages});
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].caption, "English");
     EXPECT_EQ(CodePageForCharset(items[0].charset), 1252);
@@ -80,7 +84,7 @@ TEST(ShippedLanguagesTest, TheMenuListsBothWithFlagsAndChecksTheCurrentOne) {
 
 TEST(ShippedLanguagesTest, EnglishKeepsTheBlankAfterTheReceiverLabel) {
     LanguageFile english;
-    ASSERT_TRUE(LanguageFile::Load(kLanguages, "English", english));
+    ASSERT_TRUE(LanguageFile::Load(disk, kLanguages, "English", english));
     EXPECT_EQ(english.text(TextKey::SettingsBanner).back(), ' ');
     EXPECT_EQ(english.text(TextKey::Save), "Save");
     EXPECT_EQ(english.Charset(), 0);

@@ -1,12 +1,12 @@
 #include "model/csv/CsvFlows.h"
 
 #include "FakePrompts.h"
-#include "TempDir.h"
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
-#include "model/files/FileIO.h"
+#include "TempDir.h"
 #include "model/csv/CsvText.h"
 #include "model/listfile/ListFileCodec.h"
+#include "platform/DiskFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ using testing::TempDir;
 
 std::string FileText(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(ReadWholeFile(path, kMaxCsvFileSize, bytes));
+    EXPECT_TRUE(DiskFileStore().read(path, kMaxCsvFileSize, bytes));
     return {bytes.begin(), bytes.end()};
 }
 
 void WriteText(const std::string& path, std::string_view text) {
-    ASSERT_TRUE(WriteFileAtomically(
+    ASSERT_TRUE(DiskFileStore().write(
         path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
 }
 
@@ -55,7 +55,8 @@ protected:
     ListDocument document;
     FakePrompts prompts;
     Latin1Text text;
-    CsvFlows flows{document, prompts, text};
+    DiskFileStore disk;
+    CsvFlows flows{document, prompts, text, disk};
 };
 
 TEST_F(CsvFlowsTest, RowsReorderedAndRenamedInTheFileComeBackAsOneUndoStep) {
@@ -137,7 +138,7 @@ TEST_F(CsvFlowsTest, AReferenceListOrdersByItsTransponders) {
     reference->TvTable[0].Nazwa.assign("Eurosport 1");
     reference->RadioTable.assign(std::vector{reference->RadioTable[0]});
     const std::vector<std::uint8_t> file = EncodeListFile(*reference);
-    ASSERT_TRUE(WriteFileAtomically(dir.file("reference.cch"), file));
+    ASSERT_TRUE(DiskFileStore().write(dir.file("reference.cch"), file));
 
     prompts.openFileAnswers = {dir.file("reference.cch")};
     flows.ApplyReferenceOrder();

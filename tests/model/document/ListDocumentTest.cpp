@@ -1,7 +1,7 @@
 #include "model/document/ListDocument.h"
 
-#include "SmallLists.h"
 #include "ListFixtures.h"
+#include "SmallLists.h"
 #include "model/clipboard/ChannelClipboard.h"
 #include "model/ops/SatelliteOperations.h"
 #include "model/ops/TransponderOperations.h"

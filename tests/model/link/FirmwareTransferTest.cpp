@@ -1,8 +1,8 @@
 #include "model/link/FirmwareTransfer.h"
 
-#include "TempDir.h"
 #include "FakeSerialPort.h"
-#include "model/files/FileIO.h"
+#include "TempDir.h"
+#include "platform/DiskFileStore.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,7 +36,8 @@ protected:
 
 class FirmwareReadTest : public FirmwareTest {
 protected:
-    FirmwareRead read{port, timer, *state, events};
+    DiskFileStore disk;
+    FirmwareRead read{port, timer, *state, events, disk};
     std::string target = dir.file("rom.bin");
 
     void arrive(const Bytes& bytes) {
@@ -87,7 +88,7 @@ TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
     EXPECT_EQ(events.messages, (std::vector<LinkMessage>{{{TextKey::TransferSucceeded}, true}}));
     EXPECT_EQ(events.counters.back(), "");
     Bytes file;
-    ASSERT_TRUE(ReadWholeFile(target, kFirmwareFileSize, file));
+    ASSERT_TRUE(DiskFileStore().read(target, kFirmwareFileSize, file));
     EXPECT_EQ(file, FirmwareFile(kSignatureSST));
 }
 

@@ -1,8 +1,8 @@
 #include "model/listfile/ListFileCodec.h"
 
 #include "ListFixtures.h"
-#include "model/tables/LittleEndian.h"
 #include "model/receiver/WorkBuffer.h"
+#include "model/tables/LittleEndian.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 #include "model/listfile/ListFileFlows.h"
 
 #include "ChildProcess.h"
+#include "FakeFileStore.h"
 #include "FakePrompts.h"
 #include "ListFixtures.h"
 #include "TempDir.h"
-#include "model/files/FileIO.h"
-#include "model/tables/LittleEndian.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/tables/LittleEndian.h"
+#include "platform/DiskFileStore.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 namespace kavrelix {
 namespace {
 
+using testing::FakeFileStore;
 using testing::FakePrompts;
 using testing::TempDir;
 using Answer = UserPrompts::Answer;
@@ -43,7 +45,7 @@ private:
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(ReadWholeFile(path, 1 << 24, bytes));
+    EXPECT_TRUE(DiskFileStore().read(path, 1 << 24, bytes));
     return bytes;
 }
 
@@ -116,7 +118,8 @@ protected:
     TempDir dir;
     ListDocument document;
     FakePrompts prompts;
-    ListFileFlows flows{document, prompts};
+    DiskFileStore disk;
+    ListFileFlows flows{document, prompts, disk};
 
     const ChannelDatabase& tables() const { return document.tables(); }
 
@@ -422,6 +425,33 @@ TEST_F(ListFileFlowsTest, EveryFileLoadedOrWrittenIsToldAndNoFailedOne) {
     prompts.saveFileAnswers.push_back(blocked);
     EXPECT_EQ(flows.SaveListFileAs(), SaveResult::Failed);
     EXPECT_EQ(used, (std::vector<std::string>{other, other, dir.file("copy.cch")}));
+}
+
+// A disk that refuses the save: the user hears why, the list stays changed
+// under its name, and the file on the disk is what it was.
+TEST(ListFileFlowsFaultTest, ASaveOnAFullDiskLeavesTheFileAndTheListAsTheyWere) {
+    FakeFileStore disk;
+    ListDocument document;
+    FakePrompts prompts;
+    ListFileFlows flows{document, prompts, disk};
+    ChannelDatabase list;
+    fixtures::FillSampleList(list, {1, 2, 3, 1});
+    const std::string path = "/lists/a.cch";
+    disk.files[path] = EncodeListFile(list);
+    ASSERT_TRUE(flows.LoadListFile(path));
+    ASSERT_TRUE(document.edit([](ChannelDatabase& tables) {
+        tables.TvTable[0].FAV ^= 1;
+        return Status::Ok();
+    }));
+    const std::map<std::string, std::vector<std::uint8_t>> before = disk.files;
+    disk.writeFailure =
+        Status::Failure(TextKey::FileCannotWrite, {Native(path), Nested({TextKey::DiskFull})});
+
+    EXPECT_EQ(flows.SaveListFile(), SaveResult::Failed);
+    EXPECT_EQ(prompts.errors, (std::vector<std::string>{disk.writeFailure->message()}));
+    EXPECT_TRUE(document.ListChanged());
+    EXPECT_EQ(document.ListFileName(), path);
+    EXPECT_EQ(disk.files, before);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
-#include "model/tables/LittleEndian.h"
 #include "model/receiver/ReceiverListRead.h"
+#include "model/tables/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

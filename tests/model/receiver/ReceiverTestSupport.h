@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/tables/ChannelDatabase.h"
-#include "model/files/FileIO.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/UploadEncoder.h"
+#include "model/tables/ChannelDatabase.h"
+#include "platform/DiskFileStore.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ inline std::array<Bytes, 5> CollectStages(const ChannelDatabase& db, std::uint8_
 inline Bytes ReadImageFixture(const std::string& name) {
     Bytes bytes;
     const Status read =
-        ReadWholeFile(std::string(KAVRELIX_TEST_DATA) + "/images/" + name, 1 << 20, bytes);
+        DiskFileStore().read(std::string(KAVRELIX_TEST_DATA) + "/images/" + name, 1 << 20, bytes);
     if (!read)
         throw std::runtime_error(read.message());
     return bytes;

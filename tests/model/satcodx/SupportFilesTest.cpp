@@ -2,15 +2,18 @@
 #include "model/satcodx/SupportFiles.h"
 
 #include "TempDir.h"
-#include "model/files/FileIO.h"
 #include "model/satcodx/FilterTables.h"
 #include "model/satcodx/SatList.h"
+#include "platform/DiskFileStore.h"
 
 #include <gtest/gtest.h>
 
 using namespace kavrelix;
 
 namespace {
+
+// The files are real ones, in a scratch folder.
+DiskFileStore disk;
 
 const std::string kFiller = "####";
 
@@ -134,7 +137,7 @@ TEST(ChannelLanguages, Lines) {
 TEST(ImportSupportFiles, MissingAndOverfullFilesAreNotedAndTheRestRead) {
     kavrelix::testing::TempDir dir;
     const AppFolders folders{dir.path(), dir.path(), {}, {}, {}};
-    const LoadedSupport none = LoadImportSupport(folders);
+    const LoadedSupport none = LoadImportSupport(disk, folders);
     EXPECT_TRUE(none.satListMissing);
     ASSERT_EQ(none.notes.size(), 3u);
     for (const Message& note : none.notes)
@@ -144,11 +147,11 @@ TEST(ImportSupportFiles, MissingAndOverfullFilesAreNotedAndTheRestRead) {
     for (int i = 0; i < 16; ++i)
         crypt += std::to_string(1000 + i) + ";";
     const std::vector<std::uint8_t> cryptBytes(crypt.begin(), crypt.end());
-    ASSERT_TRUE(WriteFileAtomically(dir.file("Crypt.kve"), cryptBytes));
+    ASSERT_TRUE(DiskFileStore().write(dir.file("Crypt.kve"), cryptBytes));
     std::vector<std::uint8_t> satList = EncodeSatList({Astra()});
     satList.push_back(0);
-    ASSERT_TRUE(WriteFileAtomically(dir.file("SatList.sat"), satList));
-    const LoadedSupport some = LoadImportSupport(folders);
+    ASSERT_TRUE(DiskFileStore().write(dir.file("SatList.sat"), satList));
+    const LoadedSupport some = LoadImportSupport(disk, folders);
     EXPECT_FALSE(some.satListMissing);
     EXPECT_EQ(some.support.satList.entries.size(), 1u);
     EXPECT_EQ(some.support.systems.systems.size(), 1u);

@@ -1,7 +1,7 @@
+#include "model/receiver/TransferLimits.h"
+#include "model/receiver/WorkBuffer.h"
 #include "model/tables/ChannelDatabase.h"
 #include "model/tables/ChannelRecords.h"
-#include "model/receiver/WorkBuffer.h"
-#include "model/receiver/TransferLimits.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/files/FileIO.h"
+#include "platform/DiskFileStore.h"
 
 #include "ChildProcess.h"
 #include "TempDir.h"
@@ -82,7 +82,7 @@ std::string FailedWith(const Status& status, const Message& expected) {
     return "";
 }
 
-TEST(WriteFileAtomicallyTest, SavesLeaveOnlyTheTarget) {
+TEST(DiskFileStoreWriteTest, SavesLeaveOnlyTheTarget) {
     struct Case {
         const char* name;
         std::string fileName;
@@ -101,8 +101,8 @@ TEST(WriteFileAtomicallyTest, SavesLeaveOnlyTheTarget) {
         if (c.relativeToCurrentFolder)
             fs::current_path(dir.path());
         const std::string path = c.relativeToCurrentFolder ? c.fileName : full;
-        EXPECT_TRUE(WriteFileAtomically(path, Pattern(100, 1)));
-        const Status replaced = WriteFileAtomically(path, Pattern(50, 2));
+        EXPECT_TRUE(DiskFileStore().write(path, Pattern(100, 1)));
+        const Status replaced = DiskFileStore().write(path, Pattern(50, 2));
         fs::current_path(before);
         EXPECT_TRUE(replaced) << replaced.message();
         EXPECT_EQ(FileBytes(full), Pattern(50, 2));
@@ -110,7 +110,7 @@ TEST(WriteFileAtomicallyTest, SavesLeaveOnlyTheTarget) {
     }
 }
 
-TEST(WriteFileAtomicallyTest, NeverFollowsALinkPlantedAtATemporaryName) {
+TEST(DiskFileStoreWriteTest, NeverFollowsALinkPlantedAtATemporaryName) {
     TempDir dir;
     TempDir elsewhere;
     const std::string path = dir.file("list.cch");
@@ -128,7 +128,7 @@ TEST(WriteFileAtomicallyTest, NeverFollowsALinkPlantedAtATemporaryName) {
     }
     fs::create_symlink(elsewhere.file("absent"), dir.file(".list.cch.Zz0000.saving"));
 
-    ASSERT_TRUE(WriteFileAtomically(path, Pattern(30, 2)));
+    ASSERT_TRUE(DiskFileStore().write(path, Pattern(30, 2)));
 
     EXPECT_FALSE(fs::is_symlink(path));
     EXPECT_EQ(FileBytes(path), Pattern(30, 2));
@@ -137,7 +137,7 @@ TEST(WriteFileAtomicallyTest, NeverFollowsALinkPlantedAtATemporaryName) {
     EXPECT_FALSE(fs::exists(elsewhere.file("absent")));
 }
 
-TEST(WriteFileAtomicallyTest, KeepsThePermissionsOfTheFile) {
+TEST(DiskFileStoreWriteTest, KeepsThePermissionsOfTheFile) {
     struct Case {
         const char* name;
         std::optional<mode_t> existing; // none: a new file
@@ -160,14 +160,14 @@ TEST(WriteFileAtomicallyTest, KeepsThePermissionsOfTheFile) {
             fs::permissions(path, fs::perms(*c.existing));
         }
         const mode_t before = umask(c.umask);
-        const Status saved = WriteFileAtomically(path, Pattern(10, 2));
+        const Status saved = DiskFileStore().write(path, Pattern(10, 2));
         umask(before);
         ASSERT_TRUE(saved) << saved.message();
         EXPECT_EQ(Permissions(path), c.expected);
     }
 }
 
-TEST(WriteFileAtomicallyTest, ALinkStaysALinkAndItsFileIsReplaced) {
+TEST(DiskFileStoreWriteTest, ALinkStaysALinkAndItsFileIsReplaced) {
     struct Case {
         const char* name;
         // Links from the path saved to, relative to the folder; the last names
@@ -203,7 +203,7 @@ TEST(WriteFileAtomicallyTest, ALinkStaysALinkAndItsFileIsReplaced) {
         for (const auto& [link, to] : c.links)
             fs::create_symlink(to, dir.path() / link);
 
-        const Status saved = WriteFileAtomically(dir.file("list.cch"), Pattern(40, 2));
+        const Status saved = DiskFileStore().write(dir.file("list.cch"), Pattern(40, 2));
         ASSERT_TRUE(saved) << saved.message();
 
         for (const auto& [link, to] : c.links)
@@ -241,7 +241,7 @@ TEST_P(RefusedSaveTest, FailsClearlyAndLeavesNoDebris) {
     const bool folderStays = fs::exists(folder);
     const std::set<std::string> namesBefore = folderStays ? Names(folder) : std::set<std::string>{};
     const std::string target = (folder / c.saveTo).string();
-    const Status saved = meaningful ? WriteFileAtomically(target, Pattern(200, 2)) : Status::Ok();
+    const Status saved = meaningful ? DiskFileStore().write(target, Pattern(200, 2)) : Status::Ok();
     if (folderStays)
         fs::permissions(folder, fs::perms::owner_all);
     if (!meaningful)
@@ -321,7 +321,7 @@ TEST_P(HalfwayStopTest, KeepsTheOldFileAndLeavesNoDebris) {
         if (std::string failed = c.limit(folder); !failed.empty())
             return "skip: " + failed;
         WriteBytes(path, Pattern(8 * 1024, 1));
-        const Status saved = WriteFileAtomically(path, Pattern(256 * 1024, 2));
+        const Status saved = DiskFileStore().write(path, Pattern(256 * 1024, 2));
         const std::string wrong =
             FailedWith(saved, {TextKey::FileCannotWrite, {Native(path), Nested(c.reason)}});
         return wrong.empty() ? OldFileKept(path, Pattern(8 * 1024, 1), {"memory.bin"}) : wrong;
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {TextKey::DiskFull}}),
     [](const ::testing::TestParamInfo<HalfwayStop>& info) { return info.param.name; });
 
-TEST(WriteFileAtomicallyTest, ASaveKilledAtAnyMomentLeavesOneWholeFile) {
+TEST(DiskFileStoreWriteTest, ASaveKilledAtAnyMomentLeavesOneWholeFile) {
     TempDir dir;
     const std::string path = dir.file("memory.bin");
     const Bytes versions[] = {Pattern(320 * 1024, 1), Pattern(288 * 1024, 2)};
@@ -360,7 +360,7 @@ TEST(WriteFileAtomicallyTest, ASaveKilledAtAnyMomentLeavesOneWholeFile) {
         const Bytes& next = FileBytes(path) == versions[0] ? versions[1] : versions[0];
         const pid_t child = fork();
         if (child == 0)
-            _exit(WriteFileAtomically(path, next) ? 0 : 1);
+            _exit(DiskFileStore().write(path, next) ? 0 : 1);
         usleep(static_cast<useconds_t>(std::pow(10.0, exponent(random))));
         kill(child, SIGKILL);
         int status = 0;
@@ -369,11 +369,11 @@ TEST(WriteFileAtomicallyTest, ASaveKilledAtAnyMomentLeavesOneWholeFile) {
         const Bytes now = FileBytes(path);
         ASSERT_TRUE(now == versions[0] || now == versions[1]) << "round " << round;
     }
-    ASSERT_TRUE(WriteFileAtomically(path, versions[1]));
+    ASSERT_TRUE(DiskFileStore().write(path, versions[1]));
     EXPECT_EQ(Names(dir.path()), std::set<std::string>{"memory.bin"});
 }
 
-TEST(WriteFileAtomicallyTest, ASuccessfulSaveRemovesOnlyItsOwnStaleTemporaries) {
+TEST(DiskFileStoreWriteTest, ASuccessfulSaveRemovesOnlyItsOwnStaleTemporaries) {
     TempDir dir;
     TempDir elsewhere;
     const std::string path = dir.file("list.cch");
@@ -399,7 +399,7 @@ TEST(WriteFileAtomicallyTest, ASuccessfulSaveRemovesOnlyItsOwnStaleTemporaries) 
     const int busy = open(dir.file(".list.cch.busy00.saving").c_str(), O_RDONLY);
     ASSERT_EQ(flock(busy, LOCK_EX), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(path, Pattern(10, 2)));
+    ASSERT_TRUE(DiskFileStore().write(path, Pattern(10, 2)));
     close(busy);
 
     std::set<std::string> expected = otherFiles;
@@ -409,7 +409,7 @@ TEST(WriteFileAtomicallyTest, ASuccessfulSaveRemovesOnlyItsOwnStaleTemporaries) 
     EXPECT_EQ(FileBytes(victim), Pattern(10, 9));
 }
 
-TEST(ReadWholeFileTest, ReadsOnlyRegularFilesAndNeverBlocks) {
+TEST(DiskFileStoreReadTest, ReadsOnlyRegularFilesAndNeverBlocks) {
     TempDir dir;
     const std::string regular = dir.file("list.cch");
     WriteBytes(regular, Pattern(100, 1));
@@ -447,7 +447,7 @@ TEST(ReadWholeFileTest, ReadsOnlyRegularFilesAndNeverBlocks) {
     for (const Case& c : cases) {
         const std::string report = RunInChild([&]() -> std::string {
             Bytes bytes;
-            const Status read = ReadWholeFile(c.path, 1000, bytes);
+            const Status read = DiskFileStore().read(c.path, 1000, bytes);
             if (!read)
                 return read.message();
             return bytes == Pattern(100, 1) ? std::string() : "wrong bytes";
@@ -457,7 +457,7 @@ TEST(ReadWholeFileTest, ReadsOnlyRegularFilesAndNeverBlocks) {
     close(sock);
 
     Bytes bytes;
-    const Status tooLarge = ReadWholeFile(regular, 99, bytes);
+    const Status tooLarge = DiskFileStore().read(regular, 99, bytes);
     EXPECT_EQ(tooLarge.failure(),
               (Message{TextKey::FileTooLarge, {Native(regular), Plain(100), Plain(99)}}));
 }

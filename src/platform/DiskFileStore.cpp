@@ -1,4 +1,4 @@
-#include "model/files/FileIO.h"
+#include "platform/DiskFileStore.h"
 
 #include <cerrno>
 #include <climits>
@@ -215,8 +215,8 @@ void RemoveStaleTemporaries(const fs::path& target) {
 
 } // namespace
 
-Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                     std::vector<std::uint8_t>& into) {
+Status DiskFileStore::read(const std::string& path, std::size_t maxBytes,
+                           std::vector<std::uint8_t>& into) {
     // Only a regular file is opened: a FIFO would block the reader for good,
     // and opening a device can itself act on it.
     struct stat st {};
@@ -239,7 +239,7 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
     into.resize(static_cast<std::size_t>(st.st_size));
     std::size_t filled = 0;
     while (filled < into.size()) {
-        const ssize_t got = read(file.get(), into.data() + filled, into.size() - filled);
+        const ssize_t got = ::read(file.get(), into.data() + filled, into.size() - filled);
         if (got == 0)
             break;
         if (got > 0)
@@ -252,7 +252,7 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes,
     return Status::Ok();
 }
 
-bool CanCreateBeside(const std::string& path) {
+bool DiskFileStore::canCreateBeside(const std::string& path) {
     fs::path target = path;
     if (FollowLinks(target))
         return false;
@@ -264,7 +264,7 @@ bool CanCreateBeside(const std::string& path) {
     return true;
 }
 
-Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+Status DiskFileStore::write(const std::string& path, std::span<const std::uint8_t> bytes) {
     IgnoreFileSizeSignal();
     fs::path target = path;
     if (const std::error_code ec = FollowLinks(target))

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/texts/Status.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kavrelix {
+
+// The files the model reads and writes. The operating system's part (what a
+// regular file is, a save that survives a crash, locks, permissions) is the
+// platform's; tests give the model files of their own.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    // Reads a whole regular file; refuses anything else (a FIFO, a device) and
+    // files larger than maxBytes without reading them.
+    virtual Status read(const std::string& path, std::size_t maxBytes,
+                        std::vector<std::uint8_t>& into) = 0;
+
+    // Writes to a temporary file beside the target and renames it over the
+    // target only when every byte is on disk, so a failed write leaves the old
+    // file whole. A target that is a link stays one: the file it leads to is
+    // replaced, and the replacement keeps the permissions of the file it replaces.
+    virtual Status write(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+
+    // Whether a new file can be made beside `path` (beside the end of its
+    // links), as a save to it must: tried, since permission bits do not tell
+    // (read-only mounts, root, other owners).
+    virtual bool canCreateBeside(const std::string& path) = 0;
+};
+
+} // namespace kavrelix

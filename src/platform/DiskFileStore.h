@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/files/FileStore.h"
+
+namespace kavrelix {
+
+// The files on the disk, through the POSIX calls: reads refuse what is not a
+// regular file, saves are durable (a locked temporary file, fsync, rename,
+// the folder synced) and keep the permissions of the file they replace.
+class DiskFileStore final : public FileStore {
+public:
+    Status read(const std::string& path, std::size_t maxBytes,
+                std::vector<std::uint8_t>& into) override;
+    Status write(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    bool canCreateBeside(const std::string& path) override;
+};
+
+} // namespace kavrelix

@@ -129,7 +129,7 @@ int main(int argc, char* argv[]) {
                        {"list-assignment", "ZmianaList", "TForm8"},
                        {"transponder-editor", "PopTrEdytuj", "TForm7"},
                        {"satellite-editor", "PopSatEdytuj", "TForm9"},
-                       {"satcodx-import", "ImportSatcoDX", "TForm11"},
+                       {"satcodx-import", "ImpSatcoDX", "TForm11"},
                        {"list-check", "SprawdzListe1", "TForm12"}};
         for (const auto& d : dialogs) {
             const QString file =
@@ -138,7 +138,7 @@ int main(int argc, char* argv[]) {
                 return 1;
         }
     }
-    window.findChild<QAction*>("RemoteButton")->trigger();
+    window.findChild<QAction*>("Pilot1")->trigger();
     if (!Save(RemoteShot(*window.findChild<QWidget*>("TForm10")), out.filePath("remote.png")))
         return 1;
     SplashWindow about(SplashWindow::Role::About);

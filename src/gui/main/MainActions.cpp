@@ -29,34 +29,28 @@ QAction* WithPicture(QAction* button, QWidget* owner, QStyle::StandardPixmap pic
 } // namespace
 
 MainActions::MainActions(QWidget* owner)
-    : Otwrz(Named(owner, "Otwrz")),
-      tbsButton(WithPicture(Named(owner, "tbsButton"), owner, QStyle::SP_DialogOpenButton)),
-      Zapisz(Named(owner, "Zapisz")),
-      ToolButton2(WithPicture(Named(owner, "ToolButton2"), owner, QStyle::SP_DialogSaveButton)),
-      Zapiszjako1(Named(owner, "Zapiszjako1")),
-      ToolButton3(WithPicture(Named(owner, "ToolButton3"), owner, QStyle::SP_DriveFDIcon)),
+    : Otwrz(WithPicture(Named(owner, "Otwrz"), owner, QStyle::SP_DialogOpenButton)),
+      Zapisz(WithPicture(Named(owner, "Zapisz"), owner, QStyle::SP_DialogSaveButton)),
+      Zapiszjako1(WithPicture(Named(owner, "Zapiszjako1"), owner, QStyle::SP_DriveFDIcon)),
       Drukuj1(Named(owner, "Drukuj1")), ZapiszPDF1(Named(owner, "ZapiszPDF1")),
-      ImpSatcoDX(Named(owner, "ImpSatcoDX")),
-      ImportSatcoDX(WithPicture(Named(owner, "ImportSatcoDX"), owner, QStyle::SP_DriveNetIcon)),
+      ImpSatcoDX(WithPicture(Named(owner, "ImpSatcoDX"), owner, QStyle::SP_DriveNetIcon)),
       EksportCSV(Named(owner, "EksportCSV")), ImportCSV(Named(owner, "ImportCSV")),
-      KolejnoscWzorcowa(Named(owner, "KolejnoscWzorcowa")), Zamknij(Named(owner, "Zamknij")),
-      ToolButton4(WithPicture(Named(owner, "ToolButton4"), owner, QStyle::SP_DialogCloseButton)),
+      KolejnoscWzorcowa(Named(owner, "KolejnoscWzorcowa")),
+      Zamknij(WithPicture(Named(owner, "Zamknij"), owner, QStyle::SP_DialogCloseButton)),
       ViewStandard(Toggle(owner, "ViewStandard")), ViewSettings(Toggle(owner, "ViewSettings")),
       ViewPrograms(Toggle(owner, "ViewPrograms")), ViewInfo(Toggle(owner, "ViewInfo")),
-      ViewStatus(Toggle(owner, "ViewStatus")), Odczytlisty1(Named(owner, "Odczytlisty1")),
-      ToolButton6(WithPicture(Named(owner, "ToolButton6"), owner, QStyle::SP_ArrowDown)),
-      ZapisListy1(Named(owner, "ZapisListy1")),
-      ToolButton7(WithPicture(Named(owner, "ToolButton7"), owner, QStyle::SP_ArrowUp)),
+      ViewStatus(Toggle(owner, "ViewStatus")),
+      Odczytlisty1(WithPicture(Named(owner, "Odczytlisty1"), owner, QStyle::SP_ArrowDown)),
+      ZapisListy1(WithPicture(Named(owner, "ZapisListy1"), owner, QStyle::SP_ArrowUp)),
       SprawdzListe1(Named(owner, "SprawdzListe1")),
-      Transferoprogramowania1(Named(owner, "Transferoprogramowania1")),
-      ToolButton10(WithPicture(Named(owner, "ToolButton10"), owner, QStyle::SP_DriveHDIcon)),
-      Ustawieniaportu1(Named(owner, "Ustawieniaportu1")), Pilot1(Named(owner, "Pilot1")),
-      ToolButton8(
-          WithPicture(Named(owner, "ToolButton8"), owner, QStyle::SP_FileDialogDetailedView)),
+      Transferoprogramowania1(
+          WithPicture(Named(owner, "Transferoprogramowania1"), owner, QStyle::SP_DriveHDIcon)),
+      Ustawieniaportu1(
+          WithPicture(Named(owner, "Ustawieniaportu1"), owner, QStyle::SP_FileDialogDetailedView)),
+      Pilot1(WithPicture(Named(owner, "Pilot1"), owner, QStyle::SP_ComputerIcon)),
       About1(Named(owner, "About1")), programButtons{Named(owner, "ToolButton12"),
                                                      Named(owner, "ToolButton13"),
                                                      Named(owner, "Program3Button")},
-      RemoteButton(WithPicture(Named(owner, "RemoteButton"), owner, QStyle::SP_ComputerIcon)),
       Cofnij(Named(owner, "Cofnij")), Ponow(Named(owner, "Ponow")) {
     Otwrz->setShortcut(QKeySequence::Open);
     Zapisz->setShortcut(QKeySequence::Save);
@@ -75,8 +69,6 @@ MainActions::MainActions(QWidget* owner)
 }
 
 void MainActions::applyTexts(const WindowTexts& texts) {
-    // Menu items show their text; tool-bar buttons their hint, which is also
-    // their text beside the picture.
     const std::pair<QAction*, TextKey> items[] = {
         {Otwrz, TextKey::Open},
         {Zapisz, TextKey::Save},
@@ -103,16 +95,21 @@ void MainActions::applyTexts(const WindowTexts& texts) {
         {Cofnij, TextKey::Undo},
         {Ponow, TextKey::Redo},
     };
-    for (const auto& [item, key] : items) {
+    for (const auto& [item, key] : items)
         item->setText(texts.text(key));
-        item->setToolTip(texts.text(key));
-    }
+    // On a tool bar a command shows its icon text, which is also its hint;
+    // two of them say more there than the menu does.
     const std::pair<QAction*, TextKey> buttons[] = {
-        {tbsButton, TextKey::Open},           {ToolButton2, TextKey::Save},
-        {ToolButton3, TextKey::SaveAs},       {ImportSatcoDX, TextKey::ImportSatcoDx},
-        {ToolButton4, TextKey::CloseProgram}, {ToolButton6, TextKey::ReadList},
-        {ToolButton7, TextKey::WriteList},    {ToolButton10, TextKey::FirmwareTransfer},
-        {ToolButton8, TextKey::Settings},     {RemoteButton, TextKey::Remote},
+        {Otwrz, TextKey::Open},
+        {Zapisz, TextKey::Save},
+        {Zapiszjako1, TextKey::SaveAs},
+        {ImpSatcoDX, TextKey::ImportSatcoDx},
+        {Zamknij, TextKey::CloseProgram},
+        {Odczytlisty1, TextKey::ReadList},
+        {ZapisListy1, TextKey::WriteList},
+        {Transferoprogramowania1, TextKey::FirmwareTransfer},
+        {Ustawieniaportu1, TextKey::Settings},
+        {Pilot1, TextKey::Remote},
     };
     for (const auto& [button, key] : buttons) {
         button->setIconText(texts.text(key));

@@ -166,19 +166,20 @@ void MainWindow::buildToolBars() {
          "StandardBar",
          actions_.ViewStandard,
          Qt::ToolButtonIconOnly,
-         {actions_.tbsButton, actions_.ToolButton2, actions_.ToolButton3, actions_.ImportSatcoDX,
-          actions_.ToolButton6, actions_.ToolButton7, actions_.ToolButton10, actions_.ToolButton4}},
+         {actions_.Otwrz, actions_.Zapisz, actions_.Zapiszjako1, actions_.ImpSatcoDX,
+          actions_.Odczytlisty1, actions_.ZapisListy1, actions_.Transferoprogramowania1,
+          actions_.Zamknij}},
         {&SettingsBar,
          "SettingsBar",
          actions_.ViewSettings,
          Qt::ToolButtonTextBesideIcon,
-         {actions_.ToolButton8}},
+         {actions_.Ustawieniaportu1}},
         {&ProgramsBar,
          "ProgramsBar",
          actions_.ViewPrograms,
          Qt::ToolButtonTextBesideIcon,
          {actions_.programButtons[0], actions_.programButtons[1], actions_.programButtons[2],
-          actions_.RemoteButton}},
+          actions_.Pilot1}},
     };
     for (const auto& b : bars) {
         *b.bar = addToolBar(b.name);
@@ -245,35 +246,26 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::routeCommands() {
-    // A menu item and its tool-bar button do the same.
-    const struct {
-        QAction* item;
-        QAction* button;
-        std::function<void()> handler;
-    } routes[] = {
-        {actions_.Otwrz, actions_.tbsButton, [this] { OtwrzClick(); }},
-        {actions_.Zapisz, actions_.ToolButton2, [this] { flows_.SaveListFile(); }},
-        {actions_.Zapiszjako1, actions_.ToolButton3, [this] { flows_.SaveListFileAs(); }},
-        {actions_.Zamknij, actions_.ToolButton4, [this] { close(); }},
-        {actions_.Odczytlisty1, actions_.ToolButton6, [this] { receiver_->Odczytlisty1Click(); }},
-        {actions_.ZapisListy1, actions_.ToolButton7, [this] { receiver_->ZapisListy1Click(); }},
-        {actions_.Transferoprogramowania1, actions_.ToolButton10,
-         [this] { receiver_->Transferoprogramowania1Click(); }},
-        {actions_.Ustawieniaportu1, actions_.ToolButton8,
-         [this] { settingsCommands_->Ustawieniaportu1Click(); }},
-        {actions_.ImpSatcoDX, actions_.ImportSatcoDX, [this] { import_->ImportSatcoDXClick(); }},
-    };
-    for (const auto& route : routes)
-        for (QAction* command : {route.item, route.button})
-            connect(command, &QAction::triggered, this, route.handler);
+    connect(actions_.Otwrz, &QAction::triggered, this, &MainWindow::OtwrzClick);
+    connect(actions_.Zapisz, &QAction::triggered, this, [this] { flows_.SaveListFile(); });
+    connect(actions_.Zapiszjako1, &QAction::triggered, this, [this] { flows_.SaveListFileAs(); });
+    connect(actions_.Zamknij, &QAction::triggered, this, &QWidget::close);
+    connect(actions_.Odczytlisty1, &QAction::triggered, receiver_,
+            &ReceiverCommands::Odczytlisty1Click);
+    connect(actions_.ZapisListy1, &QAction::triggered, receiver_,
+            &ReceiverCommands::ZapisListy1Click);
+    connect(actions_.Transferoprogramowania1, &QAction::triggered, receiver_,
+            &ReceiverCommands::Transferoprogramowania1Click);
+    connect(actions_.Ustawieniaportu1, &QAction::triggered, settingsCommands_,
+            &SettingsCommands::Ustawieniaportu1Click);
+    connect(actions_.ImpSatcoDX, &QAction::triggered, import_, &ImportCommand::ImportSatcoDXClick);
     connect(actions_.SprawdzListe1, &QAction::triggered, receiver_,
             &ReceiverCommands::SprawdzListe1Click);
     connect(check_, &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
         pages_->showRecord(place);
         activateWindow();
     });
-    for (QAction* remote : {actions_.RemoteButton, actions_.Pilot1})
-        connect(remote, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
+    connect(actions_.Pilot1, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
     connect(actions_.EksportCSV, &QAction::triggered, this, [this] { csvFlows_.ExportCsv(); });
     connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
     connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,

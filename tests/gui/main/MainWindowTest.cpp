@@ -55,10 +55,9 @@ private slots:
         QCOMPARE(Shown(f.action("Otwrz")->text()), QString("Otwórz"));
         QCOMPARE(f.label("Label1"),
                  QString("Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1"));
-        for (const char* name : {"Zapisz", "ToolButton2", "Zapiszjako1", "ToolButton3",
-                                 "ZapisListy1", "ToolButton7", "PopEdytuj", "PopTrDodaj"})
+        for (const char* name : {"Zapisz", "Zapiszjako1", "ZapisListy1", "PopEdytuj", "PopTrDodaj"})
             QVERIFY2(!f.action(name)->isEnabled(), name);
-        for (const char* name : {"Otwrz", "tbsButton", "Odczytlisty1", "About1"})
+        for (const char* name : {"Otwrz", "Odczytlisty1", "About1"})
             QVERIFY2(f.action(name)->isEnabled(), name);
         QCOMPARE(f.list("TVList")->contextMenuPolicy(), Qt::NoContextMenu);
         // No label shows its control name before a list is there.
@@ -549,6 +548,20 @@ private slots:
             }
         };
         keysOf(f.window->menuBar()->actions(), {}, "menu bar");
+        // A tool-bar button is its menu item's own action, which shows its
+        // icon text there: one command, one action.
+        QList<QAction*> menuItems;
+        for (const char* name : {"Plik1", "Tuner1"})
+            menuItems += f.find<QMenu>(name)->actions();
+        for (const char* bar : {"StandardBar", "SettingsBar", "ProgramsBar"})
+            for (QAction* button : f.find<QToolBar>(bar)->actions()) {
+                if (button->objectName().startsWith("ToolButton1") ||
+                    button->objectName() == "Program3Button")
+                    continue; // the external programs are on the bar alone
+                QVERIFY2(menuItems.contains(button), qPrintable(button->objectName()));
+                QVERIFY2(!button->iconText().contains('&'), qPrintable(button->iconText()));
+            }
+        QCOMPARE(f.action("Zamknij")->iconText(), QString("Zamknij program"));
         for (const char* name :
              {"Plik1", "Widok1", "Tuner1", "PopZaznacz", "PopZaznDuplikaty", "PopTrZaznacz"})
             keysOf(f.find<QMenu>(name)->actions(), {}, name);

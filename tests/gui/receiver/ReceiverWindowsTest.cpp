@@ -505,7 +505,7 @@ private slots:
         Fixture f(1, {});
         QVERIFY(!f.sim.device().isEmpty());
         f.window->show();
-        f.window->findChild<QAction*>("RemoteButton")->trigger();
+        f.window->findChild<QAction*>("Pilot1")->trigger();
         auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
         QVERIFY(remote && remote->isVisible());
         for (const char* area : {"Im18", "Im0E", "Im17"})
@@ -523,7 +523,7 @@ private slots:
 
     void remoteShowsItsKeysAndClosesByOffOrByTheButton() {
         Fixture f(1, {});
-        QAction* pilot = f.window->findChild<QAction*>("RemoteButton");
+        QAction* pilot = f.window->findChild<QAction*>("Pilot1");
         pilot->trigger();
         auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
         QCOMPARE(remote->size(), QSize(142, 499));
@@ -575,7 +575,7 @@ private slots:
 
     void remoteKeepsItsPlaceBetweenRuns() {
         Fixture f(1, {});
-        f.window->findChild<QAction*>("RemoteButton")->trigger();
+        f.window->findChild<QAction*>("Pilot1")->trigger();
         auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
         // Dragged by the picture, away from the keys.
         const QPoint before = remote->pos();
@@ -589,7 +589,7 @@ private slots:
         const AppFolders folders{
             f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}};
         MainWindow next(folders);
-        next.findChild<QAction*>("RemoteButton")->trigger();
+        next.findChild<QAction*>("Pilot1")->trigger();
         QCOMPARE(next.findChild<QWidget*>("TForm10")->pos(), before + QPoint(40, 20));
         next.findChild<QWidget*>("TForm10")->close();
 
@@ -597,7 +597,7 @@ private slots:
         QSettings(f.path("layout.ini"), QSettings::IniFormat)
             .setValue("TForm10/pos", QPoint(50000, 50000));
         MainWindow third(folders);
-        third.findChild<QAction*>("RemoteButton")->trigger();
+        third.findChild<QAction*>("Pilot1")->trigger();
         QCOMPARE(third.findChild<QWidget*>("TForm10")->pos(), before);
     }
 
@@ -608,7 +608,7 @@ private slots:
         MainWindow window(AppFolders{
             f.dir.path().toStdString(), f.dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
         window.prompts().recordErrorsOnly = true;
-        window.findChild<QAction*>("RemoteButton")->trigger();
+        window.findChild<QAction*>("Pilot1")->trigger();
         auto* remote = window.findChild<RemoteControlWindow*>("TForm10");
         // The box takes the activation; getting it back does not ask again.
         remote->activated();

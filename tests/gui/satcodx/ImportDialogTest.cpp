@@ -76,7 +76,7 @@ class ImportDialogTest : public QObject {
         return found;
     }
     static QDialog* Open(Fixture& f) {
-        f.action("ImportSatcoDX")->trigger();
+        f.action("ImpSatcoDX")->trigger();
         auto* dialog = f.find<QDialog>("TForm11");
         return dialog;
     }

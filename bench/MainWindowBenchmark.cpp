@@ -1,6 +1,5 @@
-// The main window's refresh routines over a full list, offscreen.
+// The main window taking a full list, offscreen.
 #include "ListFixtures.h"
-#include "gui/lists/ListPages.h"
 #include "gui/main/MainWindow.h"
 
 #include <QApplication>
@@ -10,40 +9,28 @@
 namespace kavrelix {
 namespace {
 
-struct FullWindow {
-    FullWindow()
-        : window({dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}}) {
-        window.prompts().recordErrorsOnly = true;
-        window.resize(1100, 720);
-        window.show();
-        auto tables = std::make_unique<ChannelDatabase>();
-        fixtures::FillSampleList(*tables, fixtures::kFullList);
-        window.document().replaceList(std::move(tables), "", false);
-    }
+// A new full list taking the place of another in the window: every view
+// refills itself from the document's notice, the first rows are selected and
+// the TV page is shown, as after opening a file.
+void BM_ReplaceListFull(benchmark::State& state) {
     QTemporaryDir dir;
-    MainWindow window;
-};
-
-void BM_ShowLoadedListFull(benchmark::State& state) {
-    FullWindow full;
+    MainWindow window(
+        {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
+    window.prompts().recordErrorsOnly = true;
+    window.resize(1100, 720);
+    window.show();
+    ChannelDatabase full;
+    fixtures::FillSampleList(full, fixtures::kFullList);
     for (auto _ : state) {
-        full.window.ShowLoadedList();
+        state.PauseTiming();
+        auto tables = std::make_unique<ChannelDatabase>(full);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.document().replaceList(std::move(tables), "", false);
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_ShowLoadedListFull)->Unit(benchmark::kMillisecond);
-
-void BM_FillChannelList(benchmark::State& state) {
-    FullWindow full;
-    full.window.ShowLoadedList();
-    const bool captionsOnly = state.range(0) != 0;
-    for (auto _ : state) {
-        full.window.pages().FillChannelList(true, captionsOnly);
-        QApplication::processEvents();
-    }
-    state.SetLabel(captionsOnly ? "captions only" : "clear and refill");
-}
-BENCHMARK(BM_FillChannelList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceListFull)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kavrelix

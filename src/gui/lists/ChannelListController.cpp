@@ -201,14 +201,6 @@ QListView* ChannelListController::listOf(ChannelList kind) const {
     return kind == ChannelList::Tv ? TVList : RList;
 }
 
-void ChannelListController::FillChannelList(bool tv, bool captionsOnly) {
-    ChannelListModel* model = tv ? tvModel_ : radioModel_;
-    if (captionsOnly)
-        model->refreshCaptions();
-    else
-        model->fill();
-}
-
 void ChannelListController::listShown() {
     listShown_ = true;
     for (QListView* list : {TVList, RList})

@@ -35,7 +35,6 @@ public:
     QListView* activeChannelList() const;
     ChannelList activeChannelKind() const;
 
-    void FillChannelList(bool tv, bool captionsOnly);
     // The list is loaded: its context menus and the enabling of its commands start.
     void listShown();
     // While a list is being shown the channel selection does not fill the side panel.

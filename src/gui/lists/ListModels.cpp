@@ -84,14 +84,6 @@ void TableListModel::tablesChanged(const TableChanges& changes) {
         emit dataChanged(index(splice->at), index(splice->at + kept - 1));
 }
 
-void TableListModel::refreshCaptions() {
-    // Rows past the table (when an operation removed records without a
-    // fill) stay as they are; nothing is read beyond the table.
-    const int rows = std::min(rows_, recordCount());
-    if (rows > 0)
-        emit dataChanged(index(0), index(rows - 1));
-}
-
 int TableListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }

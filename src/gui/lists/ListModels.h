@@ -11,9 +11,9 @@
 namespace kavrelix {
 
 // A list view's rows over one table of the list in memory. The model keeps no
-// copy of the records, only its row count: a fill sets it from the table, and
-// each change of the table the document reports moves the rows it touched, so
-// the rows around them keep their selection.
+// copy of the records, only its row count: a new list refills it, and each
+// change of the table the document reports moves the rows it touched, so the
+// rows around them keep their selection.
 class TableListModel : public QAbstractListModel, private ListDocumentObserver {
     Q_OBJECT
 public:
@@ -24,10 +24,6 @@ public:
     TableListModel(const ListDocument& document, const SingleByteText& text, QObject* parent);
     ~TableListModel() override;
 
-    // Clears the rows and adds one per record.
-    void fill();
-    // Rewrites the text and look of the rows there are.
-    void refreshCaptions();
     void setBaseFont(const QFont& font) { baseFont_ = font; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,7 +43,11 @@ protected:
 
 private:
     // ListDocumentObserver
+    void listReplaced() override { fill(); }
     void tablesChanged(const TableChanges& changes) override;
+
+    // Clears the rows and adds one per record.
+    void fill();
 
     const ListDocument& document_;
     const SingleByteText& text_;

@@ -43,7 +43,6 @@ ListPages::ListPages(ListDocument& document, QtUserPrompts& prompts, const Windo
     row->setSpacing(0);
     row->addWidget(sidePanel_);
     row->addWidget(PageControl2, 1);
-    // After the list models, so that their rows are right when the panel is refilled.
     document_.addObserver(*this);
 }
 
@@ -51,37 +50,16 @@ ListPages::~ListPages() {
     document_.removeObserver(*this);
 }
 
-void ListPages::FillSatelliteList() {
-    satellites_->FillSatelliteList();
-}
-
-void ListPages::FillTransponderList() {
-    transponders_->FillTransponderList();
-}
-
-void ListPages::FillChannelList(bool tv, bool captionsOnly) {
-    channels_->FillChannelList(tv, captionsOnly);
-}
-
-void ListPages::ShowLoadedList() {
+void ListPages::afterListReplaced() {
     listShown_ = true;
-    // Nothing of the list before stays on the panel, even when the new one is empty.
-    sidePanel_->clear();
-    sidePanel_->clearBoxes();
     channels_->listShown();
     transponders_->listShown();
     satellites_->listShown();
     channels_->setSelectionAttached(false);
-
-    FillSatelliteList();
     if (document_.tables().SatelliteTable.count() > 0)
         SelectOnly(satellites_->view(), 0);
-    FillTransponderList();
     if (document_.tables().TransponderTable.count() > 0)
         SelectOnly(transponders_->view(), 0);
-    FillChannelList(true, false);
-    FillChannelList(false, false);
-
     channels_->setSelectionAttached(true);
     {
         const QSignalBlocker outer(PageControl2);
@@ -109,8 +87,7 @@ ListController& ListPages::activePage() const {
     return *pages_[static_cast<std::size_t>(PageControl2->currentIndex())];
 }
 
-void ListPages::tablesChanged(const TableChanges&) {
-    // The records shown may have changed under an unchanged selection.
+void ListPages::afterTablesChanged(const TableChanges&) {
     activePage().refreshDetails();
     showSelectionCount();
 }

@@ -18,8 +18,9 @@ class TransponderListController;
 
 // The centre of the main window: the side panel and the three pages of lists
 // (PageControl2: channels, transponders, satellites), each page run by its
-// list's controller. It shows a loaded list, follows the tabs and keeps the
-// side panel on what is selected whenever the tables change.
+// list's controller. Once a new list is shown, it selects the first rows and
+// shows the TV page; it follows the tabs and keeps the side panel on what is
+// selected whenever the tables change.
 class ListPages : public QWidget, private ListDocumentObserver {
     Q_OBJECT
 public:
@@ -33,13 +34,6 @@ public:
               const SingleByteText& dataText, const StatusPanels& status, Groups groups,
               QWidget* parent = nullptr);
     ~ListPages() override;
-
-    // Rebuilds the four lists from the tables, selects their first rows and
-    // shows the TV page.
-    void ShowLoadedList();
-    void FillSatelliteList();
-    void FillTransponderList();
-    void FillChannelList(bool tv, bool captionsOnly);
 
     int CurrentTransponder() const { return current_.CurrentTransponder; }
     int CurrentSatellite() const { return current_.CurrentSatellite; }
@@ -55,7 +49,11 @@ public:
 
 private:
     // ListDocumentObserver
-    void tablesChanged(const TableChanges& changes) override;
+    // The lists show the new list: their commands start, their first rows are
+    // selected and the TV page comes on screen.
+    void afterListReplaced() override;
+    // The records shown may have changed under an unchanged selection.
+    void afterTablesChanged(const TableChanges& changes) override;
 
     void PageControl2Change();
     void showTabCaptions();

@@ -45,10 +45,6 @@ void SatelliteListController::SatListDblClick() {
     satelliteEditor_->EditSatellite(tables(), first);
 }
 
-void SatelliteListController::FillSatelliteList() {
-    model_->fill();
-}
-
 void SatelliteListController::listShown() {
     listShown_ = true;
     SatList->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -26,7 +26,6 @@ public:
     void refreshDetails() override;
     QListView* listOnScreen() const override { return SatList; }
 
-    void FillSatelliteList();
     // The list is loaded: its context menu and the enabling of its commands start.
     void listShown();
     // PopupMenu3Popup: enables the group's commands by the selection.

@@ -59,10 +59,6 @@ void TransponderListController::TranspListDblClick() {
         transponderEditor_->EditTransponder(tables(), first);
 }
 
-void TransponderListController::FillTransponderList() {
-    model_->fill();
-}
-
 void TransponderListController::listShown() {
     listShown_ = true;
     TranspList->setContextMenuPolicy(Qt::CustomContextMenu);

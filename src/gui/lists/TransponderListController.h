@@ -27,7 +27,6 @@ public:
     void refreshDetails() override;
     QListView* listOnScreen() const override { return TranspList; }
 
-    void FillTransponderList();
     // The list is loaded: its context menu and the enabling of its commands start.
     void listShown();
     // PopupMenu2Popup: enables the group's commands and fills its pick list.

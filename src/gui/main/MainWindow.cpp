@@ -82,24 +82,25 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     buildMenus();
     buildToolBars();
     buildStatusBar();
-    pages_ = new ListPages(document_, prompts_, texts_, dataText_, status_,
-                           {channelGroup_, transponderGroup_, satelliteGroup_}, this);
-    setCentralWidget(pages_);
-    check_ = new ListCheckWindow(document_, settings_, texts_, this);
-    receiver_ = new ReceiverCommands(document_, flows_, settings_, prompts_, texts_, *check_,
-                                     layoutFile(), UserDataFolder(folders_) / "Backups", this);
-    settingsCommands_ = new SettingsCommands(settings_, settingsPath_, prompts_, texts_,
-                                             actions_.programButtons, this);
-    import_ = new ImportCommand(document_, flows_, settings_, prompts_, texts_, dataText_, folders_,
-                                this);
-    print_ = new PrintCommands(document_, prompts_, texts_, dataText_, this);
+    pages_ = std::make_unique<ListPages>(
+        document_, prompts_, texts_, dataText_, status_,
+        ListPages::Groups{channelGroup_, transponderGroup_, satelliteGroup_}, this);
+    setCentralWidget(pages_.get());
+    check_ = std::make_unique<ListCheckWindow>(document_, settings_, texts_, this);
+    receiver_ = std::make_unique<ReceiverCommands>(document_, flows_, settings_, prompts_, texts_,
+                                                   *check_, layoutFile(),
+                                                   UserDataFolder(folders_) / "Backups", this);
+    settingsCommands_ = std::make_unique<SettingsCommands>(settings_, settingsPath_, prompts_,
+                                                           texts_, actions_.programButtons, this);
+    import_ = std::make_unique<ImportCommand>(document_, flows_, settings_, prompts_, texts_,
+                                              dataText_, folders_, this);
+    print_ = std::make_unique<PrintCommands>(document_, prompts_, texts_, dataText_, this);
     // The recent lists come last before closing, as desktop editors have them.
-    recentFiles_ = new RecentFilesMenu(Plik1, closingSeparator_, settings_, settingsPath_, flows_,
-                                       prompts_, this);
+    recentFiles_ = std::make_unique<RecentFilesMenu>(Plik1, closingSeparator_, settings_,
+                                                     settingsPath_, flows_, prompts_, this);
     buildLanguageMenu();
     routeCommands();
     ApplyLanguage();
-    // After the list pages, so that the lists are right when the window hears of a change.
     document_.addObserver(*this);
 
     // Bar positions are kept by Qt's own state storage, apart from the
@@ -111,10 +112,6 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
 
 MainWindow::~MainWindow() {
     document_.removeObserver(*this);
-    // The pages with their list models and the check window watch the
-    // document, which goes first as a member; they go before it.
-    delete pages_;
-    delete check_;
 }
 
 QString MainWindow::layoutFile() const {
@@ -250,29 +247,31 @@ void MainWindow::routeCommands() {
     connect(actions_.Zapisz, &QAction::triggered, this, [this] { flows_.SaveListFile(); });
     connect(actions_.Zapiszjako1, &QAction::triggered, this, [this] { flows_.SaveListFileAs(); });
     connect(actions_.Zamknij, &QAction::triggered, this, &QWidget::close);
-    connect(actions_.Odczytlisty1, &QAction::triggered, receiver_,
+    connect(actions_.Odczytlisty1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::Odczytlisty1Click);
-    connect(actions_.ZapisListy1, &QAction::triggered, receiver_,
+    connect(actions_.ZapisListy1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::ZapisListy1Click);
-    connect(actions_.Transferoprogramowania1, &QAction::triggered, receiver_,
+    connect(actions_.Transferoprogramowania1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::Transferoprogramowania1Click);
-    connect(actions_.Ustawieniaportu1, &QAction::triggered, settingsCommands_,
+    connect(actions_.Ustawieniaportu1, &QAction::triggered, settingsCommands_.get(),
             &SettingsCommands::Ustawieniaportu1Click);
-    connect(actions_.ImpSatcoDX, &QAction::triggered, import_, &ImportCommand::ImportSatcoDXClick);
-    connect(actions_.SprawdzListe1, &QAction::triggered, receiver_,
+    connect(actions_.ImpSatcoDX, &QAction::triggered, import_.get(),
+            &ImportCommand::ImportSatcoDXClick);
+    connect(actions_.SprawdzListe1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::SprawdzListe1Click);
-    connect(check_, &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
+    connect(check_.get(), &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
         pages_->showRecord(place);
         activateWindow();
     });
-    connect(actions_.Pilot1, &QAction::triggered, receiver_, &ReceiverCommands::RemoteButtonClick);
+    connect(actions_.Pilot1, &QAction::triggered, receiver_.get(),
+            &ReceiverCommands::RemoteButtonClick);
     connect(actions_.EksportCSV, &QAction::triggered, this, [this] { csvFlows_.ExportCsv(); });
     connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
     connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,
             [this] { csvFlows_.ApplyReferenceOrder(); });
-    connect(actions_.Drukuj1, &QAction::triggered, print_, &PrintCommands::PrintClick);
-    connect(actions_.ZapiszPDF1, &QAction::triggered, print_, &PrintCommands::SavePdfClick);
-    connect(recentFiles_, &RecentFilesMenu::notStored, this,
+    connect(actions_.Drukuj1, &QAction::triggered, print_.get(), &PrintCommands::PrintClick);
+    connect(actions_.ZapiszPDF1, &QAction::triggered, print_.get(), &PrintCommands::SavePdfClick);
+    connect(recentFiles_.get(), &RecentFilesMenu::notStored, this,
             [this](const Message& why) { statusBar()->showMessage(texts_.message(why), 5000); });
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
     connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
@@ -281,20 +280,20 @@ void MainWindow::routeCommands() {
     // F10 opens the menu bar's first menu, as desktop programs do.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(Plik1->menuAction()); });
-    connect(settingsCommands_, &SettingsCommands::settingsChanged, this, &MainWindow::showBanner);
-    connect(import_, &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
-    connect(receiver_, &ReceiverCommands::transferDone, this,
+    connect(settingsCommands_.get(), &SettingsCommands::settingsChanged, this,
+            &MainWindow::showBanner);
+    connect(import_.get(), &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
+    connect(receiver_.get(), &ReceiverCommands::transferDone, this,
             [this](const QString& line) { statusBar()->showMessage(line, 10000); });
 }
 
-void MainWindow::ShowLoadedList() {
+void MainWindow::listReplaced() {
     listShown_ = true;
     for (QAction* command : actions_.listCommands())
         command->setEnabled(true);
     updateUndoCommands();
     showListReceiverType();
     fileNameChanged();
-    pages_->ShowLoadedList();
 }
 
 void MainWindow::tablesChanged(const TableChanges&) {

@@ -19,6 +19,7 @@
 #include "platform/SingleByteText.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -61,9 +62,6 @@ public:
             flows_.OpenNamedListFile(path);
     }
 
-    // Enables the list commands and shows the list in memory from the start.
-    void ShowLoadedList();
-
     // Picking an item of the Languages submenu.
     void LangOnClick(const std::string& baseName);
     // FormActivate: the view check marks, the program buttons and the language again.
@@ -75,7 +73,8 @@ protected:
 
 private:
     // ListDocumentObserver
-    void listReplaced() override { ShowLoadedList(); }
+    // The list commands work from the first list on.
+    void listReplaced() override;
     void tablesChanged(const TableChanges& changes) override;
     void fileNameChanged() override;
     void listChangedChanged() override;
@@ -139,13 +138,16 @@ private:
     QLabel* Label2 = nullptr;
     QTimer* Timer1 = nullptr;
     StatusPanels status_;
-    ListPages* pages_ = nullptr;
-    ListCheckWindow* check_ = nullptr;
-    ReceiverCommands* receiver_ = nullptr;
-    SettingsCommands* settingsCommands_ = nullptr;
-    ImportCommand* import_ = nullptr;
-    PrintCommands* print_ = nullptr;
-    RecentFilesMenu* recentFiles_ = nullptr;
+    // What refers to the members above comes after them, so that it goes
+    // first: the document outlives every view of it. A child widget deleted
+    // before its parent leaves the parent's children.
+    std::unique_ptr<ListPages> pages_;
+    std::unique_ptr<ListCheckWindow> check_;
+    std::unique_ptr<ReceiverCommands> receiver_;
+    std::unique_ptr<SettingsCommands> settingsCommands_;
+    std::unique_ptr<ImportCommand> import_;
+    std::unique_ptr<PrintCommands> print_;
+    std::unique_ptr<RecentFilesMenu> recentFiles_;
     SplashWindow* about_ = nullptr;
     bool listShown_ = false;
 };

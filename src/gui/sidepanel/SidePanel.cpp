@@ -174,6 +174,16 @@ SidePanel::SidePanel(const ListDocument& document, const SingleByteText& dataTex
     column->addWidget(GroupBox4);
     column->addWidget(GroupBox3, 1);
     setWidget(content);
+    document_.addObserver(*this);
+}
+
+SidePanel::~SidePanel() {
+    document_.removeObserver(*this);
+}
+
+void SidePanel::listReplaced() {
+    clear();
+    clearBoxes();
 }
 
 void SidePanel::applyTexts() {

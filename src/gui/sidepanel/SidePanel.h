@@ -18,13 +18,14 @@ namespace kavrelix {
 // The three group boxes at the left of the main window: satellite,
 // transponder and channel details of what is selected, and the list boxes
 // that cover the transponder and channel sections on the other tabs.
-class SidePanel : public QScrollArea {
+class SidePanel : public QScrollArea, private ListDocumentObserver {
     Q_OBJECT
 public:
     enum class Covered { Nothing, Channel, ChannelAndTransponder };
 
     SidePanel(const ListDocument& document, const SingleByteText& dataText,
               const WindowTexts& texts, QWidget* parent = nullptr);
+    ~SidePanel() override;
 
     // The details of record `number` (from 1); a number that names no record
     // leaves the panel as it is.
@@ -52,6 +53,10 @@ signals:
     void flagsEdited(const PanelFlags& flags);
 
 private:
+    // ListDocumentObserver: nothing of the list before stays on the panel,
+    // even when the new one is empty.
+    void listReplaced() override;
+
     void flagBoxClicked();
     // Label14 and Label18 name what the transponder shown has: a satellite
     // number and symbol rate, or a terrestrial entry and bandwidth.

@@ -46,6 +46,24 @@ void ListDocument::tell(const std::function<void(ListDocumentObserver&)>& call) 
             call(*observer);
 }
 
+void ListDocument::showNewList(std::string fileName, bool listChanged) {
+    const bool renamed = fileName_ != fileName;
+    const bool flipped = listChanged_ != listChanged;
+    fileName_ = std::move(fileName);
+    listChanged_ = listChanged;
+    tell([](ListDocumentObserver& o) { o.listReplaced(); });
+    tell([](ListDocumentObserver& o) { o.afterListReplaced(); });
+    if (renamed)
+        tell([](ListDocumentObserver& o) { o.fileNameChanged(); });
+    if (flipped)
+        tell([](ListDocumentObserver& o) { o.listChangedChanged(); });
+}
+
+void ListDocument::tellChanged(const TableChanges& changes) {
+    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(changes); });
+    tell([&changes](ListDocumentObserver& o) { o.afterTablesChanged(changes); });
+}
+
 void ListDocument::setListChanged(bool changed) {
     if (listChanged_ == changed)
         return;
@@ -66,9 +84,7 @@ void ListDocument::replaceList(std::unique_ptr<ChannelDatabase> tables, std::str
     tables_ = std::move(tables);
     damaged_ = damaged;
     history_.reset(*tables_, !listChanged);
-    tell([](ListDocumentObserver& o) { o.listReplaced(); });
-    setFileName(std::move(fileName));
-    setListChanged(listChanged);
+    showNewList(std::move(fileName), listChanged);
 }
 
 Status ListDocument::edit(const Edit& change) {
@@ -79,23 +95,19 @@ Status ListDocument::edit(const Edit& change) {
         return status;
     }
     if (const std::optional<TableChanges> changes = history_.record(*tables_)) {
-        tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
+        tellChanged(*changes);
         setListChanged(true);
     }
     return Status::Ok();
 }
 
 void ListDocument::importList(const ChannelDatabase& tables, bool newList) {
-    edit([&tables](ChannelDatabase& list) {
-        list = tables;
-        return Status::Ok();
-    });
-    tell([](ListDocumentObserver& o) { o.listReplaced(); });
-    if (newList) {
+    *tables_ = tables;
+    // One undo step; the runs it changed are no news to views that refill.
+    history_.record(*tables_);
+    if (newList)
         damaged_ = false;
-        setFileName("");
-    }
-    setListChanged(true);
+    showNewList(newList ? std::string() : fileName_, true);
 }
 
 bool ListDocument::undo() {
@@ -109,7 +121,7 @@ bool ListDocument::redo() {
 bool ListDocument::moved(const std::optional<TableChanges>& changes) {
     if (!changes)
         return false;
-    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(*changes); });
+    tellChanged(*changes);
     setListChanged(!history_.atSavedState());
     return true;
 }
@@ -127,7 +139,7 @@ void ListDocument::clearMarks() {
     if (!changes.any())
         return;
     history_.absorb(*tables_);
-    tell([&changes](ListDocumentObserver& o) { o.tablesChanged(changes); });
+    tellChanged(changes);
 }
 
 } // namespace kavrelix

@@ -13,14 +13,23 @@
 namespace kavrelix {
 
 // What the views of the list hear from its document. Each call comes after
-// the document has changed; every call defaults to nothing.
+// the document has changed; every call defaults to nothing. A view refreshes
+// what it shows itself on listReplaced() and tablesChanged(); what reads
+// other views (a selection, a row count) waits for the after...() call that
+// follows once every observer has heard the first. So the order the views
+// were added in never matters.
 class ListDocumentObserver {
 public:
     virtual ~ListDocumentObserver() = default;
-    // A whole new list is in memory.
+    // A whole new list is in memory: a view drops what it showed of the old one.
     virtual void listReplaced() {}
+    // Every view shows the new list: what follows a load (its first rows
+    // selected, say) may rely on them.
+    virtual void afterListReplaced() {}
     // An edit, undo or redo changed these runs of the tables.
     virtual void tablesChanged(const TableChanges& /*which*/) {}
+    // Every view shows the changed runs.
+    virtual void afterTablesChanged(const TableChanges& /*which*/) {}
     virtual void fileNameChanged() {}
     virtual void listChangedChanged() {}
 };
@@ -47,10 +56,12 @@ public:
     // The list came from a damaged receiver read: it is never written back.
     bool ListDamaged() const { return damaged_; }
 
-    // Observers are told in the order they were added; each must outlive its
-    // membership. Watching changes nothing, so a const document takes them.
+    // Each observer must outlive its membership. Watching changes nothing, so
+    // a const document takes them.
     void addObserver(ListDocumentObserver& observer) const;
     void removeObserver(ListDocumentObserver& observer) const;
+    // Who is watching, in the order they are told.
+    std::vector<ListDocumentObserver*> observers() const { return observers_; }
 
     // A whole list arrived (a list file, a receiver image, an import): it
     // takes the place of the tables, built aside so that a bad source never
@@ -59,8 +70,9 @@ public:
                      bool listChanged, bool damaged = false);
 
     // An import's list takes the place of the tables as one undo step, so
-    // that it can be undone. A new list is no file yet: it loses the name, so
-    // that saving it never overwrites the list that was open. ListChanged is set.
+    // that it can be undone; the views hear of a new list, once. A new list is
+    // no file yet: it loses the name, so that saving it never overwrites the
+    // list that was open. ListChanged is set.
     void importList(const ChannelDatabase& tables, bool newList);
 
     // Runs `change` on the tables. When it succeeded and changed them, the
@@ -87,6 +99,11 @@ private:
     bool moved(const std::optional<TableChanges>& changes);
     void setListChanged(bool changed);
     void setFileName(std::string fileName);
+    // tablesChanged(), then afterTablesChanged(), to every observer.
+    void tellChanged(const TableChanges& changes);
+    // The new tables are in place: the name and changed state are set before
+    // any view hears of the new list, so that each finds the document whole.
+    void showNewList(std::string fileName, bool listChanged);
     void tell(const std::function<void(ListDocumentObserver&)>& call);
 
     std::unique_ptr<ChannelDatabase> tables_;

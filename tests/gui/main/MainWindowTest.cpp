@@ -1,3 +1,4 @@
+#include "ListFixtures.h"
 #include "WindowFixture.h"
 #include "gui/main/SplashWindow.h"
 #include "gui/widgets/AccessKeys.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 
 using namespace kavrelix;
 
@@ -40,6 +43,39 @@ int RowOverflow(QListView* list, int row) {
     const QSize needed =
         list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list);
     return needed.width() - list->visualRect(index).width();
+}
+
+// What the window shows, as text: its title and status bar, which commands
+// work, every list's rows, selection and the tabs on screen, the side panel.
+QStringList Screen(const Fixture& f) {
+    QStringList screen{f.window->windowTitle()};
+    for (const QLabel* panel : f.find<QStatusBar>("StatusBar1")->findChildren<QLabel*>())
+        screen << panel->text();
+    for (const char* command : {"Zapisz", "ZapisListy1", "Cofnij", "Ponow", "PopUsun"})
+        screen << QString("%1 %2").arg(command).arg(f.action(command)->isEnabled());
+    for (const char* name : {"TVList", "RList", "TranspList", "SatList"}) {
+        const QListView* list = f.list(name);
+        QStringList rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            rows << list->model()->index(row, 0).data().toString();
+        screen << rows.join('|');
+        for (int row : Selected(list))
+            screen << QString("%1 selected %2").arg(name).arg(row);
+    }
+    for (const char* tabs : {"PageControl1", "PageControl2"})
+        screen << QString::number(f.find<QTabWidget>(tabs)->currentIndex());
+    const QWidget* panel = f.find<QWidget>("SidePanel");
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        screen << label->text();
+    for (const QListWidget* box : panel->findChildren<QListWidget*>())
+        screen << QString::number(box->count());
+    for (const QCheckBox* flag : panel->findChildren<QCheckBox*>())
+        screen << QString("%1 %2 %3")
+                      .arg(flag->objectName())
+                      .arg(flag->isChecked())
+                      .arg(flag->isEnabled());
+    // Each window has a scratch folder of its own.
+    return screen.replaceInStrings(f.dir_.path(), "DIR");
 }
 
 } // namespace
@@ -477,6 +513,41 @@ private slots:
             QVERIFY2(button->width() >= button->sizeHint().width(), name);
         }
         form->close();
+    }
+
+    // Every view refreshes itself from the document's notices alone, so the
+    // order they were added in changes nothing on screen: not after an open,
+    // an edit, an undo or an import.
+    void theOrderOfTheViewsChangesNothingOnScreen() {
+        Fixture added;
+        Fixture reversed;
+        const ListDocument& document = reversed.window->document();
+        const std::vector<ListDocumentObserver*> observers = document.observers();
+        QVERIFY(observers.size() > 5);
+        for (ListDocumentObserver* observer : observers)
+            document.removeObserver(*observer);
+        for (auto it = observers.rbegin(); it != observers.rend(); ++it)
+            document.addObserver(**it);
+
+        ChannelDatabase imported;
+        fixtures::FillSampleList(imported, {3, 6, 5, 2});
+        const std::vector<std::pair<const char*, std::function<void(Fixture&)>>> steps = {
+            {"open", [](Fixture& f) { f.open(f.listPath); }},
+            {"edit",
+             [](Fixture& f) {
+                 f.select("TVList", {1});
+                 f.window->prompts().nextYesNo.push_back(true);
+                 f.action("PopUsun")->trigger();
+             }},
+            {"undo", [](Fixture& f) { f.action("Cofnij")->trigger(); }},
+            {"import", [&](Fixture& f) { f.window->document().importList(imported, true); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step(added);
+            step(reversed);
+            QCOMPARE(Screen(reversed), Screen(added));
+        }
+        QCOMPARE(reversed.tables().TvTable.count(), 5);
     }
 
     void theTitleNamesTheFileAndMarksChanges() {

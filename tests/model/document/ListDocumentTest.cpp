@@ -25,6 +25,7 @@ public:
     std::vector<TableChanges> changes;
 
     void listReplaced() override { calls.push_back("replaced"); }
+    void afterListReplaced() override { calls.push_back("loaded"); }
     void tablesChanged(const TableChanges& which) override {
         calls.push_back("tables");
         changes.push_back(which);
@@ -65,20 +66,20 @@ TEST(ListDocumentTest, AReplacedListStartsAFreshHistoryWithTheNameAndStateGiven)
 
     RecordingObserver view(document);
     document.replaceList(SampleTables(1), "", false);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "file ", "unchanged"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "loaded", "file ", "unchanged"}));
     EXPECT_EQ(document.tables().ListReceiverType, 1);
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.ListChanged());
 
     view.calls.clear();
     document.replaceList(SampleTables(), "", true);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "changed"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "loaded", "changed"}));
     EXPECT_TRUE(document.ListChanged());
 
     // The same name and state again: only the list is new.
     view.calls.clear();
     document.replaceList(SampleTables(), "", true);
-    EXPECT_EQ(view.calls, std::vector<std::string>{"replaced"});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"replaced", "loaded"}));
 }
 
 // Every operation through the door: a change is one step and sets
@@ -254,8 +255,10 @@ TEST(ListDocumentTest, AnImportIsOneStepThatUndoTakesBack) {
         EXPECT_TRUE(document.ListChanged());
         // A new list is no file yet: saving it must not overwrite kept.cch.
         EXPECT_EQ(document.ListFileName(), newList ? "" : "kept.cch");
-        EXPECT_EQ(std::ranges::count(view.calls, "tables"), 1);
+        // The views hear of a new list once, not of its runs as well.
+        EXPECT_EQ(std::ranges::count(view.calls, "tables"), 0);
         EXPECT_EQ(std::ranges::count(view.calls, "replaced"), 1);
+        EXPECT_EQ(std::ranges::count(view.calls, "loaded"), 1);
 
         ASSERT_TRUE(document.undo());
         EXPECT_EQ(TableBytes(document.tables()), TableBytes(before));

@@ -1,5 +1,6 @@
 #include "model/app/LanguageFile.h"
 #include "model/app/ProfileFile.h"
+#include "model/texts/TextTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,7 @@ void BM_ReadEveryLanguageText(benchmark::State& state) {
         std::size_t total = language.Name().size() + static_cast<std::size_t>(language.Charset());
         for (const TextKey key : AllTextKeys())
             total += language.text(key).size();
-        const MessageTexts messages = language.messageTexts();
         benchmark::DoNotOptimize(total);
-        benchmark::DoNotOptimize(messages.entry(0).data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

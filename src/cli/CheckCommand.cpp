@@ -3,6 +3,7 @@
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
 #include "model/check/ListCheck.h"
+#include "model/texts/TextKey.h"
 
 #include <QTextStream>
 

@@ -7,6 +7,7 @@
 #include "model/editors/ChannelEditor.h"
 #include "model/editors/SatelliteEditor.h"
 #include "model/editors/TransponderEditor.h"
+#include "model/texts/TextKey.h"
 #include "platform/MessageText.h"
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverMemory.h"
 #include "model/receiver/UploadEncoder.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 

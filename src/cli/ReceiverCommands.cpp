@@ -9,7 +9,7 @@
 #include "model/link/RemoteKeys.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/UploadEncoder.h"
-#include "model/texts/TextKeys.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 #include "platform/QtSerialPort.h"

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CodePageOption.h"
 #include "model/satcodx/SatList.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 

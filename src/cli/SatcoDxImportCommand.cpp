@@ -6,6 +6,7 @@
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
 #include "model/satcodx/SupportFiles.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 #include "platform/ListingDownload.h"
 #include "platform/StandardFolders.h"

@@ -3,6 +3,7 @@
 #include "model/app/AppFolders.h"
 #include "model/app/CharsetCodePages.h"
 #include "model/app/LanguageFile.h"
+#include "model/texts/TextTable.h"
 #include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
 #include "platform/SingleByteText.h"

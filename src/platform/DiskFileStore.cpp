@@ -1,5 +1,7 @@
 #include "platform/DiskFileStore.h"
 
+#include "model/texts/TextKey.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>

@@ -1,5 +1,6 @@
 #include "platform/ListingDownload.h"
 
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QDir>

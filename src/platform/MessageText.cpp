@@ -1,6 +1,8 @@
 #include "platform/MessageText.h"
 
 #include "model/texts/ControlEscapes.h"
+#include "model/texts/Placeholders.h"
+#include "model/texts/TextTable.h"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "platform/QtSerialPort.h"
 
+#include "model/texts/TextKey.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>

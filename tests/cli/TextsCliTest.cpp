@@ -1,5 +1,4 @@
-#include "model/texts/TextKeys.h"
-
+#include "model/texts/TextKey.h"
 #include <QProcess>
 #include <QtTest>
 

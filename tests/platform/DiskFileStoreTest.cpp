@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "model/texts/TextKey.h"
 
 #include <climits>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "platform/ListingDownload.h"
 
 #include "LoopbackHttpServer.h"
+#include "model/texts/TextKey.h"
 
 #include <QDir>
 #include <QFile>

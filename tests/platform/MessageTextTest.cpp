@@ -2,6 +2,7 @@
 #include "platform/MessageText.h"
 
 #include "model/app/LanguageFile.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QtTest>

@@ -1,5 +1,6 @@
 // A port that cannot be opened is named with what to do about it, never with
 // the system's raw words.
+#include "model/texts/TextKey.h"
 #include "platform/QtSerialPort.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/files/FileStore.h"
+#include "model/texts/TextKey.h"
 
 #include <map>
 #include <optional>

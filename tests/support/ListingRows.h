@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/satcodx/ListingSource.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "gui/app/RecentFilesMenu.h"
 
 #include "gui/widgets/AccessKeys.h"
+#include "model/texts/TextKey.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "gui/app/RecoveryKeeper.h"
 
 #include "model/listfile/RecoveryFile.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "gui/app/SettingsDialog.h"
 #include "model/app/ExternalPrograms.h"
+#include "model/texts/TextKey.h"
 
 #include <QAction>
 #include <QFileIconProvider>

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/GradientCaption.h"
 #include "model/receiver/ReceiverName.h"
+#include "model/texts/TextKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,7 @@
 #include "gui/check/CheckFindingsModel.h"
 
+#include "model/texts/TextKey.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QStyle>

@@ -3,6 +3,7 @@
 #include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/EventHook.h"
 #include "gui/widgets/GradientCaption.h"
+#include "model/texts/TextKey.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

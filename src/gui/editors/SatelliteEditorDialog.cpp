@@ -4,6 +4,7 @@
 #include "gui/widgets/BoxLeaving.h"
 #include "gui/widgets/GradientCaption.h"
 #include "model/editors/BoxText.h"
+#include "model/texts/TextKey.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/GradientCaption.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/RowTexts.h"
 
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "model/clipboard/ChannelClipboard.h"
 #include "model/ops/ChannelSelection.h"
 #include "model/ops/NameSearch.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/CommandEnabling.h"
 #include "model/ui/RowTexts.h"
 

@@ -5,6 +5,7 @@
 #include "gui/lists/ListViewSelection.h"
 #include "gui/lists/WidestRowDelegate.h"
 #include "gui/widgets/EventHook.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/RowTexts.h"
 
 #include <QAction>

@@ -5,6 +5,7 @@
 #include "gui/lists/SatelliteListController.h"
 #include "gui/lists/TabSheets.h"
 #include "gui/lists/TransponderListController.h"
+#include "model/texts/TextKey.h"
 
 #include <QHBoxLayout>
 #include <QListView>

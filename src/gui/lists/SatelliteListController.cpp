@@ -4,6 +4,7 @@
 #include "gui/lists/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
 #include "model/ops/SatelliteOperations.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/CommandEnabling.h"
 
 #include <QAction>

@@ -5,6 +5,7 @@
 #include "gui/lists/ListViewSelection.h"
 #include "model/ops/ChannelSelection.h"
 #include "model/ops/TransponderOperations.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/CommandEnabling.h"
 
 #include <QAction>

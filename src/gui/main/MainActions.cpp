@@ -1,5 +1,7 @@
 #include "gui/main/MainActions.h"
 
+#include "model/texts/TextKey.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QStyle>

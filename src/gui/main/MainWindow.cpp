@@ -11,6 +11,7 @@
 #include "gui/widgets/AccessKeys.h"
 #include "model/app/CharsetCodePages.h"
 #include "model/app/Version.h"
+#include "model/texts/TextKey.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -397,7 +398,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showBanner() {
-    applied_.banner = SettingsBanner(settings_, applied_.messages);
+    applied_.banner = SettingsBanner(settings_, applied_.texts);
     Label1->setText(uiText_.decode(applied_.banner));
 }
 

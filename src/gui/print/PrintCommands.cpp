@@ -1,6 +1,7 @@
 #include "gui/print/PrintCommands.h"
 
 #include "model/listfile/ListFileFlows.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "gui/receiver/QueuedMessage.h"
 #include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/GradientCaption.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QHBoxLayout>

@@ -7,6 +7,7 @@
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/receiver/UploadEncoder.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 #include "gui/receiver/ListTransferWindow.h"
 #include "gui/receiver/RemoteControlWindow.h"
 #include "model/receiver/ReceiverListRead.h"
+#include "model/texts/TextKey.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "gui/satcodx/ImportCommand.h"
 
 #include "gui/satcodx/ImportDialog.h"
+#include "model/texts/TextKey.h"
 #include "platform/ListingDownload.h"
 
 namespace kavrelix {

@@ -5,6 +5,7 @@
 #include "gui/widgets/GradientCaption.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/satcodx/SatList.h"
+#include "model/texts/TextKey.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

@@ -1,5 +1,6 @@
 #include "gui/sidepanel/SidePanel.h"
 
+#include "model/texts/TextKey.h"
 #include "model/ui/RowTexts.h"
 #include "model/ui/SidePanelTexts.h"
 

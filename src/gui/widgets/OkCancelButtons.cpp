@@ -1,5 +1,7 @@
 #include "gui/widgets/OkCancelButtons.h"
 
+#include "model/texts/TextKey.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -8,8 +8,7 @@ Status ApplyLanguage(FileStore& files, const std::filesystem::path& languageFold
     const Status loaded =
         LanguageFile::Load(files, languageFolder, settings.CurrentLanguage, applied.texts);
     applied.LanguageCharset = applied.texts.Charset();
-    applied.messages = applied.texts.messageTexts();
-    applied.banner = SettingsBanner(settings, applied.messages);
+    applied.banner = SettingsBanner(settings, applied.texts);
     const Status written = WriteCurrentLanguage(files, settingsPath, settings.CurrentLanguage);
     return loaded ? written : loaded;
 }

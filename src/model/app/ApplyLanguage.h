@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/app/LanguageFile.h"
-#include "model/app/MessageTexts.h"
 #include "model/app/Settings.h"
 #include "model/texts/Status.h"
 
@@ -13,13 +12,12 @@ namespace kavrelix {
 // What applying a language gives the windows.
 struct AppliedLanguage {
     LanguageFile texts;
-    MessageTexts messages;
     int LanguageCharset = kDefaultLanguageCharset;
     std::string banner; // the settings bar line
 };
 
 // Reads the file of settings.CurrentLanguage (defaults for whatever it lacks),
-// fills the message texts and the settings banner, and writes CurrentLanguage
+// fills the settings banner, and writes CurrentLanguage
 // to the settings file. The texts are applied even when the file cannot be
 // read or the settings cannot be written; the status then says why.
 Status ApplyLanguage(FileStore& files, const std::filesystem::path& languageFolder,

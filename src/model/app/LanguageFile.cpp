@@ -1,6 +1,7 @@
 #include "model/app/LanguageFile.h"
 
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextTable.h"
 
 namespace kavrelix {
 
@@ -31,13 +32,6 @@ std::string LanguageFile::Locale() const {
 
 std::string LanguageFile::text(TextKey key, TextPlace place) const {
     return profile_.value(kLanguageSection, TextKeyName(key), DefaultText(key, place));
-}
-
-MessageTexts LanguageFile::messageTexts() const {
-    MessageTexts texts;
-    for (std::size_t i = 0; i < MessageTexts::kCount; ++i)
-        texts.set(i, text(MessageTexts::kKeys[i]));
-    return texts;
 }
 
 } // namespace kavrelix

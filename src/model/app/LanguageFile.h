@@ -1,9 +1,8 @@
 #pragma once
 
-#include "model/app/MessageTexts.h"
 #include "model/app/ProfileFile.h"
 #include "model/texts/Status.h"
-#include "model/texts/TextKeys.h"
+#include "model/texts/TextKeyFwd.h"
 
 #include <filesystem>
 #include <string>
@@ -37,7 +36,6 @@ public:
     std::string Locale() const;
     // The text of a key for one of its places.
     std::string text(TextKey key, TextPlace place = TextPlace::First) const;
-    MessageTexts messageTexts() const;
 
 private:
     ProfileFile profile_;

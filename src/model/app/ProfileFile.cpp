@@ -1,5 +1,7 @@
 #include "model/app/ProfileFile.h"
 
+#include "model/texts/TextKey.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <system_error>

@@ -1,6 +1,7 @@
 #include "model/app/Settings.h"
 
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 
 #include <functional>
 #include <system_error>
@@ -125,9 +126,9 @@ std::string PortDevice(const Settings& settings) {
     return DefaultPortDevice(settings.COMPort);
 }
 
-std::string SettingsBanner(const Settings& settings, const MessageTexts& texts) {
-    return texts.byKey(TextKey::SettingsBanner) + " " +
-           std::string(ReceiverName(settings.ReceiverType)) + " - " + texts.byKey(TextKey::Port) +
+std::string SettingsBanner(const Settings& settings, const LanguageFile& texts) {
+    return texts.text(TextKey::SettingsBanner) + " " +
+           std::string(ReceiverName(settings.ReceiverType)) + " - " + texts.text(TextKey::Port) +
            " COM" + std::to_string(settings.COMPort);
 }
 

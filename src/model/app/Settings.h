@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app/MessageTexts.h"
+#include "model/app/LanguageFile.h"
 #include "model/app/ProfileFile.h"
 #include "model/app/RecentFiles.h"
 #include "model/receiver/ReceiverName.h"
@@ -64,6 +64,6 @@ std::string PortDevice(const Settings& settings);
 
 // The line of the main window's settings bar: S003, a blank, the receiver,
 // " - ", S072, " COM" and the port number.
-std::string SettingsBanner(const Settings& settings, const MessageTexts& texts);
+std::string SettingsBanner(const Settings& settings, const LanguageFile& texts);
 
 } // namespace kavrelix

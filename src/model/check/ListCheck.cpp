@@ -5,6 +5,7 @@
 #include "model/ops/SatelliteOperations.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverName.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <tuple>

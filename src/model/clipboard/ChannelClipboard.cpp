@@ -3,6 +3,7 @@
 #include "model/ops/ReferenceRenumbering.h"
 #include "model/tables/LittleEndian.h"
 #include "model/tables/TableRoom.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <cstdlib>

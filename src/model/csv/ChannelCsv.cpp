@@ -4,6 +4,7 @@
 #include "model/ops/ReferenceRenumbering.h"
 #include "model/tables/RecordFields.h"
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 #include "model/ui/SidePanelTexts.h"
 
 #include <array>

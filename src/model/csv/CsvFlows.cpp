@@ -3,6 +3,7 @@
 #include "model/csv/ChannelCsv.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/listfile/ListFileFlows.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <memory>

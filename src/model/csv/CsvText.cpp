@@ -1,5 +1,7 @@
 #include "model/csv/CsvText.h"
 
+#include "model/texts/TextKey.h"
+
 namespace kavrelix {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "model/editors/BoxText.h"
 
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 

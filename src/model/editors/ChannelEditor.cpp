@@ -1,6 +1,7 @@
 #include "model/editors/ChannelEditor.h"
 
 #include "model/editors/BoxText.h"
+#include "model/texts/TextKey.h"
 
 namespace kavrelix {
 

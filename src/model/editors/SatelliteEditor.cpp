@@ -2,6 +2,7 @@
 
 #include "model/editors/BoxText.h"
 #include "model/receiver/ReceiverImageDecoder.h"
+#include "model/texts/TextKey.h"
 
 namespace kavrelix {
 namespace {

@@ -1,6 +1,7 @@
 #include "model/editors/TransponderEditor.h"
 
 #include "model/editors/BoxText.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "model/link/FirmwareImage.h"
 
+#include "model/texts/TextKey.h"
+
 #include <algorithm>
 
 namespace kavrelix {

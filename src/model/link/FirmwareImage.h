@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/link/CommandPacket.h"
-#include "model/texts/TextKeys.h"
+#include "model/texts/TextKeyFwd.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "model/link/CommandPacket.h"
 #include "model/receiver/TransferLimits.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <array>

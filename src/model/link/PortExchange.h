@@ -2,6 +2,7 @@
 
 #include "model/link/LinkMessage.h"
 #include "model/link/SerialPort.h"
+#include "model/texts/TextKey.h"
 
 #include <functional>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "model/tables/LittleEndian.h"
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "model/listfile/ListFileFlows.h"
 
 #include "model/listfile/ListFileCodec.h"
+#include "model/texts/TextKey.h"
 
 #include <filesystem>
 #include <memory>

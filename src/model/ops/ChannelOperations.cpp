@@ -2,6 +2,7 @@
 
 #include "model/tables/TableRebuild.h"
 #include "model/tables/TableRoom.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,7 @@
 #include "model/ops/ListSelection.h"
 
+#include "model/texts/TextKey.h"
+
 #include <algorithm>
 #include <numeric>
 #include <string>

@@ -1,5 +1,7 @@
 #include "model/ops/ReferenceRenumbering.h"
 
+#include "model/texts/TextKey.h"
+
 #include <type_traits>
 
 namespace kavrelix {

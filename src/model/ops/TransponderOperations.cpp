@@ -2,6 +2,7 @@
 
 #include "model/ops/ReferenceRenumbering.h"
 #include "model/tables/TableRoom.h"
+#include "model/texts/TextKey.h"
 
 #include <string>
 

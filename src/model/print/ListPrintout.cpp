@@ -1,5 +1,6 @@
 #include "model/print/ListPrintout.h"
 
+#include "model/texts/TextKey.h"
 #include "model/ui/RowTexts.h"
 
 namespace kavrelix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/tables/ChannelDatabase.h"
-#include "model/texts/TextKeys.h"
+#include "model/texts/TextKey.h"
 
 #include <array>
 #include <string>

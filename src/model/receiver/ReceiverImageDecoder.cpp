@@ -3,6 +3,7 @@
 #include "model/receiver/ReceiverImageEntries.h"
 #include "model/receiver/ReceiverImageLayout.h"
 #include "model/tables/LittleEndian.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,7 @@
 #include "model/receiver/UploadStages.h"
 #include "model/tables/LittleEndian.h"
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "model/satcodx/ImportRun.h"
 
 #include "model/texts/IntegerText.h"
+#include "model/texts/TextKey.h"
 
 namespace kavrelix {
 namespace {

@@ -1,5 +1,7 @@
 #include "model/satcodx/SupportFiles.h"
 
+#include "model/texts/TextKey.h"
+
 #include <string>
 
 namespace kavrelix {

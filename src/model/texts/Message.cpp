@@ -1,6 +1,8 @@
 #include "model/texts/Message.h"
 
 #include "model/texts/ControlEscapes.h"
+#include "model/texts/Placeholders.h"
+#include "model/texts/TextTable.h"
 
 namespace kavrelix {
 

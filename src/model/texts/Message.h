@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/texts/TextKeys.h"
+#include "model/texts/TextKeyFwd.h"
 
 #include <memory>
 #include <optional>

@@ -3,6 +3,9 @@
 #include "TempDir.h"
 #include "model/app/ApplyLanguage.h"
 #include "model/app/CharsetCodePages.h"
+#include "model/texts/Placeholders.h"
+#include "model/texts/TextKey.h"
+#include "model/texts/TextTable.h"
 #include "platform/DiskFileStore.h"
 
 #include <fstream>
@@ -146,26 +149,7 @@ TEST(LanguageFileTest, ApplyingWithoutFilesGivesTheDefaultsAndReportsAFailedWrit
     EXPECT_FALSE(status);
     ExpectOnlyDefaults(applied.texts);
     EXPECT_EQ(applied.LanguageCharset, 238);
-    EXPECT_EQ(applied.messages.byKey(TextKey::SaveChangesQuestion),
-              DefaultText(TextKey::SaveChangesQuestion));
-}
-
-TEST(LanguageFileTest, EachMessageTextComesFromItsKey) {
-    std::string file = "[Language]\n";
-    for (const TextKey key : AllTextKeys())
-        file += TextKeyName(key) + "=text " + TextKeyName(key) + "\n";
-    const MessageTexts texts = LanguageFile(ProfileFile(file)).messageTexts();
-    std::set<TextKey> keys;
-    for (std::size_t i = 0; i < MessageTexts::kCount; ++i) {
-        const TextKey key = MessageTexts::kKeys[i];
-        keys.insert(key);
-        EXPECT_EQ(texts.entry(i), "text " + TextKeyName(key));
-        EXPECT_EQ(&texts.byKey(key), &texts.entry(i));
-    }
-    EXPECT_EQ(keys.size(), MessageTexts::kCount);
-    EXPECT_EQ(MessageTexts().entry(4), DefaultText(TextKey::SettingsBanner));
-    EXPECT_EQ(MessageTexts().entry(36), DefaultText(TextKey::SatcoDxDownloadError));
-    EXPECT_THROW(texts.byKey(TextKey::Volt012), std::out_of_range);
+    EXPECT_EQ(applied.banner, "Aktualne ustawienia programu: Tuner  KAVREL KR 410/411 - port COM1");
 }
 
 TEST(LanguageFileTest, AKeyGivenOnceServesBothOfItsPlaces) {

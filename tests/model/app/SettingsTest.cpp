@@ -49,7 +49,7 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
                                "COM2=/dev/ttyS1\r\n"
                                "COM3=/dev/ttyS2\r\n"
                                "COM4=/dev/ttyS3\r\n");
-    EXPECT_EQ(SettingsBanner(settings, MessageTexts()),
+    EXPECT_EQ(SettingsBanner(settings, LanguageFile()),
               "Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1");
 
     EXPECT_TRUE(settings.BackupBeforeWrite);
@@ -189,11 +189,10 @@ TEST(SettingsTest, TheBannerNamesReceiverAndPortInTheCurrentTexts) {
     Settings settings;
     settings.ReceiverType = 0;
     settings.COMPort = 1;
-    EXPECT_EQ(SettingsBanner(settings, MessageTexts()),
+    EXPECT_EQ(SettingsBanner(settings, LanguageFile()),
               "Aktualne ustawienia programu: Tuner  KAVREL KR 410/411 - port COM1");
-    MessageTexts english;
-    english.set(4, "Current settings: Receiver ");
-    english.set(5, "port");
+    const LanguageFile english(
+        ProfileFile("[Language]\nS003=\"Current settings: Receiver \"\nS072=port\n"));
     settings.ReceiverType = 7;
     settings.COMPort = 12;
     EXPECT_EQ(SettingsBanner(settings, english),

@@ -1,6 +1,8 @@
 #include "model/app/CharsetCodePages.h"
 #include "model/app/LanguageFile.h"
 #include "model/app/LanguageMenu.h"
+#include "model/texts/TextKey.h"
+#include "model/texts/TextTable.h"
 #include "platform/DiskFileStore.h"
 
 #include <fstream>

@@ -3,6 +3,7 @@
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
 #include "model/csv/CsvText.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 

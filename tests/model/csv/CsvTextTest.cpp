@@ -1,5 +1,7 @@
 #include "model/csv/CsvText.h"
 
+#include "model/texts/TextKey.h"
+
 #include <gtest/gtest.h>
 
 namespace kavrelix {

@@ -2,6 +2,7 @@
 
 #include "FakeSerialPort.h"
 #include "TempDir.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <filesystem>

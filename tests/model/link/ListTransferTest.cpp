@@ -2,6 +2,7 @@
 
 #include "FakeSerialPort.h"
 #include "model/link/CommandPacket.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/tables/LittleEndian.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "ListFixtures.h"
 #include "model/print/PrintPages.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 #include <set>

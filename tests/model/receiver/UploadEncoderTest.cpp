@@ -1,6 +1,7 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
 #include "model/tables/LittleEndian.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 

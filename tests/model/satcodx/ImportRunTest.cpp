@@ -2,6 +2,7 @@
 #include "model/satcodx/ImportRun.h"
 
 #include "ListingRows.h"
+#include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
 

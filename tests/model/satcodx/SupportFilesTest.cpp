@@ -4,6 +4,7 @@
 #include "TempDir.h"
 #include "model/satcodx/FilterTables.h"
 #include "model/satcodx/SatList.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <gtest/gtest.h>

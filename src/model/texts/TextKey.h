@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "model/texts/TextKeyFwd.h"
 
 namespace kavrelix {
 
@@ -13,7 +9,7 @@ namespace kavrelix {
 // redo in the "Edycja" menu; from S153 on they are this program's messages.
 // "%1", "%2" in a text stand for what the message fills in.
 // The comments give the built-in Polish texts.
-enum class TextKey : std::uint16_t {
+enum class TextKey : TextKeyNumber {
     Volt012 = 1,                 // S001 "0/12 Volt"
     Tone22kHz = 2,               // S002 "22 kHz tone"
     SettingsBanner = 3,          // S003 "Aktualne ustawienia programu: Tuner "
@@ -518,37 +514,5 @@ enum class TextKey : std::uint16_t {
 };
 
 inline constexpr int kTextKeyCount = 315;
-
-// Two keys feed two places with different built-in texts (S076, S103).
-enum class TextPlace { First, Second };
-
-// Every key, S001 first.
-std::span<const TextKey> AllTextKeys();
-
-// The key as a language file names it: "S001", "S002", ...
-std::string TextKeyName(TextKey key);
-
-// A piece of a text with placeholders: a run of its own bytes, or the
-// number (from 0) of the argument that stands there.
-struct TextPiece {
-    std::string_view literal;
-    int argument = -1;
-};
-
-// `text` cut at "%1" to "%9" (arguments 0 to 8 of `argumentCount`); "%%" is
-// one "%", and a number with no argument stays as it is. A text with no
-// placeholder at all is followed by every argument, in order.
-std::vector<TextPiece> PlaceholderPieces(std::string_view text, std::size_t argumentCount);
-
-// `text` with its placeholders filled in by `args`, as PlaceholderPieces cuts it.
-std::string FillIn(std::string_view text, std::span<const std::string> args);
-
-// The built-in Polish text of a key, as Windows-1250 bytes.
-std::string_view DefaultText(TextKey key, TextPlace place = TextPlace::First);
-
-// The built-in English of the program's own messages (S153 on), which the
-// command-line tool prints and the English language file repeats; empty for
-// the system's texts.
-std::string_view BuiltInEnglish(TextKey key);
 
 } // namespace kavrelix

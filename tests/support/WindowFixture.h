@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window over a small KR 411 ST list file, offscreen, for the window tests.
-#include "gui/lists/ListModels.h"
+#include "gui/listmodels/ListModels.h"
 #include "gui/lists/ListPages.h"
 #include "gui/main/MainWindow.h"
 #include "model/listfile/ListFileCodec.h"

@@ -2,8 +2,8 @@
 
 #include "gui/editors/ChannelEditorDialog.h"
 #include "gui/editors/ListAssignmentDialog.h"
+#include "gui/listmodels/ListModels.h"
 #include "gui/lists/ChannelClipboardMime.h"
-#include "gui/lists/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
 #include "gui/lists/TabSheets.h"
 #include "gui/widgets/EventHook.h"

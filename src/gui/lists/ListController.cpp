@@ -1,9 +1,9 @@
 #include "gui/lists/ListController.h"
 
+#include "gui/listmodels/ListModels.h"
+#include "gui/listmodels/WidestRowDelegate.h"
 #include "gui/lists/ListDragReorder.h"
-#include "gui/lists/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
-#include "gui/lists/WidestRowDelegate.h"
 #include "gui/widgets/EventHook.h"
 #include "model/texts/TextKey.h"
 #include "model/ui/RowTexts.h"

@@ -1,7 +1,7 @@
 #include "gui/lists/SatelliteListController.h"
 
 #include "gui/editors/SatelliteEditorDialog.h"
-#include "gui/lists/ListModels.h"
+#include "gui/listmodels/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
 #include "model/ops/SatelliteOperations.h"
 #include "model/texts/TextKey.h"

@@ -1,7 +1,7 @@
 #include "gui/lists/TransponderListController.h"
 
 #include "gui/editors/TransponderEditorDialog.h"
-#include "gui/lists/ListModels.h"
+#include "gui/listmodels/ListModels.h"
 #include "gui/lists/ListViewSelection.h"
 #include "model/ops/ChannelSelection.h"
 #include "model/ops/TransponderOperations.h"

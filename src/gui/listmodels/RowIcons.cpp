@@ -1,4 +1,4 @@
-#include "gui/lists/RowIcons.h"
+#include "gui/listmodels/RowIcons.h"
 
 #include "model/ui/RowLook.h"
 

@@ -1,6 +1,6 @@
-#include "gui/lists/ListModels.h"
+#include "gui/listmodels/ListModels.h"
 
-#include "gui/lists/RowIcons.h"
+#include "gui/listmodels/RowIcons.h"
 #include "model/ui/RowTexts.h"
 
 #include <QBrush>

@@ -1,6 +1,6 @@
-#include "gui/lists/WidestRowDelegate.h"
+#include "gui/listmodels/WidestRowDelegate.h"
 
-#include "gui/lists/ListModels.h"
+#include "gui/listmodels/ListModels.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -63,6 +63,9 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     QString keys;
     Button1 = new QPushButton(WithAccessKey(texts_.text(TextKey::Yes), keys), this);
     Button1->setObjectName("Button1");
+    // Only a click or its access key starts the exchange: Enter never does,
+    // wherever the focus is, and Esc closes the window.
+    Button1->setAutoDefault(false);
     Button2 = new QPushButton(WithAccessKey(texts_.text(TextKey::No), keys), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -132,6 +135,7 @@ void ListTransferWindow::showConfirmation() {
                            static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
                            static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
         shown->show();
+    Button2->setFocus();
     for (QWidget* hidden :
          {static_cast<QWidget*>(link_.transmitLamp()), static_cast<QWidget*>(link_.receiveLamp()),
           static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(Button3)})

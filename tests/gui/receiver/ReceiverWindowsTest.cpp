@@ -274,6 +274,7 @@ private slots:
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(prompts.questions.size(), std::size_t(2));
+        QCOMPARE(prompts.initialAnswers.front(), UserPrompts::Answer::No);
         QVERIFY2(prompts.questions[1].contains("Brak odpowiedzi z tunera"),
                  qPrintable(prompts.questions[1]));
         QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
@@ -366,6 +367,42 @@ private slots:
         QTRY_VERIFY(form.isNull());
         QCOMPARE(ListBytes(f.window->document().tables()), before);
         QCOMPARE(Errors(*f.window), QString());
+    }
+
+    // Neither Enter nor Esc starts an exchange, wherever the focus is: only a
+    // click on "Tak" or its access key does.
+    void enterAndEscOnTheTransferQuestionAnswerNie_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        for (const char* command : {"Odczytlisty1", "ZapisListy1"})
+            for (const char* focused : {"", "Button1", "Button2"}) {
+                QTest::addRow("%s Enter %s", command, focused)
+                    << command << int(Qt::Key_Return) << focused;
+                QTest::addRow("%s Esc %s", command, focused)
+                    << command << int(Qt::Key_Escape) << focused;
+            }
+    }
+    void enterAndEscOnTheTransferQuestionAnswerNie() {
+        QFETCH(QString, command);
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        Fixture f(0, {});
+        f.load(*SampleList({3, 10, 5, 2, 0}));
+        f.window->prompts().nextYesNo.push_back(true); // the write despite the list's warnings
+        f.window->findChild<QAction*>(command)->trigger();
+        QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
+        QVERIFY(form);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->focusWidget()->objectName(), QString("Button2"));
+        if (!focused.isEmpty())
+            form->findChild<QPushButton*>(focused)->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(form.isNull());
+        QVERIFY(f.window->prompts().errors.empty());
+        QVERIFY(f.window->prompts().informations.empty());
+        QCOMPARE(f.sim.log(), QString());
     }
 
     void answeringNoEndsWithoutATransfer() {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     auto db = std::make_unique<ChannelDatabase>(Fixture());
     ReorderOutcome outcome;
-    Require(bool(ReorderFromReference(*db, reference.channels, SameExportedChannel, text, outcome)),
+    Require(bool(ReorderFromReference(*db, reference.channels, kExportedChannels, text, outcome)),
             "a list with valid references takes any reference");
     Require(outcome.matched + static_cast<int>(outcome.unmatchedLines.size()) ==
                 static_cast<int>(reference.channels.size()),

@@ -105,6 +105,22 @@ private slots:
         }
     }
 
+    // The command says which reference channels matched ambiguously, by list and number.
+    void applyOrderReportsAmbiguousChannels() {
+        auto list = Decoded(SampleListFile(kShape));
+        ChannelRecord twin = list->TvTable[0];
+        twin.ChID = 0;
+        list->TvTable.assign(std::vector{twin, twin, list->TvTable[1]});
+        const std::vector<std::uint8_t> bytes = EncodeListFile(*list);
+        QVERIFY(WriteAll(path("twins.cch"), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                        static_cast<qsizetype>(bytes.size()))));
+        const Run run =
+            RunCli({"apply-order", path("twins.cch"), path("twins.cch"), path("out.cch")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("Ambiguous: 2 (TV 1, TV 2); those channels kept their places."),
+                 qPrintable(run.err));
+    }
+
     void argumentsAreCounted() {
         const Run run = RunCli({"import-csv", path("list.cch"), path("in.csv")});
         QCOMPARE(run.exitCode, 1);

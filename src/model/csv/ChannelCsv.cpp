@@ -124,17 +124,23 @@ Status ReadRow(const CsvRow& row, const ListTextConverter& text, CsvReference& i
     channel.line = row.line;
     channel.list = *radio ? ChannelList::Radio : ChannelList::Tv;
     channel.number = numbers[kNumber];
-    channel.key = {row.fields[kSatellite], *place, numbers[kFrequency],
-                   static_cast<std::uint8_t>(*horizontal ? 1 : 0), numbers[kChid]};
+    channel.key = {row.fields[kSatellite],
+                   *place,
+                   numbers[kFrequency],
+                   static_cast<std::uint8_t>(*horizontal ? 1 : 0),
+                   numbers[kChid],
+                   {},
+                   {numbers[kVpid], numbers[kApid], numbers[kPcr], numbers[kTxt]}};
     for (std::size_t f = 0; f < channel.flags.size(); ++f) {
         const std::optional<bool> set = Either(row.fields[kFirstFlag + f], "0", "1");
         if (!set)
             return BadValue(row, kFirstFlag + f, "0, 1");
         channel.flags[f] = *set ? 1 : 0;
     }
-    if (const std::optional<std::string> name = text.fromUtf8(row.fields[kName]))
+    if (const std::optional<std::string> name = text.fromUtf8(row.fields[kName])) {
         channel.name = ShortString<12>(*name);
-    else
+        channel.key.name = channel.name->shown();
+    } else
         into.unencodableNameLines.push_back(row.line);
     into.channels.push_back(std::move(channel));
     return Status::Ok();

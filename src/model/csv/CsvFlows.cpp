@@ -24,6 +24,18 @@ MessagePart LineList(const std::vector<int>& lines) {
     return Plain(text);
 }
 
+// "TV 38, TV 39, Radio 5" as far as kLinesShown go.
+MessagePart PlaceList(const std::vector<ReferencePlace>& places) {
+    std::string text;
+    for (std::size_t i = 0; i < places.size() && i < kLinesShown; ++i)
+        text += (i > 0 ? ", " : "") +
+                std::string(places[i].list == ChannelList::Tv ? "TV " : "Radio ") +
+                std::to_string(places[i].line);
+    if (places.size() > kLinesShown)
+        text += ", ...";
+    return Plain(text);
+}
+
 void AddUnencodableNames(const CsvReference& reference, std::vector<Message>& lines) {
     if (!reference.unencodableNameLines.empty())
         lines.push_back(
@@ -86,10 +98,10 @@ Status CsvFlows::WriteCsvFile(const std::string& path) {
     return files_.write(path, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
 }
 
-Status CsvFlows::reorder(const CsvReference& reference, ChannelMatch match,
+Status CsvFlows::reorder(const CsvReference& reference, const ChannelMatching& matching,
                          ReorderOutcome& outcome) {
     return document_.edit([&](ChannelDatabase& db) {
-        return ReorderFromReference(db, reference.channels, match, text_, outcome);
+        return ReorderFromReference(db, reference.channels, matching, text_, outcome);
     });
 }
 
@@ -103,7 +115,7 @@ Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
         !read)
         return read;
     ReorderOutcome outcome;
-    if (Status edited = reorder(reference, SameExportedChannel, outcome); !edited)
+    if (Status edited = reorder(reference, kExportedChannels, outcome); !edited)
         return edited;
     const auto rows = static_cast<long long>(reference.channels.size());
     std::vector<Message> lines = {
@@ -134,10 +146,14 @@ Status CsvFlows::ApplyReferenceFile(const std::string& path, Message& summary) {
         return read;
     }
     ReorderOutcome outcome;
-    if (Status edited = reorder(reference, SameReferenceChannel, outcome); !edited)
+    if (Status edited = reorder(reference, kReferenceChannels, outcome); !edited)
         return edited;
     std::vector<Message> lines = {
         {TextKey::ReferenceChannelsMatched, {Plain(outcome.matched), Plain(outcome.channels)}}};
+    if (!outcome.ambiguous.empty())
+        lines.push_back({TextKey::ReferenceChannelsAmbiguous,
+                         {Plain(static_cast<long long>(outcome.ambiguous.size())),
+                          PlaceList(outcome.ambiguous)}});
     AddUnencodableNames(reference, lines);
     summary = Joined(lines, "\n");
     return Status::Ok();

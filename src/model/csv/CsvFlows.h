@@ -44,7 +44,8 @@ private:
     // Asks for a file, takes `step` with it and shows its failure or its summary.
     void applyChosenFile(const FileChoice& choice, FileStep step);
     // The list takes the reference's order as one undo step.
-    Status reorder(const CsvReference& reference, ChannelMatch match, ReorderOutcome& outcome);
+    Status reorder(const CsvReference& reference, const ChannelMatching& matching,
+                   ReorderOutcome& outcome);
 
     ListDocument& document_;
     UserPrompts& prompts_;

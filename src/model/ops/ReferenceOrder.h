@@ -14,13 +14,16 @@
 namespace kavrelix {
 
 // What tells one channel from another across lists: its satellite, its
-// transponder and its channel ID.
+// transponder and its channel ID; a channel ID of 0 names no service, so
+// then its name or its PIDs.
 struct ChannelKey {
     std::string satelliteName; // UTF-8
     SatellitePlace place;
     std::int32_t frequency = 0;
     std::uint8_t polarity = 0; // 1 horizontal
     std::int32_t chid = 0;
+    std::string name;                   // in the data code page; empty when unknown
+    std::array<std::int32_t, 4> pids{}; // video, audio, PCR, teletext
 };
 
 // A channel of a reference (a row of an exported CSV file, or a channel of
@@ -44,9 +47,24 @@ using ChannelMatch = bool (*)(const ChannelKey& channel, const ChannelKey& refer
 // and channel ID.
 bool SameExportedChannel(const ChannelKey& channel, const ChannelKey& reference);
 // A channel of a reference list: the same place, a frequency within
-// kReferenceFrequencyTolerance MHz, the same polarisation and channel ID.
+// kReferenceFrequencyTolerance MHz and the same polarisation, then the same
+// channel ID; where both IDs are 0, the same name or the same four PIDs.
 bool SameReferenceChannel(const ChannelKey& channel, const ChannelKey& reference);
 inline constexpr std::int32_t kReferenceFrequencyTolerance = 2;
+
+// How the channels of a reference find the list's channels.
+struct ChannelMatching {
+    ChannelMatch match;
+    // An export of this very list: where a row matches several channels, its
+    // number tells which (else the first not taken). Without numbers to
+    // trust, several channels are told apart by the one with the reference's
+    // name, else the one with its PIDs; a reference channel that still
+    // matches several, or a channel that several reference channels match,
+    // is ambiguous: none of them is matched, never guessed.
+    bool numbersTellApart;
+};
+inline constexpr ChannelMatching kExportedChannels{SameExportedChannel, true};
+inline constexpr ChannelMatching kReferenceChannels{SameReferenceChannel, false};
 
 // The key of each channel of `list`; the references must be valid.
 std::vector<ChannelKey> ChannelKeysOf(const ChannelDatabase& db, ChannelList list,
@@ -57,20 +75,30 @@ std::vector<ChannelKey> ChannelKeysOf(const ChannelDatabase& db, ChannelList lis
 Status ReferenceChannelsOf(const ChannelDatabase& reference, const ListTextConverter& text,
                            std::vector<ReferenceChannel>& into);
 
+// A reference channel by its list and line.
+struct ReferencePlace {
+    ChannelList list = ChannelList::Tv;
+    int line = 0;
+    friend bool operator==(const ReferencePlace&, const ReferencePlace&) = default;
+    friend auto operator<=>(const ReferencePlace&, const ReferencePlace&) = default;
+};
+
 struct ReorderOutcome {
     int matched = 0;                 // channels that took a reference's place
     int channels = 0;                // channels of both lists
     std::vector<int> unmatchedLines; // of reference channels no channel matched
+    // Reference channels that matched ambiguously, TV first; their channels
+    // keep their places.
+    std::vector<ReferencePlace> ambiguous;
 };
 
-// Each reference channel, in order, takes a channel of its list that `match`
-// pairs with it and no earlier reference took: the one at its number, else
-// the first. The matched channels
-// come first in the reference's order with its names and flags; the others
-// follow in their present order. Nothing else of a channel changes, and no
-// reference to a transponder moves. Refused when the list breaks a reference.
+// Each reference channel, in order, takes the channel of its list that
+// `matching` pairs with it. The matched channels come first in the
+// reference's order with its names and flags; the others follow in their
+// present order. Nothing else of a channel changes, and no reference to a
+// transponder moves. Refused when the list breaks a reference.
 Status ReorderFromReference(ChannelDatabase& db, std::span<const ReferenceChannel> reference,
-                            ChannelMatch match, const ListTextConverter& text,
+                            const ChannelMatching& matching, const ListTextConverter& text,
                             ReorderOutcome& outcome);
 
 } // namespace kavrelix

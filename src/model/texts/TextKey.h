@@ -511,8 +511,10 @@ enum class TextKey : TextKeyNumber {
     PdfNotCreated = 314,
     // S315 "Plik „%1” już nie istnieje; usunięto go z listy ostatnio otwieranych plików."
     RecentFileMissing = 315,
+    // S316 "Niejednoznaczne dopasowania: %1 (%2); te kanały zostały na swoich miejscach."
+    ReferenceChannelsAmbiguous = 316,
 };
 
-inline constexpr int kTextKeyCount = 315;
+inline constexpr int kTextKeyCount = 316;
 
 } // namespace kavrelix

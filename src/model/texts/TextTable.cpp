@@ -714,6 +714,9 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::RecentFileMissing,
      "Plik \x84%1\x94 ju\xBF nie istnieje; usuni\xEAto go z listy ostatnio otwieranych plik\xF3w.",
      "The file \"%1\" no longer exists; it was removed from the recently opened files."},
+    {TextKey::ReferenceChannelsAmbiguous,
+     "Niejednoznaczne dopasowania: %1 (%2); te kana\xB3y zosta\xB3y na swoich miejscach.",
+     "Ambiguous: %1 (%2); those channels kept their places."},
 }};
 
 constexpr bool InKeyOrder() {

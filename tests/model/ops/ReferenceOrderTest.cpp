@@ -5,6 +5,7 @@
 #include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kavrelix {
 namespace {
@@ -64,7 +65,7 @@ TEST(ReferenceOrder, MatchedChannelsLeadInTheReferenceOrderAndTheRestKeepTheirs)
         Wanted(7, ChannelList::Tv, {"Astra", {192, false}, 11778, 1, 55}, "Nothing", 1),
     };
     ReorderOutcome outcome;
-    ASSERT_TRUE(ReorderFromReference(*db, reference, SameExportedChannel, text, outcome));
+    ASSERT_TRUE(ReorderFromReference(*db, reference, kExportedChannels, text, outcome));
     EXPECT_EQ(outcome.matched, 4);
     EXPECT_EQ(outcome.channels, 6);
     EXPECT_EQ(outcome.unmatchedLines, (std::vector<int>{6, 7}));
@@ -110,7 +111,7 @@ TEST(ReferenceOrder, AnotherListIsAReferenceByItsOwnChannels) {
 
     auto db = SmallChannelList();
     ReorderOutcome outcome;
-    ASSERT_TRUE(ReorderFromReference(*db, channels, SameReferenceChannel, text, outcome));
+    ASSERT_TRUE(ReorderFromReference(*db, channels, kReferenceChannels, text, outcome));
     EXPECT_EQ(outcome.matched, 6);
     EXPECT_EQ(db->TvTable, reference->TvTable);
     EXPECT_EQ(db->RadioTable, reference->RadioTable);
@@ -129,10 +130,76 @@ TEST(ReferenceOrder, BrokenReferencesAreRefusedUntouched) {
     const std::vector<ReferenceChannel> reference = {
         Wanted(2, ChannelList::Tv, kAstraChannel, "Eurosport", 1)};
     EXPECT_EQ(
-        ReorderFromReference(*broken, reference, SameExportedChannel, text, outcome).failure().key,
+        ReorderFromReference(*broken, reference, kExportedChannels, text, outcome).failure().key,
         TextKey::ReferencesBroken);
     EXPECT_EQ(broken->TvTable, original->TvTable);
 }
 
+// Channels with no channel ID are told apart by name or by PIDs, never by
+// their places: a reversed reference gives each its own name back. What
+// stays ambiguous is reported and left where it was.
+TEST(ReferenceOrder, ChannelsWithoutAnIdMatchByNameOrPidsAndAmbiguityIsReported) {
+    struct Blank {
+        const char* name;
+        std::int32_t pid;
+    };
+    // Channels of one transponder without a channel ID.
+    const auto listOf = [](std::initializer_list<Blank> channels) {
+        auto db = SmallChannelList();
+        db->TvTable.clear();
+        for (const Blank& b : channels) {
+            ChannelRecord channel;
+            channel.Nazwa.assign(b.name);
+            channel.VPID = b.pid;
+            channel.APID = b.pid + 1;
+            channel.PRC = b.pid + 2;
+            channel.TXT = b.pid + 3;
+            db->TvTable.append(channel);
+        }
+        return db;
+    };
+    const Blank atlas{"Atlas HD", 10}, sol{"Sol Travel", 20}, twin{"Twin", 30};
+    const std::map<std::string, std::int32_t> pidOf = {
+        {"Atlas HD", 10}, {"Sol Travel", 20}, {"Sol", 20}, {"Twin", 30}};
+    const Latin1Text text;
+    const struct {
+        const char* name;
+        std::unique_ptr<ChannelDatabase> reference;
+        std::vector<std::string> order;
+        std::vector<ReferencePlace> ambiguous;
+    } cases[] = {
+        {"reversed",
+         listOf({twin, sol, atlas}),
+         {"Sol Travel", "Atlas HD", "Twin", "Twin"},
+         {{ChannelList::Tv, 1}}},
+        {"renamed: the PIDs tell",
+         listOf({{"Sol", 20}, atlas}),
+         {"Sol", "Atlas HD", "Twin", "Twin"},
+         {}},
+        {"two reference rows for one channel",
+         listOf({sol, atlas, sol}),
+         {"Atlas HD", "Sol Travel", "Twin", "Twin"},
+         {{ChannelList::Tv, 1}, {ChannelList::Tv, 3}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ReferenceChannel> channels;
+        ASSERT_TRUE(ReferenceChannelsOf(*c.reference, text, channels)) << c.name;
+        auto db = listOf({atlas, sol, twin, twin});
+        ReorderOutcome outcome;
+        ASSERT_TRUE(ReorderFromReference(*db, channels, kReferenceChannels, text, outcome));
+        std::vector<std::string> order;
+        for (const ChannelRecord& channel : db->TvTable) {
+            order.emplace_back(channel.Nazwa.shown());
+            // A name stays with the PIDs it came with.
+            EXPECT_EQ(channel.VPID, pidOf.at(order.back())) << c.name << ": " << order.back();
+        }
+        EXPECT_EQ(order, c.order) << c.name;
+        EXPECT_EQ(outcome.ambiguous, c.ambiguous) << c.name;
+        EXPECT_EQ(outcome.matched + static_cast<int>(outcome.ambiguous.size()) +
+                      static_cast<int>(outcome.unmatchedLines.size()),
+                  static_cast<int>(channels.size()))
+            << c.name;
+    }
+}
 } // namespace
 } // namespace kavrelix

@@ -123,6 +123,9 @@ private slots:
                                                << "'4294967296' is not a valid integer value.";
         QTest::newRow("a position that is no number")
             << QStringList{"satellite", "2", "Position=1.2.3"} << "'1.2.3' is not a valid number.";
+        QTest::newRow("a symbol rate a satellite cannot have")
+            << QStringList{"transponder", "3", "SR=0"}
+            << "A satellite's transponder needs a symbol rate of at least 3, not \"0\".";
         QTest::newRow("an entry the list does not have")
             << QStringList{"transponder", "3", "FEC=6"} << "FEC takes an entry from 0 to 5";
         QTest::newRow("transponder 0")

@@ -159,11 +159,11 @@ void TransponderEditorDialog::ComboBox2Change(int entry) {
 }
 
 void TransponderEditorDialog::accept() {
-    if (const std::optional<TransponderBox> bad = editor_->unconvertible()) {
-        prompts_.showError({TextKey::BoxNotAnInteger, {ListText(box(*bad)->text().toStdString())}});
-        if (box(*bad)->isVisible()) {
-            box(*bad)->setFocus();
-            box(*bad)->selectAll();
+    if (const std::optional<TransponderRefusal> refused = editor_->refusal(*tables_)) {
+        prompts_.showError(refused->message);
+        if (QLineEdit* named = box(refused->box); named->isVisible()) {
+            named->setFocus();
+            named->selectAll();
         }
         return;
     }

@@ -29,7 +29,7 @@ public:
     void EditTransponder(const ChannelDatabase& tables, int item);
     const TransponderEditor& editor() const { return *editor_; }
 
-    // "OK": a box that cannot be converted keeps the dialog open on it.
+    // "OK": a box that cannot be stored keeps the dialog open on it.
     void accept() override;
 
 private:

@@ -41,8 +41,7 @@ TransponderEditor::TransponderEditor(const ChannelDatabase& tables, int item) : 
 
 Status TransponderEditor::chooseSatellite(const ChannelDatabase& tables, int index) {
     satellite = index;
-    const SatelliteRecord& chosen = tables.SatelliteTable[index];
-    if (chosen.LNB1 == 0 && chosen.LNB2 == 0) {
+    if (!IsRealSatellite(tables.SatelliteTable[index])) {
         form = TransponderForm::Terrestrial;
         chooseBandwidth(kSevenMHz);
         return Status::Ok();
@@ -75,15 +74,27 @@ std::optional<TransponderBox> TransponderEditor::unconvertible() const {
     return std::nullopt;
 }
 
+std::optional<TransponderRefusal> TransponderEditor::refusal(const ChannelDatabase& tables) const {
+    if (const std::optional<TransponderBox> bad = unconvertible())
+        return TransponderRefusal{
+            *bad,
+            {TextKey::BoxNotAnInteger,
+             {ListText(*bad == TransponderBox::Frequency ? frequency : symbolRate)}}};
+    if (satellite >= 0 && satellite < tables.SatelliteTable.count() &&
+        IsRealSatellite(tables.SatelliteTable[satellite]) &&
+        *BoxNumber(symbolRate) < kLowestSymbolRate)
+        return TransponderRefusal{TransponderBox::SymbolRate,
+                                  {TextKey::SymbolRateTooLow, {ListText(symbolRate)}}};
+    return std::nullopt;
+}
+
 Status TransponderEditor::apply(ChannelDatabase& tables) const {
     if (item_ < 0 || item_ >= tables.TransponderTable.count())
         return Status::Failure(TextKey::NoSuchTransponder, {Plain(item_ + 1)});
     if (satellite < 0 || satellite >= tables.SatelliteTable.count())
         return Status::Failure(TextKey::NoSuchSatellite, {Plain(satellite + 1)});
-    if (const std::optional<TransponderBox> bad = unconvertible())
-        return Status::Failure(
-            TextKey::BoxNotAnInteger,
-            {ListText(*bad == TransponderBox::Frequency ? frequency : symbolRate)});
+    if (const std::optional<TransponderRefusal> refused = refusal(tables))
+        return Status::Failure(refused->message);
     TransponderRecord& transponder = tables.TransponderTable[item_];
     transponder.SatelliteIndex = static_cast<std::uint8_t>(satellite);
     transponder.FEC = fecEntry ? kFecCodes[static_cast<std::size_t>(*fecEntry)] : storedFec_;

@@ -21,6 +21,12 @@ inline constexpr int kBandwidthEntries = 3;
 
 enum class TransponderBox { Frequency, SymbolRate };
 
+// A box whose text cannot be stored, and why.
+struct TransponderRefusal {
+    TransponderBox box;
+    Message message;
+};
+
 // The transponder editor's boxes and rules, on one transponder.
 class TransponderEditor {
 public:
@@ -47,8 +53,12 @@ public:
 
     // The first box that cannot be converted, if any.
     std::optional<TransponderBox> unconvertible() const;
+    // The first box that cannot be stored: one that cannot be converted, or
+    // a symbol rate below 3 on a real satellite, which the receiver would
+    // take for a terrestrial bandwidth.
+    std::optional<TransponderRefusal> refusal(const ChannelDatabase& tables) const;
     // Writes the boxes over the transponder; with a box that cannot be
-    // converted nothing changes. Without a FEC entry the stored code stays.
+    // stored nothing changes. Without a FEC entry the stored code stays.
     Status apply(ChannelDatabase& tables) const;
 
 private:

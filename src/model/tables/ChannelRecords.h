@@ -34,6 +34,11 @@ struct SatelliteRecord {
     friend bool operator==(const SatelliteRecord&, const SatelliteRecord&) = default;
 };
 
+// A satellite with an LNB frequency; the terrestrial entry has none.
+inline bool IsRealSatellite(const SatelliteRecord& satellite) {
+    return satellite.LNB1 != 0 || satellite.LNB2 != 0;
+}
+
 struct TransponderRecord {
     static constexpr std::size_t kSize = 16;
     using Bytes = std::array<std::uint8_t, kSize>;

@@ -513,8 +513,10 @@ enum class TextKey : TextKeyNumber {
     RecentFileMissing = 315,
     // S316 "Niejednoznaczne dopasowania: %1 (%2); te kanały zostały na swoich miejscach."
     ReferenceChannelsAmbiguous = 316,
+    // S317 "Transponder satelity potrzebuje SR co najmniej 3, nie „%1”."
+    SymbolRateTooLow = 317,
 };
 
-inline constexpr int kTextKeyCount = 316;
+inline constexpr int kTextKeyCount = 317;
 
 } // namespace kavrelix

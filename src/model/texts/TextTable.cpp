@@ -717,6 +717,9 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ReferenceChannelsAmbiguous,
      "Niejednoznaczne dopasowania: %1 (%2); te kana\xB3y zosta\xB3y na swoich miejscach.",
      "Ambiguous: %1 (%2); those channels kept their places."},
+    {TextKey::SymbolRateTooLow,
+     "Transponder satelity potrzebuje SR co najmniej 3, nie \x84%1\x94.",
+     "A satellite's transponder needs a symbol rate of at least 3, not \"%1\"."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -16,8 +16,7 @@ bool SatelliteHasNoLnb(const ChannelDatabase& db, const ChannelRecord& channel) 
     const int satellite = db.TransponderTable[transponder].SatelliteIndex;
     if (satellite >= db.SatelliteTable.count())
         return false;
-    const SatelliteRecord& record = db.SatelliteTable[satellite];
-    return record.LNB1 == 0 && record.LNB2 == 0;
+    return !IsRealSatellite(db.SatelliteTable[satellite]);
 }
 
 } // namespace
@@ -37,7 +36,7 @@ int TransponderStateImage(const TransponderRecord& transponder, std::uint8_t lis
 }
 
 int SatelliteStateImage(const SatelliteRecord& satellite) {
-    return satellite.LNB1 != 0 || satellite.LNB2 != 0 ? kImageDish : kImageAntenna;
+    return IsRealSatellite(satellite) ? kImageDish : kImageAntenna;
 }
 
 bool ChannelLacksPids(const ChannelRecord& channel, bool tv) {

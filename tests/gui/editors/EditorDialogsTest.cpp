@@ -277,6 +277,16 @@ private slots:
         QTRY_COMPARE(f.window->prompts().errors.size(), std::size_t(1));
         QVERIFY(editor->isVisible());
         Retype(editor, "Edit1", "10714");
+        // A symbol rate of 0 would make it a terrestrial transponder: refused on the box.
+        Retype(editor, "Edit3", "0");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f.window->prompts().errors.size(), std::size_t(2));
+        QCOMPARE(f.window->prompts().errors.back(),
+                 QString("Transponder satelity potrzebuje SR co najmniej 3, nie „0”."));
+        QVERIFY(editor->isVisible());
+        QVERIFY(in<QLineEdit>(editor, "Edit3")->hasFocus());
+        QCOMPARE(f.tables().TransponderTable[1].SR, 2);
+        Retype(editor, "Edit3", "27500");
         in<QRadioButton>(editor, "RadioButton1")->click();
         in<QPushButton>(editor, "Button2")->click();
         QCOMPARE(f.tables().TransponderTable[1].Freq, 10714);

@@ -208,6 +208,37 @@ TEST(TransponderEditor, ApplyStoresTheBoxesOrNothing) {
     EXPECT_EQ(db->TransponderTable[3].Freq, 11778);
 }
 
+// A symbol rate of 0 to 2 is a terrestrial bandwidth to the receiver: on a
+// real satellite it is refused, naming the box, and nothing changes.
+TEST(TransponderEditor, ASymbolRateBelow3IsRefusedOnARealSatellite) {
+    const struct {
+        int satellite;
+        const char* rate;
+        bool stored;
+    } cases[] = {{1, "0", false},    {1, "2", false}, {1, "3", true},
+                 {1, "27500", true}, {0, "0", true},  {0, "2", true}};
+    for (const auto& c : cases) {
+        auto db = Sample(1);
+        ASSERT_TRUE(IsRealSatellite(db->SatelliteTable[1]));
+        ASSERT_FALSE(IsRealSatellite(db->SatelliteTable[0]));
+        const ChannelDatabase before = *db;
+        TransponderEditor editor(*db, 3);
+        editor.satellite = c.satellite;
+        editor.symbolRate = c.rate;
+        const std::optional<TransponderRefusal> refused = editor.refusal(*db);
+        EXPECT_EQ(refused.has_value(), !c.stored) << c.satellite << " " << c.rate;
+        EXPECT_EQ(editor.apply(*db).ok(), c.stored) << c.satellite << " " << c.rate;
+        if (c.stored)
+            continue;
+        EXPECT_EQ(refused->box, TransponderBox::SymbolRate);
+        EXPECT_EQ(
+            Status::Failure(refused->message).message(),
+            std::string("A satellite's transponder needs a symbol rate of at least 3, not \"") +
+                c.rate + "\".");
+        EXPECT_EQ(db->TransponderTable, before.TransponderTable);
+    }
+}
+
 TEST(SatelliteEditor, TheTerrestrialEntryIsNeverEdited) {
     const auto st = Sample(1);
     EXPECT_FALSE(SatelliteEditor::Edits(*st, 0));

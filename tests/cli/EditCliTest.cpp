@@ -123,6 +123,9 @@ private slots:
                                                << "'4294967296' is not a valid integer value.";
         QTest::newRow("a position that is no number")
             << QStringList{"satellite", "2", "Position=1.2.3"} << "'1.2.3' is not a valid number.";
+        QTest::newRow("a position past 180")
+            << QStringList{"satellite", "2", "Position=99999"}
+            << "The satellite position \"99999\" is outside the range 0.0 to 180.0 degrees.";
         QTest::newRow("a symbol rate a satellite cannot have")
             << QStringList{"transponder", "3", "SR=0"}
             << "A satellite's transponder needs a symbol rate of at least 3, not \"0\".";

@@ -173,6 +173,12 @@ void SatelliteEditorDialog::Edit2Exit() {
 void SatelliteEditorDialog::accept() {
     // Enter in the position box confirms before the box is left: it is left
     // now, and a text that is no number is stored as it stands.
+    if (const std::optional<Message> refused = editor_->positionRefusal()) {
+        prompts_.showError(*refused);
+        Edit2->setFocus();
+        Edit2->selectAll();
+        return;
+    }
     editor_->leavePosition();
     if (!nameStored_) {
         prompts_.showError({TextKey::NameNotEncodable});

@@ -1,5 +1,6 @@
 #include "model/editors/BoxText.h"
 
+#include "model/tables/SatellitePlace.h"
 #include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
@@ -8,7 +9,6 @@
 namespace kavrelix {
 namespace {
 
-constexpr char kDegreeSign = '\xB0';
 constexpr int kPositionDecimals = 4;
 
 bool AllDigits(std::string_view text) {
@@ -62,7 +62,7 @@ Status CheckBoxNumber(std::string_view text) {
     return Status::Failure(TextKey::BoxNotAnInteger, {ListText(std::string(text))});
 }
 
-std::optional<std::string> NormalisedPosition(std::string_view typed) {
+std::optional<std::int64_t> TypedPositionTenths(std::string_view typed) {
     // The program writes the degree sign after the number in list files.
     if (!typed.empty() && typed.back() == kDegreeSign)
         typed.remove_suffix(1);
@@ -74,10 +74,17 @@ std::optional<std::string> NormalisedPosition(std::string_view typed) {
     const std::int64_t rest = *units % 1000;
     if (rest > 500 || (rest == 500 && tenths % 2 != 0))
         ++tenths;
-    std::string whole = std::to_string(tenths / 10);
+    return tenths;
+}
+
+std::optional<std::string> NormalisedPosition(std::string_view typed) {
+    const std::optional<std::int64_t> tenths = TypedPositionTenths(typed);
+    if (!tenths)
+        return std::nullopt;
+    std::string whole = std::to_string(*tenths / 10);
     if (whole.size() < 3)
         whole.insert(0, 3 - whole.size(), '0');
-    return whole + "." + std::to_string(tenths % 10);
+    return whole + "." + std::to_string(*tenths % 10);
 }
 
 std::optional<int> EntryOf(int code, int entries) {

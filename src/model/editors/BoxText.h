@@ -28,6 +28,12 @@ Status CheckBoxNumber(std::string_view text);
 // "5" "005.0", an empty box "000.0". Nothing when the text is no number.
 std::optional<std::string> NormalisedPosition(std::string_view typed);
 
+// The highest position a receiver holds, in tenths of a degree: 180.0.
+inline constexpr std::int64_t kHighestPositionTenths = 1800;
+// The typed position in tenths as NormalisedPosition rounds it; nothing when
+// the text is no number.
+std::optional<std::int64_t> TypedPositionTenths(std::string_view typed);
+
 // The entry of a code list for a stored code, when the list has one.
 std::optional<int> EntryOf(int code, int entries);
 

@@ -39,11 +39,20 @@ SatelliteEditor::SatelliteEditor(const ChannelDatabase& tables, int item) : item
 }
 
 Status SatelliteEditor::leavePosition() {
+    if (const std::optional<Message> refused = positionRefusal())
+        return Status::Failure(*refused);
     if (const std::optional<std::string> normalised = NormalisedPosition(position)) {
         position = *normalised;
         return Status::Ok();
     }
     return Status::Failure(TextKey::BoxNotANumber, {ListText(position)});
+}
+
+std::optional<Message> SatelliteEditor::positionRefusal() const {
+    const std::optional<std::int64_t> tenths = TypedPositionTenths(position);
+    if (tenths && *tenths > kHighestPositionTenths)
+        return Message{TextKey::PositionOutOfRange, {ListText(position)}};
+    return std::nullopt;
 }
 
 void SatelliteEditor::LeaveNumberBox(std::string& box) {
@@ -66,6 +75,8 @@ std::optional<SatelliteBox> SatelliteEditor::unconvertible() const {
 Status SatelliteEditor::apply(ChannelDatabase& tables) const {
     if (Status refused = Refusal(tables, item_); !refused)
         return refused;
+    if (const std::optional<Message> refused = positionRefusal())
+        return Status::Failure(*refused);
     if (const std::optional<SatelliteBox> bad = unconvertible())
         return Status::Failure(TextKey::BoxNotAnInteger,
                                {ListText(*bad == SatelliteBox::Lnb1 ? lnb1 : lnb2)});

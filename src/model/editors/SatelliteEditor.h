@@ -50,8 +50,11 @@ public:
     std::array<std::optional<int>, 5> codes{};
 
     // The position box was left: its number as DDD.D, or, when it holds no
-    // number, the text as it was and the reason.
+    // number or one past 180.0, the text as it was and the reason.
     Status leavePosition();
+    // Why the position cannot be stored: a number past 180.0, which no
+    // receiver holds and a record cannot show.
+    std::optional<Message> positionRefusal() const;
     // A number box was left: empty means "0".
     static void LeaveNumberBox(std::string& box);
 
@@ -62,7 +65,8 @@ public:
     // The first LNB box that cannot be converted, if any.
     std::optional<SatelliteBox> unconvertible() const;
     // Writes the boxes over the satellite (the name cut to 12 characters,
-    // the position to 6); with a box that cannot be converted nothing changes.
+    // the position to 6); with a box that cannot be converted or a position
+    // that cannot be stored nothing changes.
     Status apply(ChannelDatabase& tables) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "model/listfile/ListFileCodec.h"
 
 #include "model/tables/LittleEndian.h"
+#include "model/tables/SatellitePlace.h"
 #include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
@@ -150,8 +151,8 @@ std::uint8_t LowByte(std::int32_t value) {
 void WriteSatellite(ListFileWriter& out, const SatelliteRecord& satellite, bool terrestrialEntry) {
     out.integer(satellite.West);
     std::string position = satellite.Position.str();
-    if (!terrestrialEntry && position.find(static_cast<char>(kDegreeSign)) == std::string::npos)
-        position += static_cast<char>(kDegreeSign);
+    if (!terrestrialEntry && position.find(kDegreeSign) == std::string::npos)
+        position += kDegreeSign;
     out.string(position);
     out.string(satellite.Name.view());
     out.integer(satellite.Volt_0_12);

@@ -14,7 +14,6 @@ namespace kavrelix {
 inline constexpr std::string_view kListFileFormatName = "QZL_CHANNEL_SET";
 inline constexpr std::string_view kListFileFormatVersion = "version 1.0";
 inline constexpr std::string_view kListFileNotice = "Kavrelix channel list.."; // 23 characters
-inline constexpr std::uint8_t kDegreeSign = 0xB0; // "°" in code page 1250
 
 // The largest well-formed list file: every table full and every string item at
 // its longest (255 characters). Anything larger cannot be a list.

@@ -8,6 +8,9 @@
 
 namespace kavrelix {
 
+// The degree sign a list file writes after a position, "°" in code page 1250.
+inline constexpr char kDegreeSign = '\xB0';
+
 // Where a satellite stands: tenths of a degree and the direction.
 struct SatellitePlace {
     int tenths = 0;

@@ -515,8 +515,10 @@ enum class TextKey : TextKeyNumber {
     ReferenceChannelsAmbiguous = 316,
     // S317 "Transponder satelity potrzebuje SR co najmniej 3, nie „%1”."
     SymbolRateTooLow = 317,
+    // S318 "Pozycja satelity „%1” jest poza zakresem od 0.0 do 180.0 stopni."
+    PositionOutOfRange = 318,
 };
 
-inline constexpr int kTextKeyCount = 317;
+inline constexpr int kTextKeyCount = 318;
 
 } // namespace kavrelix

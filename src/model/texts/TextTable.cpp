@@ -720,6 +720,9 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::SymbolRateTooLow,
      "Transponder satelity potrzebuje SR co najmniej 3, nie \x84%1\x94.",
      "A satellite's transponder needs a symbol rate of at least 3, not \"%1\"."},
+    {TextKey::PositionOutOfRange,
+     "Pozycja satelity \x84%1\x94 jest poza zakresem od 0.0 do 180.0 stopni.",
+     "The satellite position \"%1\" is outside the range 0.0 to 180.0 degrees."},
 }};
 
 constexpr bool InKeyOrder() {

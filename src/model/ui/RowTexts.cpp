@@ -3,11 +3,6 @@
 #include "model/tables/SatellitePlace.h"
 
 namespace kavrelix {
-namespace {
-
-constexpr char kDegreeSign = '\xB0';
-
-} // namespace
 
 std::string BandwidthText(std::int32_t sr) {
     return std::to_string(static_cast<std::int64_t>(sr) + 6) + "MHz";

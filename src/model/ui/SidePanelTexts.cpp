@@ -1,5 +1,6 @@
 #include "model/ui/SidePanelTexts.h"
 
+#include "model/tables/SatellitePlace.h"
 #include "model/ui/RowTexts.h"
 
 #include <array>
@@ -20,13 +21,14 @@ constexpr std::array<std::string_view, 3> kBands = {"None", "0/12 Volt", "0/22 k
 constexpr std::array<std::string_view, 3> kVolts = {"None", "0 Volt", "12 Volt"};
 
 // "19.2\xB0" after a list-file load, "19.2" after a receiver read or an
-// edit: the sixth character is shown as it stands.
+// edit: the degree sign in the sixth character is shown, as the satellite
+// row reads the same characters 1 to 5 for the number.
 std::string SatelPosition(std::string_view position) {
     if (position.empty())
         return "0.0\xB0";
     std::string text = PositionDegrees(position, 0);
-    if (position.size() >= 6)
-        text += position[5];
+    if (position.size() >= 6 && position[5] == kDegreeSign)
+        text += kDegreeSign;
     return text;
 }
 

@@ -323,6 +323,17 @@ private slots:
         QTest::keyClick(in<QLineEdit>(editor, "Edit2"), Qt::Key_Tab);
         QCOMPARE(in<QLineEdit>(editor, "Edit2")->text(), QString("019.2"));
         QVERIFY(f.window->prompts().errors.empty());
+        // Past 180.0: refused when the box is left, and at "OK" with the dialog open on it.
+        Retype(editor, "Edit2", "360");
+        QCOMPARE(f.window->prompts().errors,
+                 std::vector<QString>{
+                     "Pozycja satelity „360” jest poza zakresem od 0.0 do 180.0 stopni."});
+        in<QLineEdit>(editor, "Edit2")->setFocus();
+        QTest::keyClick(in<QLineEdit>(editor, "Edit2"), Qt::Key_Return);
+        QTRY_COMPARE(f.window->prompts().errors.size(), std::size_t(2));
+        QVERIFY(editor->isVisible());
+        QVERIFY(in<QLineEdit>(editor, "Edit2")->hasFocus());
+        f.window->prompts().errors.clear();
         Retype(editor, "Edit2", "13,05");
         QCOMPARE(in<QLineEdit>(editor, "Edit2")->text(), QString("013.0"));
         in<QRadioButton>(editor, "RadioButton2")->click();

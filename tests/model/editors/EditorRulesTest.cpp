@@ -259,7 +259,7 @@ TEST(SatelliteEditor, BoxesAreLeftAndStoredAsTheRulesSay) {
     editor.position = "1.2.3";
     EXPECT_EQ(editor.leavePosition().message(), "'1.2.3' is not a valid number.");
     EXPECT_EQ(editor.position, "1.2.3");
-    editor.position = "1234.56";
+    editor.position = "123.45";
     ASSERT_TRUE(editor.leavePosition());
 
     editor.name = "Thirteen chars";
@@ -278,12 +278,41 @@ TEST(SatelliteEditor, BoxesAreLeftAndStoredAsTheRulesSay) {
     ASSERT_TRUE(editor.apply(*db));
     const SatelliteRecord& stored = db->SatelliteTable[2];
     EXPECT_EQ(stored.Name.view(), "Thirteen cha");
-    EXPECT_EQ(stored.Position.view(), "1234.6"); // cut to six characters
+    EXPECT_EQ(stored.Position.view(), "123.4");
     EXPECT_EQ(stored.West, 1);
     EXPECT_EQ(stored.LNB1, 0);
     EXPECT_EQ(stored.LNB2, 0);
     EXPECT_EQ(stored.DiSEqC, 4);
     EXPECT_EQ(stored.LNBType, before.LNBType);
+}
+
+// No receiver holds a position past 180.0, and a record cannot show one: it
+// is refused when the box is left and at "OK", with the range, and nothing
+// changes.
+TEST(SatelliteEditor, APositionPast180IsRefused) {
+    const struct {
+        const char* typed;
+        const char* stored; // nothing when refused
+    } cases[] = {{"180", "180.0"},     {"180.05", "180.0"}, {"180.06", nullptr}, {"360", nullptr},
+                 {"1234.56", nullptr}, {"99999", nullptr},  {"0", "000.0"},      {"5,25", "005.2"}};
+    for (const auto& c : cases) {
+        auto db = Sample(0);
+        const SatelliteRecord before = db->SatelliteTable[2];
+        SatelliteEditor editor(*db, 2);
+        editor.position = c.typed;
+        const Status left = editor.leavePosition();
+        const Status applied = editor.apply(*db);
+        EXPECT_EQ(left.ok(), c.stored != nullptr) << c.typed;
+        EXPECT_EQ(applied.ok(), c.stored != nullptr) << c.typed;
+        if (c.stored) {
+            EXPECT_EQ(db->SatelliteTable[2].Position.view(), c.stored) << c.typed;
+            continue;
+        }
+        EXPECT_EQ(editor.position, c.typed);
+        EXPECT_EQ(applied.message(), std::string("The satellite position \"") + c.typed +
+                                         "\" is outside the range 0.0 to 180.0 degrees.");
+        EXPECT_EQ(db->SatelliteTable[2], before) << c.typed;
+    }
 }
 
 TEST(SatelliteEditor, TellsTheReceiversPlaceholderNameApart) {

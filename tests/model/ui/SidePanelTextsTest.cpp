@@ -19,6 +19,8 @@ TEST(SidePanelTextsTest, SatelPositionKeepsWhatTheStoredTextHas) {
          "Astra 19.2E  (0.0\xB0"
          "W)"},
         {"000.8", true, "Astra 19.2E  (0.8W)"},
+        // A position no editor stores any more reads as the satellite row reads it.
+        {"1234.6", true, "Astra 19.2E  (123.0W)"},
     };
     for (const auto& c : cases) {
         SatelliteRecord satellite;

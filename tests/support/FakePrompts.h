@@ -17,6 +17,7 @@ public:
     std::deque<std::optional<std::string>> saveFileAnswers;
 
     std::vector<std::string> questions;
+    std::vector<Answer> initialAnswers; // what Enter gives, for each yes/no question
     std::vector<std::string> errors;
     std::vector<std::string> informations;
     int openDialogs = 0;
@@ -27,8 +28,9 @@ public:
         questions.push_back(text.builtIn());
         return take(yesNoCancelAnswers, Answer::Cancel);
     }
-    bool askYesNo(const Message& text, const Message&, Answer) override {
+    bool askYesNo(const Message& text, const Message&, Answer initial) override {
         questions.push_back(text.builtIn());
+        initialAnswers.push_back(initial);
         return take(yesNoAnswers, false);
     }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override {

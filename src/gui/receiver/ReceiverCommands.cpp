@@ -94,8 +94,9 @@ void ReceiverCommands::takeRead(std::span<const std::uint8_t> image) {
                                {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
             return;
     }
+    const bool damaged = read.damaged();
     AdoptReceiverRead(document_, std::move(read));
-    emit transferDone(texts_.text(TextKey::ListWasRead));
+    emit transferDone(texts_.text(damaged ? TextKey::ListWasReadDamaged : TextKey::ListWasRead));
 }
 
 void ReceiverCommands::offerWriteAgain() {

@@ -106,13 +106,23 @@ ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
     return SaveResult::Saved;
 }
 
+bool ListFileFlows::incompleteListMayBeSaved() {
+    return !document_.ListDamaged() ||
+           prompts_.askYesNo({TextKey::DamagedListSaveQuestion}, {TextKey::ConfirmCaption},
+                             UserPrompts::Answer::No);
+}
+
 ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
     if (document_.ListFileName().empty())
         return SaveListFileAs();
+    if (!incompleteListMayBeSaved())
+        return SaveResult::Cancelled;
     return saveTo(document_.ListFileName());
 }
 
 ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
+    if (!incompleteListMayBeSaved())
+        return SaveResult::Cancelled;
     const auto path = prompts_.chooseSaveFile(listFileChoice());
     if (!path)
         return SaveResult::Cancelled;

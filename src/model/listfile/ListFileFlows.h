@@ -57,6 +57,9 @@ public:
 
 private:
     FileChoice listFileChoice() const;
+    // A list from a damaged receiver read is incomplete: it is saved only
+    // when the user says so, "Nie" being the answer Enter gives.
+    bool incompleteListMayBeSaved();
     // A save by the user: the file it replaces is kept as NAME.bak first.
     SaveResult saveTo(const std::string& path);
 

@@ -517,8 +517,12 @@ enum class TextKey : TextKeyNumber {
     SymbolRateTooLow = 317,
     // S318 "Pozycja satelity „%1” jest poza zakresem od 0.0 do 180.0 stopni."
     PositionOutOfRange = 318,
+    // S319 "Ta lista pochodzi z uszkodzonego odczytu z tunera i jest niepełna. Zapisać ją mimo to?"
+    DamagedListSaveQuestion = 319,
+    // S320 "Lista odczytana z tunera jest uszkodzona i niepełna."
+    ListWasReadDamaged = 320,
 };
 
-inline constexpr int kTextKeyCount = 318;
+inline constexpr int kTextKeyCount = 320;
 
 } // namespace kavrelix

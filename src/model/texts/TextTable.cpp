@@ -723,6 +723,12 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::PositionOutOfRange,
      "Pozycja satelity \x84%1\x94 jest poza zakresem od 0.0 do 180.0 stopni.",
      "The satellite position \"%1\" is outside the range 0.0 to 180.0 degrees."},
+    {TextKey::DamagedListSaveQuestion,
+     "Ta lista pochodzi z uszkodzonego odczytu z tunera i jest niepe\xB3na. Zapisa\xE6 j\xB9 mimo to?",
+     "This list comes from a damaged read of the receiver and is incomplete. Save it all the same?"},
+    {TextKey::ListWasReadDamaged,
+     "Lista odczytana z tunera jest uszkodzona i niepe\xB3na.",
+     "The list read from the receiver is damaged and incomplete."},
 }};
 
 constexpr bool InKeyOrder() {

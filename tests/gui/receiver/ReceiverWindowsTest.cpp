@@ -180,6 +180,17 @@ private slots:
         QTRY_COMPARE(prompts.questions.size(), std::size_t(2));
         QVERIFY(ListBytes(f.window->document().tables()) != before);
         QVERIFY(f.window->document().ListDamaged());
+        QCOMPARE(f.window->findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+                 QString("Lista odczytana z tunera jest uszkodzona i niepełna."));
+
+        // Saved only when wanted: the file would carry no trace of the damage.
+        prompts.nextYesNo.push_back(false);
+        f.window->findChild<QAction*>("Zapisz")->trigger();
+        QCOMPARE(prompts.questions.size(), std::size_t(3));
+        QVERIFY2(prompts.questions[2].startsWith("Ta lista pochodzi z uszkodzonego odczytu"),
+                 qPrintable(prompts.questions[2]));
+        QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
+        QVERIFY(prompts.fileChoices.empty());
 
         f.window->findChild<QAction*>("ZapisListy1")->trigger();
         QVERIFY(!f.window->findChild<QDialog*>("TForm5"));

@@ -278,6 +278,30 @@ TEST_F(ListFileFlowsTest, SavePromptAnswers) {
     }
 }
 
+// A list from a damaged read is incomplete: a save asks first, Enter meaning
+// "Nie", and "Nie" saves nothing.
+TEST_F(ListFileFlowsTest, AnIncompleteListIsSavedOnlyWhenTheUserSaysSo) {
+    const std::string named = dir.file("named.cch");
+    for (const bool yes : {false, true})
+        for (const bool asName : {false, true}) {
+            std::filesystem::remove(named);
+            auto list = std::make_unique<ChannelDatabase>();
+            fixtures::FillSampleList(*list, {1, 2, 3, 1});
+            document.replaceList(std::move(list), asName ? "" : named, true, true);
+            prompts = FakePrompts();
+            prompts.yesNoAnswers.push_back(yes);
+            prompts.saveFileAnswers.push_back(named);
+            const SaveResult saved = asName ? flows.SaveListFileAs() : flows.SaveListFile();
+            EXPECT_EQ(saved, yes ? SaveResult::Saved : SaveResult::Cancelled);
+            EXPECT_EQ(prompts.questions, std::vector<std::string>{
+                                             "This list comes from a damaged read of the "
+                                             "receiver and is incomplete. Save it all the same?"});
+            EXPECT_EQ(prompts.initialAnswers, std::vector<Answer>{Answer::No});
+            EXPECT_EQ(prompts.saveDialogs, yes && asName ? 1 : 0);
+            EXPECT_EQ(std::filesystem::exists(named), yes);
+        }
+}
+
 TEST_F(ListFileFlowsTest, SaveThenOpenGivesTheSameFileBytes) {
     Start(fixtures::kTypicalList, "", true);
     const std::string first = dir.file("first.cch");

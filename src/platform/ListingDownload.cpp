@@ -45,8 +45,11 @@ public:
              const ListingSource::Progress& progress)
         : reply_(reply), file_(file), limits_(limits), progress_(progress) {}
 
-    Status run() {
+    Status run(const DownloadCancel* cancel) {
         QEventLoop loop;
+        if (cancel)
+            QObject::connect(cancel, &DownloadCancel::cancelled, &reply_,
+                             [this] { stop(Status::Failure(TextKey::ImportCancelled)); });
         QObject::connect(&reply_, &QNetworkReply::metaDataChanged, &reply_,
                          [this] { takeHeaders(); });
         QObject::connect(&reply_, &QNetworkReply::readyRead, &reply_, [this] { takeBytes(); });
@@ -192,7 +195,9 @@ private:
 } // namespace
 
 Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits& limits,
-                      const ListingSource::Progress& progress) {
+                      const ListingSource::Progress& progress, const DownloadCancel* cancel) {
+    if (cancel && cancel->isCancelled())
+        return Status::Failure(TextKey::ImportCancelled);
     if (!IsSupported(url))
         return UnsupportedAddress(LocalText(url.toString()));
     QFile file(path);
@@ -209,7 +214,7 @@ Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits
     request.setTransferTimeout(static_cast<int>(limits.stall.count()));
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
 
-    const Status status = Transfer(*reply, file, limits, progress).run();
+    const Status status = Transfer(*reply, file, limits, progress).run(cancel);
     if (!status) {
         file.remove();
         return status;
@@ -230,7 +235,7 @@ Status DownloadedListingSource::fetch(const std::string& address, const Progress
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!IsSupported(url))
         return UnsupportedAddress(address);
-    if (const Status downloaded = DownloadToFile(url, temporaryPath_, limits_, progress);
+    if (const Status downloaded = DownloadToFile(url, temporaryPath_, limits_, progress, &cancel_);
         !downloaded)
         return downloaded;
     return DiskFileStore().read(QFile::encodeName(temporaryPath_).toStdString(),

@@ -3,6 +3,7 @@
 #include "model/app/AppFolders.h"
 #include "model/satcodx/ListingSource.h"
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -17,11 +18,31 @@ struct DownloadLimits {
     int maxRedirects = 5;
 };
 
+// Ends a download that runs, from an event handled while it runs (a click on
+// "Anuluj"), and every download after it.
+class DownloadCancel : public QObject {
+    Q_OBJECT
+public:
+    void cancel() {
+        cancelled_ = true;
+        emit cancelled();
+    }
+    bool isCancelled() const { return cancelled_; }
+
+signals:
+    void cancelled();
+
+private:
+    bool cancelled_ = false;
+};
+
 // Downloads an http, https or file address into `path`, running a local event
 // loop until it ends so the windows keep repainting and taking input. On any
-// failure `path` is removed, so a file that is there holds a whole download.
+// failure `path` is removed, so a file that is there holds a whole download;
+// `cancel` ends it with TextKey::ImportCancelled.
 Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits& limits,
-                      const ListingSource::Progress& progress);
+                      const ListingSource::Progress& progress,
+                      const DownloadCancel* cancel = nullptr);
 
 // Listings downloaded through one temporary file, removed when the source goes.
 class DownloadedListingSource : public ListingSource {
@@ -33,10 +54,12 @@ public:
 
     Status fetch(const std::string& address, const Progress& progress,
                  std::vector<std::uint8_t>& into) override;
+    void cancel() override { cancel_.cancel(); }
 
 private:
     QString temporaryPath_;
     DownloadLimits limits_;
+    DownloadCancel cancel_;
 };
 
 // "SatcoDX.tmp" in the folder downloads wait in (see UserCacheFolder), made

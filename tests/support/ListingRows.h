@@ -90,10 +90,13 @@ public:
     std::vector<std::string> fetched;
     // Progress reports each fetch makes before it hands its bytes over.
     std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    bool cancelled = false;
 
     Status fetch(const std::string& address, const Progress& progress,
                  std::vector<std::uint8_t>& into) override {
         fetched.push_back(address);
+        if (cancelled)
+            return Status::Failure(TextKey::ImportCancelled);
         for (const auto& [received, total] : reports)
             progress(received, total);
         const auto found = listings.find(address);
@@ -102,6 +105,7 @@ public:
         into = found->second;
         return Status::Ok();
     }
+    void cancel() override { cancelled = true; }
 };
 
 } // namespace kavrelix::test

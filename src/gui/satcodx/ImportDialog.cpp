@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kavrelix {
 namespace {
@@ -254,11 +255,20 @@ void ImportDialog::runImport(const ChannelDatabase& current, ListingSource& sour
         return;
     running_ = true;
     importButton_->setEnabled(false);
+    source_ = &source;
     DialogProgress progress(progressLabel_, progressBar_, names_);
     outcome_ = RunImport(support_, choices(), current, source, progress);
+    source_ = nullptr;
     running_ = false;
     importButton_->setEnabled(true);
-    if (!outcome_.status || cancelRequested_)
+    if (std::exchange(cancelRequested_, false)) {
+        // Stopped by the user: the list stays as it was, the dialog open.
+        outcome_ = {};
+        progressBar_->setValue(0);
+        progressLabel_->setText(texts_.text(TextKey::ImportCancelled));
+        return;
+    }
+    if (!outcome_.status)
         QDialog::reject();
     else
         accept();
@@ -266,7 +276,10 @@ void ImportDialog::runImport(const ChannelDatabase& current, ListingSource& sour
 
 void ImportDialog::reject() {
     if (running_) {
+        // "Anuluj" and Esc stop the run at once; the next one closes.
         cancelRequested_ = true;
+        if (source_)
+            source_->cancel();
         return;
     }
     QDialog::reject();

@@ -37,14 +37,16 @@ public:
     void openFor(std::uint8_t receiverType);
 
     // The import button's action: fetches from `source`, merges into a new
-    // list or a copy of `current`, then ends the dialog.
+    // list or a copy of `current`, then ends the dialog; stopped by the user,
+    // it says "Przerwano" and the dialog stays.
     void runImport(const ChannelDatabase& current, ListingSource& source);
 
     // What the last accepted run made.
     ImportOutcome takeOutcome() { return std::move(outcome_); }
     ImportChoices choices() const;
 
-    // "Anuluj" during a run is honoured when the run has ended.
+    // "Anuluj" and Esc during a run stop its download at once; otherwise
+    // they close the dialog.
     void reject() override;
 
 signals:
@@ -82,6 +84,7 @@ private:
     FilterPanel* languagesPanel_;
     bool running_ = false;
     bool cancelRequested_ = false;
+    ListingSource* source_ = nullptr; // while a run fetches from it
     ImportOutcome outcome_;
 };
 

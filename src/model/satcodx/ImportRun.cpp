@@ -65,7 +65,11 @@ ImportOutcome RunImport(const ImportSupport& support, const ImportChoices& choic
                 },
                 listing);
             if (!fetched) {
-                outcome.status = Status::Failure(DownloadFailure(entry.address, fetched.failure()));
+                // The user's own stop needs no address.
+                outcome.status =
+                    fetched.failure().key == TextKey::ImportCancelled
+                        ? fetched
+                        : Status::Failure(DownloadFailure(entry.address, fetched.failure()));
                 return outcome;
             }
             const ListingMergeResult merged = merge.merge(entry, listing);

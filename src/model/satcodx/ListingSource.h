@@ -22,6 +22,11 @@ public:
     // in the user's words (the address itself is added by the import).
     virtual Status fetch(const std::string& address, const Progress& progress,
                          std::vector<std::uint8_t>& into) = 0;
+
+    // The user stopped the import while a fetch ran: the fetch ends at once
+    // with TextKey::ImportCancelled, and so does every later one. A source
+    // whose fetch never waits has nothing to stop.
+    virtual void cancel() {}
 };
 
 } // namespace kavrelix

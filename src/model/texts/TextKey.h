@@ -521,8 +521,10 @@ enum class TextKey : TextKeyNumber {
     DamagedListSaveQuestion = 319,
     // S320 "Lista odczytana z tunera jest uszkodzona i niepełna."
     ListWasReadDamaged = 320,
+    // S321 "Przerwano"
+    ImportCancelled = 321,
 };
 
-inline constexpr int kTextKeyCount = 320;
+inline constexpr int kTextKeyCount = 321;
 
 } // namespace kavrelix

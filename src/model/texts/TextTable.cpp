@@ -729,6 +729,9 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ListWasReadDamaged,
      "Lista odczytana z tunera jest uszkodzona i niepe\xB3na.",
      "The list read from the receiver is damaged and incomplete."},
+    {TextKey::ImportCancelled,
+     "Przerwano",
+     "Cancelled"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -245,26 +245,53 @@ private slots:
         QVERIFY(!QFile::exists(f.dir_.filePath("SatcoDX.tmp")));
     }
 
-    void cancelDuringARunIsHonouredWhenItEnds() {
+    // "Anuluj" and Esc stop a download at once, even one that hangs: the
+    // dialog says "Przerwano", the list and the folder are as they were, and
+    // the next Esc closes the dialog.
+    void cancelStopsTheDownloadAtOnce_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Anuluj") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void cancelStopsTheDownloadAtOnce() {
+        QFETCH(bool, escape);
         ImportFiles files;
+        // 64 bytes, then nothing for longer than the test may run.
+        files.server.route("/192e.txt", {.body = QByteArray(4096, 'x'), .stallAfter = 64});
         Fixture f([&](const QString& folder) { files.write(folder); });
         f.open(f.listPath);
         f.showActive("TVList");
         QDialog* dialog = Open(f);
         Tick(dialog, {0, 1});
         auto* import = in<QPushButton>(dialog, "ImportButton");
+        auto* label = in<QLabel>(dialog, "ProgressLabel");
         bool importEnabledDuringRun = true;
-        // Runs inside the download's event loop, as a user's click would.
-        QTimer::singleShot(0, dialog, [&] {
+        // Runs inside the download's event loop, once its first bytes are in,
+        // as a user's click or key would.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, dialog, [&] {
+            if (in<QProgressBar>(dialog, "ProgressBar1")->value() == 0)
+                return;
+            poll.stop();
             importEnabledDuringRun = import->isEnabled();
-            in<QPushButton>(dialog, "CancelButton")->click();
-            QVERIFY(dialog->isVisible());
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                in<QPushButton>(dialog, "CancelButton")->click();
         });
+        poll.start(10);
         import->click();
         QVERIFY(!importEnabledDuringRun);
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(label->text(), QString("Przerwano"));
+        QVERIFY(import->isEnabled());
+        QVERIFY(f.window->prompts().errors.empty());
         QCOMPARE(TvNames(f), (QStringList{"TVP 1", "Eurosport", "NoPids"}));
         QVERIFY(!f.listChanged());
+        QVERIFY(!QFile::exists(f.dir_.filePath("SatcoDX.tmp")));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(f.window->prompts().errors.empty());
     }
 
     void missingSupportFilesAreExplained() {

@@ -301,6 +301,19 @@ TEST(ImportRun, AFailedDownloadHandsNothingOver) {
     EXPECT_NE(text.find("404"), std::string::npos) << text;
 }
 
+// The user's stop ends the run as it is, without an address to blame.
+TEST(ImportRun, ACancelledFetchEndsTheRunWithNothingHandedOver) {
+    ImportCase run;
+    run.choices.satellites = {0, 1};
+    run.source.listings[kAstra] = Listing({Tv("ARD", "1")});
+    run.source.cancel();
+    const ImportOutcome outcome = run.go();
+    EXPECT_EQ(outcome.status.failure().key, TextKey::ImportCancelled);
+    EXPECT_EQ(outcome.status.message(), "Cancelled");
+    EXPECT_EQ(outcome.tables, nullptr);
+    EXPECT_EQ(run.source.fetched.size(), 1u);
+}
+
 TEST(ImportRun, ProgressBar) {
     EXPECT_EQ(DownloadBarPosition(50, 200, 1), 125);
     EXPECT_EQ(DownloadBarPosition(1, 8, 0), 12); // 12.5 to the even neighbour

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidgetAction>
 
 namespace kavrelix {
@@ -30,13 +31,21 @@ QMenu* Group(QWidget* owner, const char* name) {
     return menu;
 }
 
-// A widget standing as a menu item.
+// A widget standing as a menu item. Opened, the menu hands it the keyboard:
+// typing goes there and Enter runs it, never the list behind the menus.
 template <class Widget> Widget* Field(QMenu* menu, const char* name) {
     auto* field = new Widget(menu);
     field->setObjectName(name);
     auto* item = new QWidgetAction(menu);
     item->setDefaultWidget(field);
     menu->addAction(item);
+    QObject::connect(menu, &QMenu::aboutToShow, field, [menu, item, field] {
+        // Once the menu is on screen: it takes the focus as it opens.
+        QTimer::singleShot(0, field, [menu, item, field] {
+            menu->setActiveAction(item);
+            field->setFocus(Qt::PopupFocusReason);
+        });
+    });
     return field;
 }
 

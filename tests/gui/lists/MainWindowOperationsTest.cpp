@@ -2,6 +2,7 @@
 #include "gui/lists/ChannelClipboardMime.h"
 #include "gui/lists/ListDragReorder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace kavrelix;
@@ -187,6 +189,48 @@ private slots:
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(Names(f.tables().TvTable), order);
         QVERIFY(Selected(f.list("TVList")).empty());
+    }
+
+    // From the keyboard alone: the submenu's box takes the typing, Enter runs
+    // it, and nothing typed there reaches the list or the menus.
+    void theEditMenusBoxesTakeTheKeyboard_data() {
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<std::vector<int>>("selected");
+        QTest::newRow("search") << "PopWyszukaj"
+                                << "TVP 1" << QStringList({"TVP 1", "Eurosport", "NoPids"})
+                                << std::vector<int>{0};
+        QTest::newRow("move before")
+            << "PopPrzenies"
+            << "1" << QStringList({"NoPids", "TVP 1", "Eurosport"}) << std::vector<int>{};
+    }
+    void theEditMenusBoxesTakeTheKeyboard() {
+        QFETCH(QString, submenu);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, order);
+        QFETCH(std::vector<int>, selected);
+        Fixture f;
+        f.open(f.listPath);
+        f.showActive("TVList");
+        f.select("TVList", {2});
+        const QByteArray fav = QByteArray::number(f.tables().TvTable[0].FAV);
+        QTest::keyClick(f.window.get(), Qt::Key_E, Qt::AltModifier);
+        auto* edit = f.find<QMenu>("EditMenu");
+        QTRY_VERIFY(edit->isVisible());
+        const QChar key = AccessKey(f.find<QMenu>(submenu.toLatin1())->menuAction()->text());
+        QVERIFY(!key.isNull());
+        QTest::keyClick(edit->windowHandle(), key.toLatin1());
+        auto* opened = f.find<QMenu>(submenu.toLatin1());
+        QTRY_VERIFY(opened->isVisible());
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), c.toLatin1());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(Names(f.tables().TvTable), order);
+        QCOMPARE(Selected(f.list("TVList")), selected);
+        QCOMPARE(QByteArray::number(f.tables().TvTable[order.indexOf("TVP 1")].FAV), fav);
+        QVERIFY(f.find<QToolBar>("StandardBar")->isVisible());
     }
 
     void searchBoxWrapsTheTextAndSelectsMatches() {

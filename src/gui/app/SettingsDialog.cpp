@@ -1,6 +1,7 @@
 #include "gui/app/SettingsDialog.h"
 
 #include "gui/widgets/GradientCaption.h"
+#include "gui/widgets/ScreenTabOrder.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/texts/TextKey.h"
 
@@ -123,6 +124,7 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     buttons->addWidget(button);
     layout->addLayout(buttons);
     SetCaptionedLayout(this, layout)->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTabsAsShown(this, {button});
 }
 
 void SettingsDialog::SpeedButtonClick(std::size_t program) {

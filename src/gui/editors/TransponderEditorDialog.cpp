@@ -140,6 +140,8 @@ void TransponderEditorDialog::showForm() {
     MarkAccessKeys({{buttons_.Button1, buttons_.Button2},
                     {Label1, Label3, Label5, Label2},
                     {RadioButton1, RadioButton2}});
+    // The other form shows other boxes in the same places.
+    buttons_.orderTabs();
 }
 
 void TransponderEditorDialog::ComboBox1Change(int entry) {

@@ -1,5 +1,6 @@
 #include "gui/widgets/OkCancelButtons.h"
 
+#include "gui/widgets/ScreenTabOrder.h"
 #include "model/texts/TextKey.h"
 
 #include <QDialog>
@@ -9,7 +10,8 @@
 namespace kavrelix {
 
 OkCancelButtons::OkCancelButtons(QDialog* dialog)
-    : Button1(new QPushButton(dialog)), Button2(new QPushButton(dialog)), row(new QHBoxLayout) {
+    : Button1(new QPushButton(dialog)), Button2(new QPushButton(dialog)), row(new QHBoxLayout),
+      dialog_(dialog) {
     Button1->setObjectName("Button1");
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -18,6 +20,11 @@ OkCancelButtons::OkCancelButtons(QDialog* dialog)
     row->addStretch();
     row->addWidget(Button2);
     row->addWidget(Button1);
+    KeepTabsAsShown(dialog, {Button2, Button1});
+}
+
+void OkCancelButtons::orderTabs() const {
+    OrderTabsAsShown(dialog_, {Button2, Button1});
 }
 
 void OkCancelButtons::applyTexts(const WindowTexts& texts) {

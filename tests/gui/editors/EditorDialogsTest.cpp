@@ -1,4 +1,5 @@
 // The four editor dialogs, driven by objectName over the small KR 411 ST list.
+#include "TabOrder.h"
 #include "WindowFixture.h"
 #include "gui/widgets/GradientCaption.h"
 
@@ -60,6 +61,44 @@ class EditorDialogsTest : public QObject {
     }
 
 private slots:
+    // Tab goes through every editor as it stands on screen, the buttons last,
+    // in both of the transponder editor's forms.
+    void tabFollowsTheScreenInEveryEditor_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("channel") << 0 << "TVList" << 1 << "PopEdytuj"
+                                 << "TForm2";
+        QTest::newRow("list assignment") << 0 << "TVList" << 1 << "ZmianaList"
+                                         << "TForm8";
+        QTest::newRow("transponder") << 1 << "TranspList" << 1 << "PopTrEdytuj"
+                                     << "TForm7";
+        QTest::newRow("terrestrial transponder") << 1 << "TranspList" << 0 << "PopTrEdytuj"
+                                                 << "TForm7";
+        QTest::newRow("satellite") << 2 << "SatList" << 1 << "PopSatEdytuj"
+                                   << "TForm9";
+    }
+    void tabFollowsTheScreenInEveryEditor() {
+        QFETCH(int, page);
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        Fixture f;
+        f.open(f.listPath);
+        f.find<QTabWidget>("PageControl2")->setCurrentIndex(page);
+        f.showActive(qPrintable(list));
+        f.select(qPrintable(list), {row});
+        QDialog* editor = dialog(f, qPrintable(form));
+        f.action(qPrintable(command))->trigger();
+        Opened(editor);
+        VerifyTabsFollowTheScreen(
+            editor, {in<QPushButton>(editor, "Button2"), in<QPushButton>(editor, "Button1")});
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+
     void channelEditorOpensFromEveryEntryPoint() {
         Fixture f;
         f.open(f.listPath);

@@ -2,6 +2,7 @@
 // pseudo-terminal that the settings file maps to COM1.
 #include "ListFixtures.h"
 #include "Simulator.h"
+#include "TabOrder.h"
 #include "gui/main/MainWindow.h"
 #include "gui/receiver/RemoteControlWindow.h"
 #include "model/link/RemoteKeys.h"
@@ -31,6 +32,7 @@
 
 using namespace kavrelix;
 using kavrelix::testing::Simulator;
+using kavrelix::testing::VerifyTabsFollowTheScreen;
 
 namespace {
 
@@ -524,6 +526,7 @@ private slots:
         f.window->findChild<QAction*>("Ustawieniaportu1")->trigger();
         QPointer<QDialog> dialog = f.window->findChild<QDialog*>("TForm4");
         QVERIFY(dialog);
+        VerifyTabsFollowTheScreen(dialog, {dialog->findChild<QPushButton*>("Button1")});
         dialog->findChild<QRadioButton*>("RadioButton1")->click();
         auto* port = dialog->findChild<QComboBox*>("ComboBox1");
         port->setCurrentIndex(2);

@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kavrelix {
 namespace {
 
+// The narrowest the panel gets; wider where a language's captions need it.
 constexpr int kPanelWidth = 185;
 
 // Object names of the values and their captions, in the order of the members.
@@ -50,7 +52,12 @@ QLabel* NamedLabel(const char* name, QWidget* parent, bool bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setFixedWidth(50);
+        // As wide as the widest value any field can hold, whatever it shows now.
+        int widest = 0;
+        for (const std::string& value : WidestSidePanelValues())
+            widest = std::max(
+                widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(value)));
+        label->setFixedWidth(widest + label->fontMetrics().averageCharWidth());
         label->clear();
     }
     return label;
@@ -163,6 +170,7 @@ SidePanel::SidePanel(const ListDocument& document, const SingleByteText& dataTex
         previous = flag;
     }
     channelColumn->addLayout(flags);
+    rows_ = {satelliteForm, transponderForm, channelForm, flags};
     channelColumn->addStretch();
     KanalyTV = SideList("KanalyTV", 9, Qt::black, GroupBox3);
     KanalyR = SideList("KanalyR", 9, Qt::blue, GroupBox3);
@@ -199,6 +207,30 @@ void SidePanel::applyTexts() {
         channelCaptions_[i]->setText(texts_.text(kChannelCaptionKeys[i]));
     for (std::size_t i = 0; i < flagBoxes_.size(); ++i)
         flagBoxes_[i]->setText(texts_.text(kFlagKeys[i]));
+    // Label14 and Label18 take either of two captions: room for the wider.
+    const std::pair<QLabel*, std::array<TextKey, 2>> alternating[] = {
+        {transponderCaptions_[0], {TextKey::Terrestrial, TextKey::SatelliteNumber}},
+        {transponderCaptions_[4], {TextKey::Bandwidth, TextKey::SymbolRate}}};
+    for (const auto& [caption, keys] : alternating) {
+        int widest = 0;
+        for (const TextKey key : keys)
+            widest = std::max(widest, caption->fontMetrics().horizontalAdvance(texts_.text(key)));
+        caption->setMinimumWidth(widest);
+    }
+    fitWidth();
+}
+
+void SidePanel::fitWidth() {
+    int rows = 0;
+    for (QLayout* layout : rows_)
+        rows = std::max(rows, layout->minimumSize().width());
+    // The group box's margins and frame, the panel's own, and a scroll bar.
+    const QMargins group = GroupBox2->layout()->contentsMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, GroupBox2);
+    const int panel = 2 * widget()->layout()->contentsMargins().left();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setFixedWidth(
+        std::max(kPanelWidth, rows + group.left() + group.right() + frame + panel + scrollBar));
 }
 
 void SidePanel::setSectionTitles(const QString& channels, const QString& transponders) {

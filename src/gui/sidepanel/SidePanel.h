@@ -61,6 +61,8 @@ private:
     // Label14 and Label18 name what the transponder shown has: a satellite
     // number and symbol rate, or a terrestrial entry and bandwidth.
     void showTransponderCaptions();
+    // As wide as the rows need, shown or not, and at least the usual width.
+    void fitWidth();
 
     const ListDocument& document_;
     const SingleByteText& dataText_;
@@ -74,6 +76,8 @@ private:
     QGroupBox* GroupBox4 = nullptr;
     QWidget* transponderDetails_ = nullptr;
     QWidget* channelDetails_ = nullptr;
+    // The rows of captions and values, and the flag boxes, which set the width.
+    std::array<QLayout*, 4> rows_{};
     QLabel* Satel = nullptr;
     // LNB1, LNB2, LNBType, kHz22Tone, DiSEqC, C_Ku_Band, Volt_0_12 and their captions.
     std::array<QLabel*, 7> satelliteValues_{};

@@ -4,6 +4,8 @@
 #include "model/ui/RowTexts.h"
 
 #include <array>
+#include <limits>
+#include <span>
 #include <string_view>
 
 namespace kavrelix {
@@ -64,6 +66,22 @@ TransponderDetails TransponderDetailsOf(const TransponderRecord& transponder) {
     details.Polarity = transponder.Polarity == 1 ? "HOR" : "VER";
     details.SR = std::to_string(transponder.SR);
     return details;
+}
+
+std::vector<std::string> WidestSidePanelValues() {
+    std::vector<std::string> widest = {std::to_string(std::numeric_limits<std::int32_t>::min()),
+                                       "255/256",
+                                       "Auto",
+                                       "HOR",
+                                       "VER",
+                                       "DVB-T",
+                                       "8MHz"};
+    for (const auto& names :
+         {std::span<const std::string_view>(kLnbTypes), std::span<const std::string_view>(kTones),
+          std::span<const std::string_view>(kDiseqcPorts),
+          std::span<const std::string_view>(kBands), std::span<const std::string_view>(kVolts)})
+        widest.insert(widest.end(), names.begin(), names.end());
+    return widest;
 }
 
 ChannelDetails ChannelDetailsOf(const ChannelRecord& channel) {

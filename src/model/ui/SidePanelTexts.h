@@ -3,6 +3,7 @@
 #include "model/tables/ChannelDatabase.h"
 
 #include <string>
+#include <vector>
 
 namespace kavrelix {
 
@@ -24,5 +25,9 @@ struct ChannelDetails {
 SatelliteDetails SatelliteDetailsOf(const SatelliteRecord& satellite);
 TransponderDetails TransponderDetailsOf(const TransponderRecord& transponder);
 ChannelDetails ChannelDetailsOf(const ChannelRecord& channel);
+
+// The widest text of each kind a value label can show (a 32-bit number, a
+// FEC, every code name), so that the value column can fit them all.
+std::vector<std::string> WidestSidePanelValues();
 
 } // namespace kavrelix

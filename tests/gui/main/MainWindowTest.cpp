@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 using namespace kavrelix;
 
@@ -252,6 +253,41 @@ private slots:
         f.window->document().replaceList(std::make_unique<ChannelDatabase>(), "", false);
         for (const char* name : {"Satel", "LNB1", "NrSat", "Freq", "NrTr", "ChID"})
             QVERIFY2(f.label(name).isEmpty(), name);
+    }
+
+    // The widest values a record can hold show whole, beside whole captions,
+    // in both languages.
+    void theSidePanelCutsNoValue() {
+        Fixture f;
+        f.open(f.listPath);
+        f.window->resize(1024, 768);
+        f.showActive("TVList");
+        QVERIFY(f.window->document().edit([](ChannelDatabase& t) {
+            t.TvTable[1].VPID = 999999999;
+            t.TvTable[1].ChID = std::numeric_limits<std::int32_t>::min();
+            t.SatelliteTable[1].C_Ku_Band = 2; // "0/22 kHz"
+            t.SatelliteTable[1].Volt_0_12 = 2; // "12 Volt"
+            t.SatelliteTable[1].LNBType = 0;   // "Normal"
+            t.TransponderTable[1].FEC = 255;
+            return Status::Ok();
+        }));
+        for (const char* language : {"Polski", "English"}) {
+            f.window->LangOnClick(language);
+            f.select("TVList", {1});
+            QCOMPARE(f.label("C_Ku_Band"), QString("0/22 kHz"));
+            QCOMPARE(f.label("VPID"), QString("999999999"));
+            int checked = 0;
+            for (const QLabel* label : f.find<QWidget>("SidePanel")->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty() ||
+                    label->objectName() == "Satel")
+                    continue;
+                QVERIFY2(
+                    label->contentsRect().width() >=
+                        label->fontMetrics().horizontalAdvance(label->text()),
+                    qPrintable(
+                        QString("%1: %2 in %3").arg(language, label->text(), label->objectName())));
+            }
+        }
     }
 
     void theStatusBarCountsTheListOnScreen() {

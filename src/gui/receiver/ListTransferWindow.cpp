@@ -34,6 +34,9 @@ QLabel* RedLabel(const char* name, QWidget* parent) {
     return label;
 }
 
+// The window's size where a language's texts need no more.
+constexpr QSize kUsualSize(457, 186);
+
 QString PortName(std::uint8_t comPort) {
     return QStringLiteral("COM%1").arg(comPort);
 }
@@ -106,6 +109,19 @@ ListTransferWindow::ListTransferWindow(const ListDocument& document, Setup setup
     progress->addWidget(ProgressBar1, 1);
     layout->addLayout(progress);
 
+    // One size for the question and the transfer: what either shows keeps its
+    // room while the other is on screen.
+    for (QWidget* toggled : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                             static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
+                             static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                             static_cast<QWidget*>(Button3), static_cast<QWidget*>(ProgressBar1),
+                             static_cast<QWidget*>(link_.transmitLamp()),
+                             static_cast<QWidget*>(link_.receiveLamp())}) {
+        QSizePolicy policy = toggled->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        toggled->setSizePolicy(policy);
+    }
+
     connect(Button1, &QPushButton::clicked, this, &ListTransferWindow::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &ListTransferWindow::reject);
     connect(Button3, &QPushButton::clicked, this, &ListTransferWindow::reject);
@@ -121,6 +137,10 @@ ListTransferWindow::~ListTransferWindow() {
 
 void ListTransferWindow::showEvent(QShowEvent* event) {
     showConfirmation();
+    setFixedSize(sizeHint().expandedTo(kUsualSize));
+    // Centred on the main window, where the user looks.
+    if (parentWidget())
+        move(parentWidget()->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 

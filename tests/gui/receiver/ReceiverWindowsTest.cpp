@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -416,6 +417,29 @@ private slots:
         QVERIFY(f.window->prompts().errors.empty());
         QVERIFY(f.window->prompts().informations.empty());
         QCOMPARE(f.sim.log(), QString());
+    }
+
+    // The list transfer window keeps one size from the question through the
+    // transfer, at least the usual 457 x 186, centred on the main window.
+    void theTransferWindowKeepsItsSizeAndPlace() {
+        Fixture f(0, {"--silent"});
+        f.load(*SampleList({3, 10, 5, 2, 0}));
+        f.window->setGeometry(60, 40, 1000, 700);
+        f.window->show();
+        f.window->findChild<QAction*>("Odczytlisty1")->trigger();
+        QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
+        QVERIFY(form);
+        QTRY_VERIFY(form->isVisible());
+        const QSize asked = form->size();
+        QVERIFY(asked.width() >= 457 && asked.height() >= 186);
+        // Within the frames' few pixels.
+        const QPoint centre = f.window->frameGeometry().center();
+        QVERIFY((form->frameGeometry().center() - centre).manhattanLength() <= 8);
+        form->findChild<QPushButton*>("Button1")->click();
+        QVERIFY(form->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        QCOMPARE(form->size(), asked);
+        QVERIFY((form->frameGeometry().center() - centre).manhattanLength() <= 8);
+        form->reject();
     }
 
     void answeringNoEndsWithoutATransfer() {

@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 namespace kavrelix {
 namespace {
@@ -59,8 +62,34 @@ RemoteControlWindow::RemoteControlWindow(std::function<std::string()> portDevice
     QSettings layout(layoutFile_, QSettings::IniFormat);
     // A place on a screen no longer attached would leave the remote out of reach.
     const QPoint saved = layout.value(kPositionKey).toPoint();
-    if (layout.contains(kPositionKey) && QGuiApplication::screenAt(saved))
+    if (layout.contains(kPositionKey) && QGuiApplication::screenAt(saved)) {
         move(saved);
+        placed_ = true;
+    }
+}
+
+void RemoteControlWindow::showEvent(QShowEvent* event) {
+    if (!std::exchange(placed_, true))
+        placeBesideParent();
+    QWidget::showEvent(event);
+}
+
+void RemoteControlWindow::placeBesideParent() {
+    const QWidget* main = parentWidget();
+    if (!main)
+        return;
+    const QRect beside = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : beside;
+    // Right of the main window, level with its top, else left of it; with no
+    // room either side, in the screen's bottom right corner, below the menus.
+    const int lowest = std::max(room.top(), room.bottom() + 1 - height());
+    if (beside.right() + width() <= room.right())
+        move(beside.right() + 1, std::clamp(beside.top(), room.top(), lowest));
+    else if (beside.left() - width() >= room.left())
+        move(beside.left() - width(), std::clamp(beside.top(), room.top(), lowest));
+    else
+        move(room.right() + 1 - width(), lowest);
 }
 
 RemoteControlWindow::~RemoteControlWindow() {

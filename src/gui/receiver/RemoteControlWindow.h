@@ -35,6 +35,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,6 +45,8 @@ private:
     void KeyClick(const RemoteKey& key);
     Status openPort();
     void savePosition() const;
+    // Beside the main window, on its screen, never over its menus.
+    void placeBesideParent();
 
     std::function<std::string()> portDevice_;
     QtUserPrompts& prompts_;
@@ -52,6 +55,7 @@ private:
     // An open failure is told once per showing: the box itself takes the
     // activation, and getting it back must not ask again.
     bool openFailureTold_ = false;
+    bool placed_ = false; // a place restored, or found at the first showing
     bool dragging_ = false;
     QPoint dragOffset_;
 

@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -594,6 +596,35 @@ private slots:
         QTest::mouseClick(remote->findChild<QWidget*>("Im06"), Qt::LeftButton);
         QTRY_VERIFY(f.sim.log().contains("key OK"));
         QCOMPARE(Errors(*f.window), QString());
+    }
+
+    // The first time, the remote opens beside the main window, never over its
+    // menus; with no room beside it, in the screen's corner below them.
+    void theRemoteOpensBesideTheMainWindow_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<bool>("beside");
+        // The offscreen screen is 800 pixels wide; the window at least 640.
+        QTest::newRow("room on the right") << QRect(2, 30, 640, 400) << true;
+        QTest::newRow("room on the left") << QRect(150, 30, 640, 400) << true;
+        QTest::newRow("no room") << QRect(60, 0, 680, 500) << false;
+    }
+    void theRemoteOpensBesideTheMainWindow() {
+        QFETCH(QRect, main);
+        QFETCH(bool, beside);
+        Fixture f(1, {});
+        f.window->setGeometry(main);
+        f.window->show();
+        f.window->findChild<QAction*>("Pilot1")->trigger();
+        auto* remote = f.window->findChild<RemoteControlWindow*>("TForm10");
+        QVERIFY(remote && remote->isVisible());
+        const QRect at = remote->frameGeometry();
+        const QRect window = f.window->frameGeometry();
+        QVERIFY(remote->screen()->availableGeometry().contains(at));
+        const QRect menus(f.window->mapToGlobal(QPoint()),
+                          f.window->findChild<QMenuBar*>()->size());
+        QVERIFY2(!at.intersects(menus), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(!at.intersects(window), beside);
+        remote->close();
     }
 
     void remoteShowsItsKeysAndClosesByOffOrByTheButton() {

@@ -98,6 +98,7 @@ ChannelEditorDialog::ChannelEditorDialog(const WindowTexts& texts, const SingleB
     }
 
     auto* name = new QHBoxLayout;
+    name->setSpacing(numbers->horizontalSpacing());
     name->addWidget(Label1);
     name->addWidget(Nazwa);
     name->addStretch();

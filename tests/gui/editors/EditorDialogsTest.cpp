@@ -1,5 +1,5 @@
 // The four editor dialogs, driven by objectName over the small KR 411 ST list.
-#include "TabOrder.h"
+#include "DialogChecks.h"
 #include "WindowFixture.h"
 #include "gui/widgets/GradientCaption.h"
 
@@ -63,7 +63,7 @@ class EditorDialogsTest : public QObject {
 private slots:
     // Tab goes through every editor as it stands on screen, the buttons last,
     // in both of the transponder editor's forms.
-    void tabFollowsTheScreenInEveryEditor_data() {
+    void tabAndLabelsFollowTheScreenInEveryEditor_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("row");
@@ -80,7 +80,7 @@ private slots:
         QTest::newRow("satellite") << 2 << "SatList" << 1 << "PopSatEdytuj"
                                    << "TForm9";
     }
-    void tabFollowsTheScreenInEveryEditor() {
+    void tabAndLabelsFollowTheScreenInEveryEditor() {
         QFETCH(int, page);
         QFETCH(QString, list);
         QFETCH(int, row);
@@ -97,6 +97,15 @@ private slots:
         VerifyTabsFollowTheScreen(
             editor, {in<QPushButton>(editor, "Button2"), in<QPushButton>(editor, "Button1")});
         QTest::keyClick(editor, Qt::Key_Escape);
+        // Every label whole, clear of its box, in both languages.
+        for (const char* language : {"English", "Polski"}) {
+            Back(f);
+            f.window->LangOnClick(language);
+            f.action(qPrintable(command))->trigger();
+            Opened(editor);
+            VerifyLabelsShowWhole(editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
     }
 
     void channelEditorOpensFromEveryEntryPoint() {

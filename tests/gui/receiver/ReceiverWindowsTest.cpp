@@ -1,8 +1,8 @@
 // The receiver windows of the main window, offscreen, against kavrel-sim on a
 // pseudo-terminal that the settings file maps to COM1.
+#include "DialogChecks.h"
 #include "ListFixtures.h"
 #include "Simulator.h"
-#include "TabOrder.h"
 #include "gui/main/MainWindow.h"
 #include "gui/receiver/RemoteControlWindow.h"
 #include "model/link/RemoteKeys.h"
@@ -35,6 +35,7 @@
 
 using namespace kavrelix;
 using kavrelix::testing::Simulator;
+using kavrelix::testing::VerifyLabelsShowWhole;
 using kavrelix::testing::VerifyTabsFollowTheScreen;
 
 namespace {
@@ -442,6 +443,39 @@ private slots:
         QCOMPARE(form->size(), asked);
         QVERIFY((form->frameGeometry().center() - centre).manhattanLength() <= 8);
         form->reject();
+    }
+
+    // Every label of the receiver windows and the settings shows whole,
+    // clear of its box, in both languages.
+    void theReceiverWindowsShowTheirLabelsWhole() {
+        Fixture f(1, {});
+        f.load(*SampleList({3, 10, 5, 2, 1}));
+        f.window->resize(1024, 768);
+        f.window->show();
+        for (const char* language : {"English", "Polski"}) {
+            f.window->LangOnClick(language);
+            for (const char* command : {"Odczytlisty1", "Transferoprogramowania1"}) {
+                f.window->findChild<QAction*>(command)->trigger();
+                const char* name =
+                    std::string_view(command) == "Odczytlisty1" ? "TForm5" : "TForm6";
+                QPointer<QDialog> shown = f.window->findChild<QDialog*>(name);
+                QVERIFY(shown);
+                QTRY_VERIFY(shown->isVisible());
+                VerifyLabelsShowWhole(shown);
+                shown->reject();
+                QTRY_VERIFY(!shown || !shown->isVisible());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            f.window->prompts().nextOpenFile.push_back(std::nullopt);
+            f.window->findChild<QAction*>("Ustawieniaportu1")->trigger();
+            QPointer<QDialog> settings = f.window->findChild<QDialog*>("TForm4");
+            QVERIFY(settings);
+            QTRY_VERIFY(settings->isVisible());
+            VerifyLabelsShowWhole(settings);
+            settings->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!settings);
+        }
     }
 
     void answeringNoEndsWithoutATransfer() {

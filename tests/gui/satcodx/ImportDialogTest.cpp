@@ -1,5 +1,6 @@
 // The SatcoDX import from the main window: the dialog driven by objectName,
 // listings fetched over HTTP from a loopback server, and the hand-over.
+#include "DialogChecks.h"
 #include "ListingRows.h"
 #include "LoopbackHttpServer.h"
 #include "WindowFixture.h"
@@ -292,6 +293,22 @@ private slots:
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QVERIFY(f.window->prompts().errors.empty());
+    }
+
+    // Every label of the import dialog shows whole, in both languages.
+    void theLabelsShowWhole() {
+        ImportFiles files;
+        Fixture f([&](const QString& folder) { files.write(folder); });
+        f.open(f.listPath);
+        f.showActive("TVList");
+        for (const char* language : {"English", "Polski"}) {
+            f.window->LangOnClick(language);
+            QDialog* dialog = Open(f);
+            QTRY_VERIFY(dialog->isVisible());
+            VerifyLabelsShowWhole(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        }
     }
 
     void missingSupportFilesAreExplained() {

@@ -1,6 +1,7 @@
 #pragma once
 
-// How Tab goes through a window, for the window tests.
+// How a window reads and how Tab goes through it, for the window tests.
+#include <QLabel>
 #include <QList>
 #include <QWidget>
 #include <QtTest>
@@ -38,6 +39,34 @@ inline void VerifyTabsFollowTheScreen(QWidget* window, const QList<QWidget*>& bu
                  qPrintable(QString("%1: %2 then %3")
                                 .arg(window->objectName(), chain[i - 1]->objectName(),
                                      chain[i]->objectName())));
+    }
+}
+
+// Fails unless every label shown in `window` has room for its whole text,
+// and one beside its box leaves a gap before the box.
+inline void VerifyLabelsShowWhole(QWidget* window) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+            continue;
+        QString shown = label->text();
+        shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+        const QString where =
+            QString("%1: \"%2\" in %3").arg(window->objectName(), shown, label->objectName());
+        const int needed = label->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(label->contentsRect().width() >= needed, qPrintable(where));
+        const QWidget* box = label->buddy();
+        if (!box || !box->isVisible())
+            continue;
+        const QRect at(label->mapTo(window, QPoint()), label->size());
+        const QRect boxAt(box->mapTo(window, QPoint()), box->size());
+        const bool beside =
+            boxAt.left() > at.left() && boxAt.top() < at.bottom() && at.top() < boxAt.bottom();
+        // Right-aligned text ends at the label's edge; else where it ends.
+        const int textEnd = label->alignment() & Qt::AlignRight
+                                ? at.left() + label->contentsRect().right()
+                                : at.left() + label->contentsRect().left() + needed;
+        QVERIFY2(!beside || boxAt.left() - textEnd >= 4, qPrintable(where + " touches its box"));
     }
 }
 

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavrelix {
 
@@ -114,6 +116,31 @@ void ListCheckWindow::applyTexts() {
     Label3->setText(texts_.text(TextKey::CheckHint));
     Button1->setText(texts_.text(TextKey::Close));
     MarkAccessKeys({{Button1}, {}, {}});
+}
+
+void ListCheckWindow::stayClearOf(const QRect& row) {
+    const QRect frame = frameGeometry();
+    if (row.isEmpty() || !frame.intersects(row))
+        return;
+    const QRect room = screen()->availableGeometry();
+    // Along an edge of the row as far as the screen lets it.
+    const auto across = [](int at, int length, int roomStart, int roomLength) {
+        return std::clamp(at, roomStart, std::max(roomStart, roomStart + roomLength - length));
+    };
+    const int x = across(frame.left(), frame.width(), room.left(), room.width());
+    const int y = across(frame.top(), frame.height(), room.top(), room.height());
+    // Beside the row, else below or above it: the first place on the screen.
+    const QPoint places[] = {{row.right() + 1, y},
+                             {row.left() - frame.width(), y},
+                             {x, row.bottom() + 1},
+                             {x, row.top() - frame.height()}};
+    for (const QPoint& place : places) {
+        const QRect moved(place, frame.size());
+        if (room.contains(moved)) {
+            move(pos() + (place - frame.topLeft()));
+            return;
+        }
+    }
 }
 
 void ListCheckWindow::chooseRow(int row) {

@@ -29,6 +29,8 @@ public:
     // Shows `findings`, of the list in memory for the receiver type of the
     // settings; `writeRefused` says above them that they stopped a write.
     void showFindings(std::vector<CheckFinding> findings, bool writeRefused);
+    // Moves aside, on its screen, should it cover `row` (in screen pixels).
+    void stayClearOf(const QRect& row);
 
 signals:
     void recordChosen(const CheckPlace& place);

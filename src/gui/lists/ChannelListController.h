@@ -34,6 +34,7 @@ public:
     QListView* listOnScreen() const override { return activeChannelList(); }
     QListView* activeChannelList() const;
     ChannelList activeChannelKind() const;
+    QListView* listOf(ChannelList kind) const;
 
     // The list is loaded: its context menus and the enabling of its commands start.
     void listShown();
@@ -58,7 +59,7 @@ protected:
 private:
     void connectCommands();
     bool tvTabActive() const;
-    QListView* listOf(ChannelList kind) const;
+
     void ListSelectItem(QListView* list);
     void flipFavourite(QListView* list, int row);
     void FlagBoxClick(const PanelFlags& flags);

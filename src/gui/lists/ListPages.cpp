@@ -116,26 +116,37 @@ void ListPages::PageControl2Change() {
     showSelectionCount();
 }
 
-void ListPages::showRecord(const CheckPlace& place) {
+QRect ListPages::showRecord(const CheckPlace& place) {
     const int row = place.record - 1;
+    QListView* list = nullptr;
     switch (place.table) {
     case CheckPlace::Table::Tv:
-    case CheckPlace::Table::Radio:
+    case CheckPlace::Table::Radio: {
+        const ChannelList kind =
+            place.table == CheckPlace::Table::Tv ? ChannelList::Tv : ChannelList::Radio;
         PageControl2->setCurrentWidget(TabSheet3);
-        channels_->showChannel(
-            place.table == CheckPlace::Table::Tv ? ChannelList::Tv : ChannelList::Radio, row);
-        return;
+        channels_->showChannel(kind, row);
+        list = channels_->listOf(kind);
+        break;
+    }
     case CheckPlace::Table::Transponders:
         PageControl2->setCurrentWidget(TabSheet4);
-        ShowRow(transponders_->view(), row);
-        return;
+        list = transponders_->view();
+        ShowRow(list, row);
+        break;
     case CheckPlace::Table::Satellites:
         PageControl2->setCurrentWidget(TabSheet5);
-        ShowRow(satellites_->view(), row);
-        return;
+        list = satellites_->view();
+        ShowRow(list, row);
+        break;
     case CheckPlace::Table::List:
-        return;
+        return {};
     }
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid())
+        return {};
+    const QRect shown = list->visualRect(index);
+    return QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 QMenu* ListPages::activeEditGroup() const {

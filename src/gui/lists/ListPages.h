@@ -39,8 +39,9 @@ public:
     int CurrentSatellite() const { return current_.CurrentSatellite; }
 
     // The tab of the record on screen with the record selected and shown;
-    // nothing for the list as a whole or a record that is not there.
-    void showRecord(const CheckPlace& place);
+    // nothing for the list as a whole or a record that is not there. Returns
+    // where its row is on the screen, empty when none is shown.
+    QRect showRecord(const CheckPlace& place);
 
     // The edit group of the tab on screen, made ready to be shown.
     QMenu* activeEditGroup() const;

@@ -261,7 +261,7 @@ void MainWindow::routeCommands() {
     connect(actions_.SprawdzListe1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::SprawdzListe1Click);
     connect(check_.get(), &ListCheckWindow::recordChosen, this, [this](const CheckPlace& place) {
-        pages_->showRecord(place);
+        check_->stayClearOf(pages_->showRecord(place));
         activateWindow();
     });
     connect(actions_.Pilot1, &QAction::triggered, receiver_.get(),

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -126,6 +127,31 @@ private slots:
                  QString("TabSheet4"));
         QCOMPARE(Selected(f.list("TranspList")), std::vector<int>({2}));
         QVERIFY(!f.listChanged());
+    }
+
+    // The window moves aside rather than cover the row it has just shown.
+    void theWindowNeverCoversTheRowItShows() {
+        Fixture f;
+        f.open(f.listPath);
+        f.window->setGeometry(0, 0, 780, 560);
+        f.showActive();
+        f.action("SprawdzListe1")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), CheckWindow(f));
+        QTableView* table = CheckTable(f);
+        QCOMPARE(table->currentIndex().row(), 0);
+        QListView* tv = f.list("TVList");
+        const QModelIndex third = tv->model()->index(2, 0);
+        const QRect row(tv->viewport()->mapToGlobal(tv->visualRect(third).topLeft()),
+                        tv->visualRect(third).size());
+        CheckWindow(f)->move(row.topLeft() - QPoint(10, 10));
+        QVERIFY(CheckWindow(f)->frameGeometry().intersects(row));
+
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(Selected(tv), std::vector<int>({2}));
+        QVERIFY(CheckWindow(f)->isVisible());
+        QVERIFY(!CheckWindow(f)->frameGeometry().intersects(row));
+        QVERIFY(CheckWindow(f)->screen()->availableGeometry().contains(
+            CheckWindow(f)->frameGeometry()));
     }
 
     void errorsStopAWriteAndShowInTheCheckWindow() {

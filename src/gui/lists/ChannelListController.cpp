@@ -451,8 +451,12 @@ void ChannelListController::selectDuplicates(DuplicateRule rule) {
 }
 
 void ChannelListController::showChannel(ChannelList kind, int row) {
-    PageControl1->setCurrentIndex(kind == ChannelList::Tv ? 0 : 1);
+    showList(kind);
     ShowRow(listOf(kind), row);
+}
+
+void ChannelListController::showList(ChannelList kind) {
+    PageControl1->setCurrentIndex(kind == ChannelList::Tv ? 0 : 1);
 }
 
 void ChannelListController::PopPrzedKanAccept() {

@@ -52,6 +52,8 @@ public:
     // The TV or radio tab on screen with channel `row` (0-based) selected
     // and shown, the focus on its list.
     void showChannel(ChannelList kind, int row);
+    // The TV or radio tab on screen.
+    void showList(ChannelList kind);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QTabWidget>
+#include <numeric>
 
 namespace kavrelix {
 
@@ -147,6 +148,41 @@ QRect ListPages::showRecord(const CheckPlace& place) {
         return {};
     const QRect shown = list->visualRect(index);
     return QRect(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+}
+
+void ListPages::showTouched(const TableChanges& changes) {
+    struct Touched {
+        std::optional<TableSplice> splice;
+        QWidget* tab;
+        QListView* list;
+        std::optional<ChannelList> kind;
+    };
+    const Touched lists[] = {
+        {changes.tv, TabSheet3, channels_->listOf(ChannelList::Tv), ChannelList::Tv},
+        {changes.radio, TabSheet3, channels_->listOf(ChannelList::Radio), ChannelList::Radio},
+        {changes.transponders, TabSheet4, transponders_->view(), std::nullopt},
+        {changes.satellites, TabSheet5, satellites_->view(), std::nullopt}};
+    const Touched* shown = nullptr;
+    bool shownOnScreen = false;
+    for (const Touched& touched : lists) {
+        if (!touched.splice || touched.splice->inserted == 0)
+            continue;
+        ListSelection rows(static_cast<std::size_t>(touched.splice->inserted));
+        std::iota(rows.begin(), rows.end(), touched.splice->at);
+        ShowSelection(touched.list, rows);
+        const bool onScreen = touched.tab == PageControl2->currentWidget() &&
+                              (!touched.kind || touched.list == activePage().listOnScreen());
+        if (!shown || (onScreen && !shownOnScreen)) {
+            shown = &touched;
+            shownOnScreen = onScreen;
+        }
+    }
+    if (!shown)
+        return;
+    PageControl2->setCurrentWidget(shown->tab);
+    if (shown->kind)
+        channels_->showList(*shown->kind);
+    shown->list->setFocus();
 }
 
 QMenu* ListPages::activeEditGroup() const {

@@ -42,6 +42,10 @@ public:
     // nothing for the list as a whole or a record that is not there. Returns
     // where its row is on the screen, empty when none is shown.
     QRect showRecord(const CheckPlace& place);
+    // After an undo or redo: the rows the step brought back are selected in
+    // each list, and in view, on the tab on screen when one of its lists
+    // changed, else on the first tab that did.
+    void showTouched(const TableChanges& changes);
 
     // The edit group of the tab on screen, made ready to be shown.
     QMenu* activeEditGroup() const;

@@ -275,8 +275,15 @@ void MainWindow::routeCommands() {
     connect(recentFiles_.get(), &RecentFilesMenu::notStored, this,
             [this](const Message& why) { statusBar()->showMessage(texts_.message(why), 5000); });
     connect(actions_.About1, &QAction::triggered, this, &MainWindow::About1Click);
-    connect(actions_.Cofnij, &QAction::triggered, this, [this] { document_.undo(); });
-    connect(actions_.Ponow, &QAction::triggered, this, [this] { document_.redo(); });
+    // The rows a step brings back are selected and shown.
+    connect(actions_.Cofnij, &QAction::triggered, this, [this] {
+        if (const std::optional<TableChanges> changes = document_.undo())
+            pages_->showTouched(*changes);
+    });
+    connect(actions_.Ponow, &QAction::triggered, this, [this] {
+        if (const std::optional<TableChanges> changes = document_.redo())
+            pages_->showTouched(*changes);
+    });
     connect(EditMenu, &QMenu::aboutToShow, this, &MainWindow::EditMenuPopup);
     // F10 opens the menu bar's first menu, as desktop programs do.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,

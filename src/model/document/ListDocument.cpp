@@ -110,20 +110,20 @@ void ListDocument::importList(const ChannelDatabase& tables, bool newList) {
     showNewList(newList ? std::string() : fileName_, true);
 }
 
-bool ListDocument::undo() {
+std::optional<TableChanges> ListDocument::undo() {
     return moved(history_.undo(*tables_));
 }
 
-bool ListDocument::redo() {
+std::optional<TableChanges> ListDocument::redo() {
     return moved(history_.redo(*tables_));
 }
 
-bool ListDocument::moved(const std::optional<TableChanges>& changes) {
-    if (!changes)
-        return false;
-    tellChanged(*changes);
-    setListChanged(!history_.atSavedState());
-    return true;
+std::optional<TableChanges> ListDocument::moved(std::optional<TableChanges> changes) {
+    if (changes) {
+        tellChanged(*changes);
+        setListChanged(!history_.atSavedState());
+    }
+    return changes;
 }
 
 void ListDocument::savedAs(const std::string& path) {

@@ -82,9 +82,9 @@ public:
 
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
-    // False when there was nothing to undo or redo.
-    bool undo();
-    bool redo();
+    // The runs the step changed; nothing when there was nothing to undo or redo.
+    std::optional<TableChanges> undo();
+    std::optional<TableChanges> redo();
 
     // The list in memory is now the file at `path`: it becomes ListFileName
     // and the saved state, and ListChanged is cleared.
@@ -96,7 +96,7 @@ public:
 
 private:
     // After an undo or redo: tells what moved, and whether that is the saved state.
-    bool moved(const std::optional<TableChanges>& changes);
+    std::optional<TableChanges> moved(std::optional<TableChanges> changes);
     void setListChanged(bool changed);
     void setFileName(std::string fileName);
     // tablesChanged(), then afterTablesChanged(), to every observer.

@@ -233,6 +233,38 @@ private slots:
         QVERIFY(f.find<QToolBar>("StandardBar")->isVisible());
     }
 
+    // Undo and redo select the rows the step touched and bring them into view,
+    // on the tab that shows them.
+    void undoAndRedoSelectWhatTheyBringBack() {
+        Fixture f;
+        f.open(f.listPath);
+        f.showActive("TVList");
+        f.select("TVList", {1, 2});
+        f.window->prompts().nextYesNo.push_back(true);
+        f.action("PopUsun")->trigger();
+        QCOMPARE(f.tables().TvTable.count(), 1);
+        // Elsewhere meanwhile: the satellites on screen.
+        f.find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+
+        f.action("Cofnij")->trigger();
+        QCOMPARE(f.tables().TvTable.count(), 3);
+        QCOMPARE(f.find<QTabWidget>("PageControl2")->currentIndex(), 0);
+        QCOMPARE(f.find<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QCOMPARE(Selected(f.list("TVList")), std::vector<int>({1, 2}));
+        QVERIFY(f.list("TVList")->hasFocus());
+
+        // A redo of the FAV flip selects its row.
+        f.select("TVList", {0});
+        f.list("TVList")->setFocus();
+        QTest::keyClick(f.list("TVList"), Qt::Key_Space);
+        f.select("TVList", {2});
+        f.action("Cofnij")->trigger();
+        QCOMPARE(Selected(f.list("TVList")), std::vector<int>({0}));
+        f.select("TVList", {2});
+        f.action("Ponow")->trigger();
+        QCOMPARE(Selected(f.list("TVList")), std::vector<int>({0}));
+    }
+
     void searchBoxWrapsTheTextAndSelectsMatches() {
         Fixture f;
         f.open(f.listPath);

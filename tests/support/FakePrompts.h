@@ -20,6 +20,7 @@ public:
     std::vector<Answer> initialAnswers; // what Enter gives, for each yes/no question
     std::vector<std::string> errors;
     std::vector<std::string> informations;
+    std::vector<FileChoice> choices; // every picker asked for, in order
     int openDialogs = 0;
     int saveDialogs = 0;
 
@@ -33,11 +34,13 @@ public:
         initialAnswers.push_back(initial);
         return take(yesNoAnswers, false);
     }
-    std::optional<std::string> chooseOpenFile(const FileChoice&) override {
+    std::optional<std::string> chooseOpenFile(const FileChoice& choice) override {
+        choices.push_back(choice);
         ++openDialogs;
         return take(openFileAnswers, std::optional<std::string>());
     }
-    std::optional<std::string> chooseSaveFile(const FileChoice&) override {
+    std::optional<std::string> chooseSaveFile(const FileChoice& choice) override {
+        choices.push_back(choice);
         ++saveDialogs;
         return take(saveFileAnswers, std::optional<std::string>());
     }

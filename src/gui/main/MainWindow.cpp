@@ -79,6 +79,13 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     settingsPath_ = SettingsFilePath(folders_);
     if (const Status read = ReadSettingsAtStartUp(files_, settingsPath_, settings_); !read)
         prompts_.showError(read.failure());
+    // Pickers start where a file was last picked, this run or the one before.
+    prompts_.setLastFolder(settings_.LastFolder);
+    prompts_.onFolderUsed([this](const std::string& folder) {
+        settings_.LastFolder = folder;
+        // A settings file that cannot be written was reported at the start.
+        (void)WriteLastFolder(files_, settingsPath_, folder);
+    });
 
     buildMenus();
     buildToolBars();

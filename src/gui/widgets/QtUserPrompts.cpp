@@ -1,7 +1,9 @@
 #include "gui/widgets/QtUserPrompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -75,32 +77,46 @@ bool QtUserPrompts::askYesNo(const Message& text, const Message& caption, Answer
                initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
+QString QtUserPrompts::startFolder(const FileChoice& choice) const {
+    return QFile::decodeName(
+        QByteArray::fromStdString(choice.folder.empty() ? lastFolder_ : choice.folder));
+}
+
+std::optional<std::string> QtUserPrompts::picked(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    lastFolder_ = NativePath(QFileInfo(path).absolutePath());
+    if (folderUsed_)
+        folderUsed_(lastFolder_);
+    return NativePath(path);
+}
+
 std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choice) {
     fileChoices.push_back(choice);
     if (auto next = TakeNext(nextOpenFile))
-        return *next;
+        return *next ? picked(QFile::decodeName(QByteArray::fromStdString(**next))) : *next;
     if (unanswered("open file " + shown(choice.filter)))
         return std::nullopt;
-    const QString path = QFileDialog::getOpenFileName(parent_, shown(choice.title), {},
-                                                      QtFilter(shown(choice.filter)));
-    if (path.isEmpty())
-        return std::nullopt;
-    return NativePath(path);
+    return picked(QFileDialog::getOpenFileName(parent_, shown(choice.title), startFolder(choice),
+                                               QtFilter(shown(choice.filter))));
 }
 
 std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
     fileChoices.push_back(choice);
     if (auto next = TakeNext(nextSaveFile))
-        return *next;
+        return *next ? picked(QFile::decodeName(QByteArray::fromStdString(**next))) : *next;
     if (unanswered("save file " + shown(choice.filter)))
         return std::nullopt;
-    QFileDialog dialog(parent_, shown(choice.title), QString::fromStdString(choice.defaultName),
+    const QString name = QFile::decodeName(QByteArray::fromStdString(choice.defaultName));
+    const QString folder = startFolder(choice);
+    QFileDialog dialog(parent_, shown(choice.title),
+                       folder.isEmpty() ? name : QDir(folder).filePath(name),
                        QtFilter(shown(choice.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return NativePath(dialog.selectedFiles().first());
+    return picked(dialog.selectedFiles().first());
 }
 
 void QtUserPrompts::showError(const Message& message) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,15 @@ public:
     // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
     static QString QtFilter(const QString& filter);
 
+    // Where a picker starts: the choice's own folder, else the folder a file
+    // was last picked in (empty: the working folder).
+    QString startFolder(const FileChoice& choice) const;
+    void setLastFolder(const std::string& folder) { lastFolder_ = folder; }
+    // Told of the folder of every file picked, to keep it.
+    void onFolderUsed(std::function<void(const std::string& folder)> told) {
+        folderUsed_ = std::move(told);
+    }
+
     // Next-answer hooks.
     std::deque<Answer> nextYesNoCancel;
     std::deque<bool> nextYesNo;
@@ -55,8 +65,13 @@ private:
     bool unanswered(const QString& what);
     QString shown(const Message& message) const;
 
+    // Keeps the folder of a picked file as the last folder.
+    std::optional<std::string> picked(const QString& path);
+
     QWidget* parent_;
     std::optional<WindowTexts> texts_;
+    std::string lastFolder_;
+    std::function<void(const std::string&)> folderUsed_;
 };
 
 } // namespace kavrelix

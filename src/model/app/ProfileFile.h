@@ -25,6 +25,10 @@ public:
     // A profile file is a few kilobytes; anything far larger is not one.
     static constexpr std::size_t kMaxFileSize = 1 << 20;
 
+    // A value in quotes, which keep blanks and quotes at its ends: read back,
+    // it is the value as it was.
+    static std::string Quoted(std::string_view value) { return '"' + std::string(value) + '"'; }
+
     ProfileFile() = default;
     explicit ProfileFile(std::string bytes);
 

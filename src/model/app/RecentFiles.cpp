@@ -12,15 +12,9 @@ std::string FileKey(std::size_t index) {
     return "File" + std::to_string(index + 1);
 }
 
-// Quotes keep blanks and quotes at the ends of a path, which the profile
-// would otherwise trim.
-std::string Quoted(const std::string& path) {
-    return '"' + path + '"';
-}
-
 bool Storable(const std::string& path) {
     return !path.empty() && path.find_first_of("\r\n") == std::string::npos &&
-           Quoted(path).size() <= ProfileFile::kMaxValueLength;
+           ProfileFile::Quoted(path).size() <= ProfileFile::kMaxValueLength;
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -62,7 +56,7 @@ Status WriteRecentFiles(FileStore& store, const std::filesystem::path& path,
         Status status = Status::Ok();
         for (std::size_t i = 0; status && i < kRecentFileCount; ++i)
             status = file.setValue(kRecentFilesSection, FileKey(i),
-                                   i < files.size() ? Quoted(files[i]) : "");
+                                   i < files.size() ? ProfileFile::Quoted(files[i]) : "");
         return status;
     });
 }

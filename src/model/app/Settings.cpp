@@ -76,6 +76,7 @@ Settings ReadSettings(const ProfileFile& file) {
         settings.PortDevices[i] = file.value(kPortsSection, PortKey(i),
                                              DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));
     settings.RecentFiles = ReadRecentFiles(file);
+    settings.LastFolder = file.value(kSettingsSection, "LastFolder", "");
     return settings;
 }
 
@@ -106,6 +107,13 @@ Status WritePortDevices(FileStore& files, const std::filesystem::path& path,
                         const Settings& settings) {
     return UpdateSettingsFile(files, path,
                               [&](ProfileFile& file) { return SetPortKeys(file, settings); });
+}
+
+Status WriteLastFolder(FileStore& files, const std::filesystem::path& path,
+                       std::string_view folder) {
+    return UpdateSettingsFile(files, path, [&](ProfileFile& file) {
+        return file.setValue(kSettingsSection, "LastFolder", ProfileFile::Quoted(folder));
+    });
 }
 
 Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,

@@ -32,6 +32,8 @@ struct Settings {
     // A write to the receiver first reads its list and keeps it in a file.
     bool BackupBeforeWrite = true;
     RecentFileList RecentFiles;
+    // The folder a file was last picked in, where pickers start when no list names one.
+    std::string LastFolder;
 };
 
 // Reads every setting; a missing key or a value that is not a number takes its
@@ -55,6 +57,8 @@ Status WritePortDevices(FileStore& files, const std::filesystem::path& path,
 // Whenever a language is applied: the key "Language".
 Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,
                             std::string_view language);
+Status WriteLastFolder(FileStore& files, const std::filesystem::path& path,
+                       std::string_view folder);
 
 // "/dev/ttyS0" for COM1 and so on; empty for port 0, which names no device.
 std::string DefaultPortDevice(std::uint8_t comPort);

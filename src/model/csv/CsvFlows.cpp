@@ -70,7 +70,8 @@ void CsvFlows::ExportCsv() {
         prompts_.showError(written.failure());
 }
 
-void CsvFlows::applyChosenFile(const FileChoice& choice, FileStep step) {
+void CsvFlows::applyChosenFile(FileChoice choice, FileStep step) {
+    choice.folder = ListFolder(document_.ListFileName());
     const auto path = prompts_.chooseOpenFile(choice);
     if (!path)
         return;

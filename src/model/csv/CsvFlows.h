@@ -42,7 +42,7 @@ public:
 private:
     using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary);
     // Asks for a file, takes `step` with it and shows its failure or its summary.
-    void applyChosenFile(const FileChoice& choice, FileStep step);
+    void applyChosenFile(FileChoice choice, FileStep step);
     // The list takes the reference's order as one undo step.
     Status reorder(const CsvReference& reference, const ChannelMatching& matching,
                    ReorderOutcome& outcome);

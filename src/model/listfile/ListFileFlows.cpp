@@ -44,8 +44,14 @@ std::string BesideListFile(const std::string& listFileName, const std::string& e
 ListFileFlows::ListFileFlows(ListDocument& document, UserPrompts& prompts, FileStore& files)
     : document_(document), prompts_(prompts), files_(files) {}
 
+std::string ListFolder(const std::string& listFileName) {
+    return std::filesystem::path(listFileName).parent_path().string();
+}
+
 FileChoice ListFileFlows::listFileChoice() const {
-    return {{}, {TextKey::ListFileFilter}, "cch"};
+    FileChoice choice{{}, {TextKey::ListFileFilter}, "cch"};
+    choice.folder = ListFolder(document_.ListFileName());
+    return choice;
 }
 
 bool ListFileFlows::OpenListFile() {

@@ -21,6 +21,10 @@ Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t
 // empty for a list without a file.
 std::string BesideListFile(const std::string& listFileName, const std::string& extension);
 
+// Where pickers start for the list in memory: its file's folder; empty for a
+// list that has no file, where they start in the folder used last.
+std::string ListFolder(const std::string& listFileName);
+
 // Open, save, save as and the save prompt of the list file, on the list's
 // document.
 class ListFileFlows {

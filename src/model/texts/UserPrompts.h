@@ -14,6 +14,9 @@ struct FileChoice {
     Message filter;
     std::string defaultExtension;
     std::string defaultName = {}; // offered in a save picker, e.g. "rom.bin"
+    // Where the picker starts (the folder of the list in memory); empty for
+    // the folder used last.
+    std::string folder = {};
 };
 
 // The questions, pickers and error boxes the model needs of the windows. The

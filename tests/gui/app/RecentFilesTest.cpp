@@ -60,6 +60,30 @@ private slots:
         QCOMPARE(Entries(f), (QStringList{"&1 small.cch", "&2 other.cch"}));
     }
 
+    // Pickers start in the folder of the list in memory, else where a file
+    // was last picked, kept for the next start.
+    void pickersStartInTheListsFolderElseTheLastOneUsed() {
+        Fixture f;
+        QVERIFY(f.window->prompts().startFolder({}).isEmpty());
+        QVERIFY(QDir(f.dir_.path()).mkdir("other"));
+        const QString other = f.dir_.filePath("other");
+        f.window->prompts().nextSaveFile.push_back(QDir(other).filePath("copy.pdf").toStdString());
+        f.open(f.listPath);
+        QCOMPARE(f.window->prompts().startFolder({}), f.dir_.path());
+        f.action("ZapiszPDF1")->trigger();
+        // The list's folder wins while there is a list file.
+        f.window->prompts().nextSaveFile.push_back(std::nullopt);
+        f.action("Zapiszjako1")->trigger();
+        QCOMPARE(QString::fromStdString(f.window->prompts().fileChoices.back().folder),
+                 f.dir_.path());
+        QCOMPARE(f.window->prompts().startFolder({}), other);
+
+        f.window.reset();
+        f.window = std::make_unique<MainWindow>(f.folders_);
+        f.window->prompts().recordErrorsOnly = true;
+        QCOMPARE(f.window->prompts().startFolder({}), other);
+    }
+
     void anEntryAsksAboutUnsavedChangesThenOpens() {
         Fixture f;
         OpenAndSaveAsOther(f);

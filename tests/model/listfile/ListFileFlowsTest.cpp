@@ -302,6 +302,21 @@ TEST_F(ListFileFlowsTest, AnIncompleteListIsSavedOnlyWhenTheUserSaysSo) {
         }
 }
 
+// The pickers start in the folder of the list in memory; without a file,
+// where the windows last picked one.
+TEST_F(ListFileFlowsTest, PickersStartInTheFolderOfTheList) {
+    Start({1, 1, 1, 0});
+    flows.OpenListFile();
+    const std::string named = WriteOtherList("named.cch");
+    ASSERT_TRUE(flows.LoadListFile(named));
+    flows.OpenListFile();
+    flows.SaveListFileAs();
+    ASSERT_EQ(prompts.choices.size(), 3u);
+    EXPECT_EQ(prompts.choices[0].folder, "");
+    EXPECT_EQ(prompts.choices[1].folder, dir.path().string());
+    EXPECT_EQ(prompts.choices[2].folder, dir.path().string());
+}
+
 TEST_F(ListFileFlowsTest, SaveThenOpenGivesTheSameFileBytes) {
     Start(fixtures::kTypicalList, "", true);
     const std::string first = dir.file("first.cch");

@@ -81,7 +81,12 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
             settings_.PortDevices[i] = text.toLocal8Bit().toStdString();
         });
         DeviceBox[i] = box;
-        form->addRow(QStringLiteral("COM%1 device:").arg(i + 1), box);
+        auto* label = new QLabel(
+            texts.message({TextKey::PortDeviceLabel, {Plain("COM" + std::to_string(i + 1))}}),
+            this);
+        label->setObjectName(QStringLiteral("DeviceLabel%1").arg(i + 1));
+        label->setBuddy(box);
+        form->addRow(label, box);
     }
 
     constexpr TextKey kProgramLabels[] = {TextKey::ExternalProgram1, TextKey::ExternalProgram2,

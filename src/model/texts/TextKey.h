@@ -523,8 +523,10 @@ enum class TextKey : TextKeyNumber {
     ListWasReadDamaged = 320,
     // S321 "Przerwano"
     ImportCancelled = 321,
+    // S322 "Urządzenie %1:"
+    PortDeviceLabel = 322,
 };
 
-inline constexpr int kTextKeyCount = 321;
+inline constexpr int kTextKeyCount = 322;
 
 } // namespace kavrelix

@@ -732,6 +732,10 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ImportCancelled,
      "Przerwano",
      "Cancelled"},
+    {TextKey::PortDeviceLabel,
+     "Urz\xB9"
+     "dzenie %1:",
+     "%1 device:"},
 }};
 
 constexpr bool InKeyOrder() {

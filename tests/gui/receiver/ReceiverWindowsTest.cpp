@@ -472,6 +472,9 @@ private slots:
             QVERIFY(settings);
             QTRY_VERIFY(settings->isVisible());
             VerifyLabelsShowWhole(settings);
+            QCOMPARE(settings->findChild<QLabel*>("DeviceLabel2")->text(),
+                     QString(language == std::string_view("Polski") ? "Urządzenie COM2:"
+                                                                    : "COM2 device:"));
             settings->reject();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!settings);

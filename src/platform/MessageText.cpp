@@ -53,20 +53,31 @@ QString RenderMessage(const Message& message, const MessageLanguage& language) {
         return text;
     }
     const std::string words = language.textOf(*message.key);
-    for (const TextPiece& piece : PlaceholderPieces(words, args.size()))
-        text += piece.argument < 0 ? language.texts.decode(piece.literal)
-                                   : args[static_cast<std::size_t>(piece.argument)];
+    // The counts as the model reads them: the arguments as they were written.
+    std::vector<std::string> counts;
+    for (const QString& arg : args)
+        counts.push_back(arg.toStdString());
+    const std::vector<std::string_view> countViews(counts.begin(), counts.end());
+    for (const TextPiece& piece : PlaceholderPieces(words, args.size())) {
+        if (piece.argument < 0)
+            text += language.texts.decode(piece.literal);
+        else if (piece.forms.empty())
+            text += args[static_cast<std::size_t>(piece.argument)];
+        else
+            text += language.texts.decode(PieceText(piece, countViews, language.plurals));
+    }
     return text;
 }
 
 QString BuiltInText(const Message& message) {
     static const SingleByteText builtIn;
+    // The system's texts without a count are Polish; the program's are English.
     const MessageLanguage language{[](TextKey key) {
                                        const std::string_view english = BuiltInEnglish(key);
                                        return std::string(english.empty() ? DefaultText(key)
                                                                           : english);
                                    },
-                                   builtIn, builtIn};
+                                   builtIn, builtIn, PluralRule::English};
     return RenderMessage(message, language);
 }
 

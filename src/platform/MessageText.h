@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/texts/Message.h"
+#include "model/texts/Placeholders.h"
 #include "platform/SingleByteText.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct MessageLanguage {
     std::function<std::string(TextKey)> textOf;
     const SingleByteText& texts;
     const SingleByteText& names;
+    PluralRule plurals = PluralRule::English;
 };
 
 // The message as the user reads it: each piece decoded as what it is, so a

@@ -100,7 +100,9 @@ private slots:
         for (const QString file : {"reference.cch", "reference.csv"}) {
             const Run run = RunCli({"apply-order", path("list.cch"), path(file), path("out.cch")});
             QCOMPARE(run.exitCode, 0);
-            QVERIFY2(run.err.startsWith("9 of 9 channels match"), qPrintable(run.err));
+            QVERIFY2(
+                run.err.startsWith("Channels that match channels of the reference list: 9 of 9"),
+                qPrintable(run.err));
             QCOMPARE(Decoded(ReadAll(path("out.cch")))->RadioTable, reference->RadioTable);
         }
     }
@@ -113,7 +115,7 @@ private slots:
         list->TvTable.assign(std::vector{twin, twin, list->TvTable[1]});
         const std::vector<std::uint8_t> bytes = EncodeListFile(*list);
         QVERIFY(WriteAll(path("twins.cch"), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<qsizetype>(bytes.size()))));
+                                                       static_cast<qsizetype>(bytes.size()))));
         const Run run =
             RunCli({"apply-order", path("twins.cch"), path("twins.cch"), path("out.cch")});
         QCOMPARE(run.exitCode, 0);

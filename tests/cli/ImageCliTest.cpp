@@ -56,7 +56,7 @@ private slots:
         const Run run = RunCli({"decode-image", path("damaged.bin"), "--receiver-type", "0"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains("36 satellites past the end"), qPrintable(run.err));
-        QVERIFY2(run.err.contains("1 channels of a transponder"), qPrintable(run.err));
+        QVERIFY2(run.err.contains("1 channel of a transponder"), qPrintable(run.err));
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         QCOMPARE(json.value("radio").toArray().size(), 0);
     }

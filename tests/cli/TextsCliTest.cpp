@@ -1,4 +1,5 @@
 #include "model/texts/TextKey.h"
+
 #include <QProcess>
 #include <QtTest>
 

@@ -27,8 +27,8 @@ public:
     QLocale locale() const { return QLocale(QString::fromStdString(texts_->Locale())); }
     QString message(const Message& message) const {
         const LanguageFile& texts = *texts_;
-        return RenderMessage(
-            message, {[&texts](TextKey key) { return texts.text(key); }, *decoder_, *names_});
+        return RenderMessage(message, {[&texts](TextKey key) { return texts.text(key); }, *decoder_,
+                                       *names_, PluralRuleOf(texts.Locale())});
     }
 
 private:

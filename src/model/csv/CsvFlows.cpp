@@ -38,8 +38,9 @@ MessagePart PlaceList(const std::vector<ReferencePlace>& places) {
 
 void AddUnencodableNames(const CsvReference& reference, std::vector<Message>& lines) {
     if (!reference.unencodableNameLines.empty())
-        lines.push_back(
-            {TextKey::CsvNamesNotEncodable, {LineList(reference.unencodableNameLines)}});
+        lines.push_back({TextKey::CsvNamesNotEncodable,
+                         {LineList(reference.unencodableNameLines),
+                          Plain(static_cast<long long>(reference.unencodableNameLines.size()))}});
 }
 
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
@@ -123,7 +124,9 @@ Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
         {TextKey::CsvRowsMatched,
          {Plain(rows - static_cast<long long>(outcome.unmatchedLines.size())), Plain(rows)}}};
     if (!outcome.unmatchedLines.empty())
-        lines.push_back({TextKey::CsvRowsUnmatched, {LineList(outcome.unmatchedLines)}});
+        lines.push_back({TextKey::CsvRowsUnmatched,
+                         {LineList(outcome.unmatchedLines),
+                          Plain(static_cast<long long>(outcome.unmatchedLines.size()))}});
     AddUnencodableNames(reference, lines);
     summary = Joined(lines, "\n");
     return Status::Ok();

@@ -59,7 +59,9 @@ std::string Message::builtIn() const {
         return text;
     }
     const std::string_view english = BuiltInEnglish(*key);
-    return FillIn(english.empty() ? DefaultText(*key) : english, args);
+    if (english.empty())
+        return FillIn(DefaultText(*key), args, PluralRule::Polish);
+    return FillIn(english, args, PluralRule::English);
 }
 
 } // namespace kavrelix

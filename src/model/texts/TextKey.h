@@ -183,7 +183,7 @@ enum class TextKey : TextKeyNumber {
     FileCannotOpen = 160,
     // S161 "Nie można odczytać pliku „%1”. %2"
     FileCannotRead = 161,
-    // S162 "Plik „%1” jest za duży (%2 bajtów; oczekiwano najwyżej %3)."
+    // S162 "Plik „%1” jest za duży (%2 {%2:bajt|bajty|bajtów}; oczekiwano najwyżej %3)."
     FileTooLarge = 162,
     // S163 "Nie można utworzyć pliku „%1”. %2"
     FileCannotCreate = 163,
@@ -227,17 +227,18 @@ enum class TextKey : TextKeyNumber {
     PlaceTvChannel = 182,
     // S183 "kanał radiowy %1"
     PlaceRadioChannel = 183,
-    // S184 "satelitów"
+    // S184 "{%1:satelita|satelity|satelitów}"
     SatellitesWord = 184,
-    // S185 "transponderów"
+    // S185 "{%1:transponder|transpondery|transponderów}"
     TranspondersWord = 185,
-    // S186 "kanałów TV"
+    // S186 "{%1:kanał TV|kanały TV|kanałów TV}"
     TvChannelsWord = 186,
-    // S187 "kanałów radiowych"
+    // S187 "{%1:kanał radiowy|kanały radiowe|kanałów radiowych}"
     RadioChannelsWord = 187,
-    // S188 "Zaznaczenie wskazuje pozycję %1, a lista ma %2 pozycji; nic nie zostało zmienione."
+    // S188 "Zaznaczenie wskazuje pozycję %1, a lista ma %2 {%2:pozycję|pozycje|pozycji}; nic nie
+    // zostało zmienione."
     SelectionOutOfRange = 188,
-    // S189 "Nie ma pozycji %1, na którą można upuścić; lista ma %2 pozycji."
+    // S189 "Nie ma pozycji %1, na którą można upuścić; lista ma %2 {%2:pozycję|pozycje|pozycji}."
     NoDropTarget = 189,
     // S190 "Nie można upuścić pozycji na zaznaczoną pozycję."
     DropOnSelected = 190,
@@ -245,7 +246,7 @@ enum class TextKey : TextKeyNumber {
     ChannelNumbersStartAtOne = 191,
     // S192 "Na liście nie ma kanału %1."
     NoSuchChannel = 192,
-    // S193 "Lista mieści najwyżej %1 %2; kolejnych %3 się nie zmieści (miejsca jest na %4). Nic
+    // S193 "Lista mieści najwyżej %1 %2; nie ma już miejsca na kolejne %3 (zostało go na %4). Nic
     // nie zostało zmienione."
     ListFull = 193,
     // S194 "Pozycja naziemna pozostaje satelitą 1 listy KR 411 ST; nic nie zostało zmienione."
@@ -262,9 +263,9 @@ enum class TextKey : TextKeyNumber {
     // S198 "Wklejenie tych kanałów wymaga więcej %1, niż lista może pomieścić (%2). Nic nie
     // zostało zmienione."
     PasteNeedsMoreRoom = 198,
-    // S199 "Blok schowka ma %1 bajtów, za mało, by zmieścić liczbę kanałów."
+    // S199 "Blok schowka ma %1 {%1:bajt|bajty|bajtów}, za mało, by zmieścić liczbę kanałów."
     ClipboardTooShort = 199,
-    // S200 "Blok schowka zapowiada %1 kanałów, a zawiera %2."
+    // S200 "Blok schowka zapowiada %1 {%1:kanał|kanały|kanałów}, a zawiera %2."
     ClipboardCountWrong = 200,
     // S201 "Nie można zapisać ustawień: %1"
     SettingsNotSaved = 201,
@@ -276,23 +277,23 @@ enum class TextKey : TextKeyNumber {
     ProfileKeyName = 204,
     // S205 "Wartość „%1” zawiera znak końca wiersza i nie można jej zapisać w pliku profilu."
     ProfileValueLineBreak = 205,
-    // S206 "Wartość „%1” jest dłuższa niż %2 znaków."
+    // S206 "Wartość „%1” jest dłuższa niż %2 {%2:znak|znaki|znaków}."
     ProfileValueTooLong = 206,
-    // S207 "pominięto %1 pozycji: %2."
+    // S207 "pominięto %1 {%1:pozycję|pozycje|pozycji}: %2."
     ImageEntriesLeftOut = 207,
     // S208 "Obraz pamięci odczytany z tunera był uszkodzony; %1"
     ImageWasDamaged = 208,
-    // S209 "%1 satelitów poza końcem obszaru satelitów"
+    // S209 "%1 {%1:satelita|satelity|satelitów} poza końcem obszaru satelitów"
     SatellitesPastArea = 209,
-    // S210 "%1 transponderów poza końcem obszaru transponderów"
+    // S210 "%1 {%1:transponder|transpondery|transponderów} poza końcem obszaru transponderów"
     TranspondersPastArea = 210,
-    // S211 "%1 kanałów poza końcem obszaru kanałów"
+    // S211 "%1 {%1:kanał|kanały|kanałów} poza końcem obszaru kanałów"
     ChannelsPastArea = 211,
-    // S212 "%1 transponderów satelity, którego lista nie ma"
+    // S212 "%1 {%1:transponder|transpondery|transponderów} satelity, którego lista nie ma"
     TranspondersWithoutSatellite = 212,
-    // S213 "%1 kanałów transpondera, którego lista nie ma"
+    // S213 "%1 {%1:kanał|kanały|kanałów} transpondera, którego lista nie ma"
     ChannelsWithoutTransponder = 213,
-    // S214 "%1 kanałów ponad 4000, które mieści lista TV lub radiowa"
+    // S214 "%1 {%1:kanał|kanały|kanałów} ponad 4000, które mieści lista TV lub radiowa"
     ChannelsPastTable = 214,
     // S215 "Szukany tekst zawiera znaki, których nie może zawierać nazwa kanału."
     SearchTextUnencodable = 215,
@@ -360,7 +361,7 @@ enum class TextKey : TextKeyNumber {
     SupportFileMissing = 244,
     // S245 "Plik %1 ma więcej pozycji niż %2; wczytano pierwsze %2."
     SupportFileBeyondCapacity = 245,
-    // S246 "Plik %1 kończy się niepełnym wpisem (%2 bajtów); pominięto go."
+    // S246 "Plik %1 kończy się niepełnym wpisem (%2 {%2:bajt|bajty|bajtów}); pominięto go."
     SupportFileDamaged = 246,
     // S247 "Import z SatcoDX potrzebuje plików SatList.sat, Crypt.kve i Langs.kve. Umieść je w
     // folderze %1 i uruchom program ponownie."
@@ -474,7 +475,7 @@ enum class TextKey : TextKeyNumber {
     ReferenceFileRefused = 297,
     // S298 "Wiersz %1 nie jest nagłówkiem eksportu kanałów do CSV."
     CsvWrongHeader = 298,
-    // S299 "Wiersz %1 ma %2 pól; oczekiwano %3."
+    // S299 "Wiersz %1 ma %2 {%2:pole|pola|pól}; oczekiwano %3."
     CsvWrongFieldCount = 299,
     // S300 "Wiersz %1, kolumna %2: „%3” nie jest prawidłową liczbą całkowitą."
     CsvBadNumber = 300,
@@ -484,16 +485,17 @@ enum class TextKey : TextKeyNumber {
     CsvQuoteNotClosed = 302,
     // S303 "Wiersz %1: cudzysłów w środku pola albo tekst po zamykającym cudzysłowie."
     CsvStrayQuote = 303,
-    // S304 "Dopasowano %1 z %2 wierszy pliku CSV; kanały przyjęły ich kolejność, nazwy i
-    // oznaczenia."
+    // S304 "Dopasowano %1 z %2 {%2:wiersza|wierszy|wierszy} pliku CSV; kanały przyjęły ich
+    // kolejność, nazwy i oznaczenia."
     CsvRowsMatched = 304,
-    // S305 "Wiersze bez pasującego kanału: %1."
+    // S305 "{%2:Wiersz|Wiersze|Wiersze} bez pasującego kanału: %1."
     CsvRowsUnmatched = 305,
-    // S306 "Nazw z wierszy %1 nie można zapisać w stronie kodowej listy; te kanały zachowały swoje
-    // nazwy."
+    // S306 "{%2:Nazwy z wiersza|Nazw z wierszy|Nazw z wierszy} %1 nie można zapisać w stronie
+    // kodowej listy; {%2:ten kanał zachował swoją nazwę|te kanały zachowały swoje nazwy|te kanały
+    // zachowały swoje nazwy}."
     CsvNamesNotEncodable = 306,
-    // S307 "%1 z %2 kanałów odpowiada kanałom listy wzorcowej i przyjęło ich kolejność, nazwy i
-    // oznaczenia; pozostałe stoją za nimi w dotychczasowej kolejności."
+    // S307 "Kanały odpowiadające kanałom listy wzorcowej: %1 z %2; przyjęły ich kolejność, nazwy i
+    // oznaczenia, a pozostałe stoją za nimi w dotychczasowej kolejności."
     ReferenceChannelsMatched = 307,
     // S308 "Drukuj…"
     Print = 308,

@@ -279,9 +279,9 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::FileCannotRead, "Nie mo\xBFna odczyta\xE6 pliku \x84%1\x94. %2",
      "Cannot read file \"%1\". %2"},
     {TextKey::FileTooLarge,
-     "Plik \x84%1\x94 jest za du\xBFy (%2 bajt\xF3w; oczekiwano najwy\xBF"
+     "Plik \x84%1\x94 jest za du\xBFy (%2 {%2:bajt|bajty|bajt\xF3w}; oczekiwano najwy\xBF"
      "ej %3).",
-     "The file \"%1\" is too large (%2 bytes; at most %3 are expected)."},
+     "The file \"%1\" is too large (%2 {%2:byte|bytes}; at most %3 are expected)."},
     {TextKey::FileCannotCreate, "Nie mo\xBFna utworzy\xE6 pliku \x84%1\x94. %2",
      "Cannot create file \"%1\". %2"},
     {TextKey::FileCannotWrite, "Nie mo\xBFna zapisa\xE6 pliku \x84%1\x94. %2",
@@ -322,17 +322,21 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::PlaceTransponder, "transponder %1", "transponder %1"},
     {TextKey::PlaceTvChannel, "kana\xB3 TV %1", "TV channel %1"},
     {TextKey::PlaceRadioChannel, "kana\xB3 radiowy %1", "radio channel %1"},
-    {TextKey::SatellitesWord, "satelit\xF3w", "satellites"},
-    {TextKey::TranspondersWord, "transponder\xF3w", "transponders"},
-    {TextKey::TvChannelsWord, "kana\xB3\xF3w TV", "TV channels"},
-    {TextKey::RadioChannelsWord, "kana\xB3\xF3w radiowych", "radio channels"},
+    {TextKey::SatellitesWord, "{%1:satelita|satelity|satelit\xF3w}", "{%1:satellite|satellites}"},
+    {TextKey::TranspondersWord, "{%1:transponder|transpondery|transponder\xF3w}",
+     "{%1:transponder|transponders}"},
+    {TextKey::TvChannelsWord, "{%1:kana\xB3 TV|kana\xB3y TV|kana\xB3\xF3w TV}",
+     "{%1:TV channel|TV channels}"},
+    {TextKey::RadioChannelsWord, "{%1:kana\xB3 radiowy|kana\xB3y radiowe|kana\xB3\xF3w radiowych}",
+     "{%1:radio channel|radio channels}"},
     {TextKey::SelectionOutOfRange,
-     "Zaznaczenie wskazuje pozycj\xEA %1, a lista ma %2 pozycji; nic nie zosta\xB3o zmienione.",
-     "The selection names item %1, but the list has %2 items; nothing was changed."},
+     "Zaznaczenie wskazuje pozycj\xEA %1, a lista ma %2 {%2:pozycj\xEA|pozycje|pozycji}; nic nie "
+     "zosta\xB3o zmienione.",
+     "The selection names item %1, but the list has %2 {%2:item|items}; nothing was changed."},
     {TextKey::NoDropTarget,
      "Nie ma pozycji %1, na kt\xF3r\xB9 mo\xBFna upu\x9C"
-     "ci\xE6; lista ma %2 pozycji.",
-     "There is no item %1 to drop on; the list has %2 items."},
+     "ci\xE6; lista ma %2 {%2:pozycj\xEA|pozycje|pozycji}.",
+     "There is no item %1 to drop on; the list has %2 {%2:item|items}."},
     {TextKey::DropOnSelected,
      "Nie mo\xBFna upu\x9C"
      "ci\xE6 pozycji na zaznaczon\xB9 pozycj\xEA.",
@@ -348,9 +352,10 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ListFull,
      "Lista mie\x9C"
      "ci najwy\xBF"
-     "ej %1 %2; kolejnych %3 si\xEA nie zmie\x9C"
-     "ci (miejsca jest na %4). Nic nie zosta\xB3o zmienione.",
-     "The list can hold at most %1 %2; %3 more do not fit (room for %4). Nothing was changed."},
+     "ej %1 %2; nie ma ju\xBF miejsca na kolejne %3 (zosta\xB3o go na %4). Nic nie zosta\xB3o "
+     "zmienione.",
+     "The list can hold at most %1 %2; there is no room for %3 more (room for %4). Nothing was "
+     "changed."},
     {TextKey::TerrestrialEntryStays,
      "Pozycja naziemna pozostaje satelit\xB9 1 listy KR 411 ST; nic nie zosta\xB3o zmienione.",
      "The terrestrial entry stays satellite 1 of a KR 411 ST list; nothing was changed."},
@@ -375,11 +380,12 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "ci\xE6 (%2). Nic nie zosta\xB3o zmienione.",
      "Pasting these channels needs more %1 than the list can hold (%2). Nothing was changed."},
     {TextKey::ClipboardTooShort,
-     "Blok schowka ma %1 bajt\xF3w, za ma\xB3o, by zmie\x9C"
+     "Blok schowka ma %1 {%1:bajt|bajty|bajt\xF3w}, za ma\xB3o, by zmie\x9C"
      "ci\xE6 liczb\xEA kana\xB3\xF3w.",
-     "The clipboard block is %1 bytes long, too short to hold its channel count."},
-    {TextKey::ClipboardCountWrong, "Blok schowka zapowiada %1 kana\xB3\xF3w, a zawiera %2.",
-     "The clipboard block announces %1 channels but holds %2."},
+     "The clipboard block is %1 {%1:byte|bytes} long, too short to hold its channel count."},
+    {TextKey::ClipboardCountWrong,
+     "Blok schowka zapowiada %1 {%1:kana\xB3|kana\xB3y|kana\xB3\xF3w}, a zawiera %2.",
+     "The clipboard block announces %1 {%1:channel|channels} but holds %2."},
     {TextKey::SettingsNotSaved, "Nie mo\xBFna zapisa\xE6 ustawie\xF1: %1",
      "The settings cannot be saved: %1"},
     {TextKey::SettingsUnreadable,
@@ -395,33 +401,36 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "ca wiersza i nie mo\xBFna jej zapisa\xE6 w pliku profilu.",
      "The value of \"%1\" holds a line break and cannot be written to a profile file."},
     {TextKey::ProfileValueTooLong,
-     "Warto\x9C\xE6 \x84%1\x94 jest d\xB3u\xBFsza ni\xBF %2 znak\xF3w.",
-     "The value of \"%1\" is longer than %2 characters."},
-    {TextKey::ImageEntriesLeftOut, "pomini\xEAto %1 pozycji: %2.", "%1 entries were left out: %2."},
+     "Warto\x9C\xE6 \x84%1\x94 jest d\xB3u\xBFsza ni\xBF %2 {%2:znak|znaki|znak\xF3w}.",
+     "The value \"%1\" is longer than %2 {%2:character|characters}."},
+    {TextKey::ImageEntriesLeftOut, "pomini\xEAto %1 {%1:pozycj\xEA|pozycje|pozycji}: %2.",
+     "%1 {%1:entry was|entries were} left out: %2."},
     {TextKey::ImageWasDamaged,
      "Obraz pami\xEA"
      "ci odczytany z tunera by\xB3 uszkodzony; %1",
      "The receiver image was damaged; %1"},
     {TextKey::SatellitesPastArea,
-     "%1 satelit\xF3w poza ko\xF1"
+     "%1 {%1:satelita|satelity|satelit\xF3w} poza ko\xF1"
      "cem obszaru satelit\xF3w",
-     "%1 satellites past the end of the satellite area"},
+     "%1 {%1:satellite|satellites} past the end of the satellite area"},
     {TextKey::TranspondersPastArea,
-     "%1 transponder\xF3w poza ko\xF1"
+     "%1 {%1:transponder|transpondery|transponder\xF3w} poza ko\xF1"
      "cem obszaru transponder\xF3w",
-     "%1 transponders past the end of the transponder area"},
+     "%1 {%1:transponder|transponders} past the end of the transponder area"},
     {TextKey::ChannelsPastArea,
-     "%1 kana\xB3\xF3w poza ko\xF1"
+     "%1 {%1:kana\xB3|kana\xB3y|kana\xB3\xF3w} poza ko\xF1"
      "cem obszaru kana\xB3\xF3w",
-     "%1 channels past the end of the channel area"},
-    {TextKey::TranspondersWithoutSatellite, "%1 transponder\xF3w satelity, kt\xF3rego lista nie ma",
-     "%1 transponders of a satellite the list does not have"},
-    {TextKey::ChannelsWithoutTransponder, "%1 kana\xB3\xF3w transpondera, kt\xF3rego lista nie ma",
-     "%1 channels of a transponder the list does not have"},
+     "%1 {%1:channel|channels} past the end of the channel area"},
+    {TextKey::TranspondersWithoutSatellite,
+     "%1 {%1:transponder|transpondery|transponder\xF3w} satelity, kt\xF3rego lista nie ma",
+     "%1 {%1:transponder|transponders} of a satellite the list does not have"},
+    {TextKey::ChannelsWithoutTransponder,
+     "%1 {%1:kana\xB3|kana\xB3y|kana\xB3\xF3w} transpondera, kt\xF3rego lista nie ma",
+     "%1 {%1:channel|channels} of a transponder the list does not have"},
     {TextKey::ChannelsPastTable,
-     "%1 kana\xB3\xF3w ponad 4000, kt\xF3re mie\x9C"
+     "%1 {%1:kana\xB3|kana\xB3y|kana\xB3\xF3w} ponad 4000, kt\xF3re mie\x9C"
      "ci lista TV lub radiowa",
-     "%1 channels past the 4000 a TV or radio list holds"},
+     "%1 {%1:channel|channels} past the 4000 a TV or radio list holds"},
     {TextKey::SearchTextUnencodable,
      "Szukany tekst zawiera znaki, kt\xF3rych nie mo\xBF"
      "e zawiera\xE6 nazwa kana\xB3u.",
@@ -515,8 +524,8 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "%1 has more entries than %2; the first %2 were read."},
     {TextKey::SupportFileDamaged,
      "Plik %1 ko\xF1"
-     "czy si\xEA niepe\xB3nym wpisem (%2 bajt\xF3w); pomini\xEAto go.",
-     "%1 ends with an incomplete entry (%2 bytes); it was skipped."},
+     "czy si\xEA niepe\xB3nym wpisem (%2 {%2:bajt|bajty|bajt\xF3w}); pomini\xEAto go.",
+     "%1 ends with an incomplete entry (%2 {%2:byte|bytes}); it was skipped."},
     {TextKey::ImportNeedsSupportFiles,
      "Import z SatcoDX potrzebuje plik\xF3w SatList.sat, Crypt.kve i Langs.kve. Umie\x9C\xE6 je w "
      "folderze %1 i uruchom program ponownie.",
@@ -663,8 +672,8 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "The file \"%1\" cannot serve as a reference list; nothing was changed. %2"},
     {TextKey::CsvWrongHeader, "Wiersz %1 nie jest nag\xB3\xF3wkiem eksportu kana\xB3\xF3w do CSV.",
      "Line %1 is not the header of a channel export to CSV."},
-    {TextKey::CsvWrongFieldCount, "Wiersz %1 ma %2 p\xF3l; oczekiwano %3.",
-     "Line %1 has %2 fields; %3 were expected."},
+    {TextKey::CsvWrongFieldCount, "Wiersz %1 ma %2 {%2:pole|pola|p\xF3l}; oczekiwano %3.",
+     "Line %1 has %2 {%2:field|fields}; %3 {%3:was|were} expected."},
     {TextKey::CsvBadNumber,
      "Wiersz %1, kolumna %2: \x84%3\x94 nie jest prawid\xB3ow\xB9 liczb\xB9 ca\xB3kowit\xB9.",
      "Line %1, column %2: \"%3\" is not a valid whole number."},
@@ -680,26 +689,28 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "cym cudzys\xB3owie.",
      "Line %1: a quote inside a field, or text after a closing quote."},
     {TextKey::CsvRowsMatched,
-     "Dopasowano %1 z %2 wierszy pliku CSV; kana\xB3y przyj\xEA\xB3y ich kolejno\x9C\xE6, nazwy i "
-     "oznaczenia.",
-     "%1 of %2 lines of the CSV file matched a channel; the channels took their order, names and "
-     "flags."},
+     "Dopasowano %1 z %2 {%2:wiersza|wierszy|wierszy} pliku CSV; kana\xB3y przyj\xEA\xB3y ich "
+     "kolejno\x9C\xE6, nazwy i oznaczenia.",
+     "%1 of %2 {%2:line|lines} of the CSV file matched a channel; the channels took their order, "
+     "names and flags."},
     {TextKey::CsvRowsUnmatched,
-     "Wiersze bez pasuj\xB9"
+     "{%2:Wiersz|Wiersze|Wiersze} bez pasuj\xB9"
      "cego kana\xB3u: %1.",
-     "Lines that match no channel: %1."},
+     "{%2:Line|Lines} that {%2:matches|match} no channel: %1."},
     {TextKey::CsvNamesNotEncodable,
-     "Nazw z wierszy %1 nie mo\xBFna zapisa\xE6 w stronie kodowej listy; te kana\xB3y zachowa\xB3y "
-     "swoje nazwy.",
-     "The names in lines %1 cannot be written in the list's code page; those channels kept their "
-     "names."},
+     "{%2:Nazwy z wiersza|Nazw z wierszy|Nazw z wierszy} %1 nie mo\xBFna zapisa\xE6 w stronie "
+     "kodowej listy; {%2:ten kana\xB3 zachowa\xB3 swoj\xB9 nazw\xEA|te kana\xB3y zachowa\xB3y "
+     "swoje nazwy|te kana\xB3y zachowa\xB3y swoje nazwy}.",
+     "The {%2:name in line|names in lines} %1 cannot be written in the list's code page; {%2:that "
+     "channel kept its name|those channels kept their names}."},
     {TextKey::ReferenceChannelsMatched,
-     "%1 z %2 kana\xB3\xF3w odpowiada kana\xB3om listy wzorcowej i przyj\xEA\xB3o ich "
-     "kolejno\x9C\xE6, nazwy i oznaczenia; pozosta\xB3"
+     "Kana\xB3y odpowiadaj\xB9"
+     "ce kana\xB3om listy wzorcowej: %1 z %2; przyj\xEA\xB3y ich kolejno\x9C\xE6, nazwy i "
+     "oznaczenia, a pozosta\xB3"
      "e stoj\xB9 za nimi w dotychczasowej kolejno\x9C"
      "ci.",
-     "%1 of %2 channels match channels of the reference list and took their order, names and "
-     "flags; the others follow in their present order."},
+     "Channels that match channels of the reference list: %1 of %2; they took their order, names "
+     "and flags, and the others follow in their present order."},
     {TextKey::Print, "Drukuj\x85", "Print..."},
     {TextKey::SaveAsPdf, "Zapisz jako PDF\x85", "Save as PDF..."},
     {TextKey::PdfFileFilter, "Pliki PDF (*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"},
@@ -717,21 +728,19 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ReferenceChannelsAmbiguous,
      "Niejednoznaczne dopasowania: %1 (%2); te kana\xB3y zosta\xB3y na swoich miejscach.",
      "Ambiguous: %1 (%2); those channels kept their places."},
-    {TextKey::SymbolRateTooLow,
-     "Transponder satelity potrzebuje SR co najmniej 3, nie \x84%1\x94.",
+    {TextKey::SymbolRateTooLow, "Transponder satelity potrzebuje SR co najmniej 3, nie \x84%1\x94.",
      "A satellite's transponder needs a symbol rate of at least 3, not \"%1\"."},
     {TextKey::PositionOutOfRange,
      "Pozycja satelity \x84%1\x94 jest poza zakresem od 0.0 do 180.0 stopni.",
      "The satellite position \"%1\" is outside the range 0.0 to 180.0 degrees."},
     {TextKey::DamagedListSaveQuestion,
-     "Ta lista pochodzi z uszkodzonego odczytu z tunera i jest niepe\xB3na. Zapisa\xE6 j\xB9 mimo to?",
-     "This list comes from a damaged read of the receiver and is incomplete. Save it all the same?"},
-    {TextKey::ListWasReadDamaged,
-     "Lista odczytana z tunera jest uszkodzona i niepe\xB3na.",
+     "Ta lista pochodzi z uszkodzonego odczytu z tunera i jest niepe\xB3na. Zapisa\xE6 j\xB9 mimo "
+     "to?",
+     "This list comes from a damaged read of the receiver and is incomplete. Save it all the "
+     "same?"},
+    {TextKey::ListWasReadDamaged, "Lista odczytana z tunera jest uszkodzona i niepe\xB3na.",
      "The list read from the receiver is damaged and incomplete."},
-    {TextKey::ImportCancelled,
-     "Przerwano",
-     "Cancelled"},
+    {TextKey::ImportCancelled, "Przerwano", "Cancelled"},
     {TextKey::PortDeviceLabel,
      "Urz\xB9"
      "dzenie %1:",

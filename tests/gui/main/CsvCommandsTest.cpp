@@ -99,7 +99,8 @@ private slots:
         prompts.nextOpenFile.push_back(referencePath.toStdString());
         f.action("KolejnoscWzorcowa")->trigger();
         QCOMPARE(prompts.errors, std::vector<QString>{});
-        QVERIFY(prompts.informations.back().startsWith(QString::fromUtf8("4 z 4 kanałów")));
+        QVERIFY(prompts.informations.back().startsWith(
+            QString::fromUtf8("Kanały odpowiadające kanałom listy wzorcowej: 4 z 4")));
         QCOMPARE(f.tables().TvTable, reference->TvTable);
         QVERIFY(f.data("TVList", 0, Qt::DisplayRole).toString().endsWith("NoPids"));
     }

@@ -83,7 +83,7 @@ TEST(LanguageFileTest, WhatAMessageFillsInTakesThePlaceOfItsNumber) {
         {"100%%", "100%AB%1"},
     };
     for (const auto& [text, filled] : cases)
-        EXPECT_EQ(FillIn(text, args), filled) << text;
+        EXPECT_EQ(FillIn(text, args, PluralRule::English), filled) << text;
 }
 
 TEST(LanguageFileTest, AMissingOrDamagedFileGivesTheDefaults) {

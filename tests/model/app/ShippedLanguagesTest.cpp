@@ -1,6 +1,7 @@
 #include "model/app/CharsetCodePages.h"
 #include "model/app/LanguageFile.h"
 #include "model/app/LanguageMenu.h"
+#include "model/texts/Placeholders.h"
 #include "model/texts/TextKey.h"
 #include "model/texts/TextTable.h"
 #include "platform/DiskFileStore.h"
@@ -28,6 +29,24 @@ TEST(ShippedLanguagesTest, EveryKeyIsInBothFiles) {
             ASSERT_TRUE(text.has_value()) << name << " lacks " << TextKeyName(key);
             EXPECT_FALSE(text->empty()) << name << " " << TextKeyName(key);
         }
+    }
+}
+
+// Every counted word of a shipped language has the forms its rule has:
+// Polish three, English two.
+TEST(ShippedLanguagesTest, CountedWordsHaveTheirLanguagesForms) {
+    for (const auto& [name, forms] : {std::pair{"Polski", 3u}, std::pair{"English", 2u}}) {
+        LanguageFile language;
+        ASSERT_TRUE(LanguageFile::Load(disk, kLanguages, name, language));
+        int blocks = 0;
+        for (const TextKey key : AllTextKeys())
+            for (const TextPiece& piece : PlaceholderPieces(language.text(key), 9)) {
+                if (piece.forms.empty())
+                    continue;
+                ++blocks;
+                EXPECT_EQ(piece.forms.size(), forms) << name << " " << TextKeyName(key);
+            }
+        EXPECT_GT(blocks, 20) << name;
     }
 }
 

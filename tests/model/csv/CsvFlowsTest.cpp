@@ -79,7 +79,7 @@ TEST_F(CsvFlowsTest, RowsReorderedAndRenamedInTheFileComeBackAsOneUndoStep) {
     ASSERT_TRUE(flows.ImportCsvFile(dir.file("in.csv"), summary));
     EXPECT_EQ(summary.builtIn(),
               "5 of 6 lines of the CSV file matched a channel; the channels took their order, "
-              "names and flags.\nLines that match no channel: 6.");
+              "names and flags.\nLine that matches no channel: 6.");
 
     auto expected = std::make_unique<ChannelDatabase>(*original);
     const ChannelRecordTable& tv = original->TvTable;
@@ -145,8 +145,8 @@ TEST_F(CsvFlowsTest, AReferenceListOrdersByItsTransponders) {
     ASSERT_TRUE(prompts.errors.empty()) << prompts.errors[0];
     EXPECT_EQ(prompts.informations,
               std::vector<std::string>{
-                  "2 of 6 channels match channels of the reference list and took their order, "
-                  "names and flags; the others follow in their present order."});
+                  "Channels that match channels of the reference list: 2 of 6; they took their "
+                  "order, names and flags, and the others follow in their present order."});
     const ChannelDatabase& tables = document.tables();
     EXPECT_EQ(tables.TvTable[0].Nazwa.shown(), "Eurosport 1");
     EXPECT_EQ(tables.TvTable[1].Nazwa.shown(), "TVP 1");
@@ -164,9 +164,9 @@ TEST_F(CsvFlowsTest, AnExportedFileIsAReferenceToo) {
     WriteText(dir.file("reference.csv"), csvOf({rows[0], rows[6], rows[5]}));
     Message summary;
     ASSERT_TRUE(flows.ApplyReferenceFile(dir.file("reference.csv"), summary));
-    EXPECT_EQ(summary.builtIn(), "2 of 6 channels match channels of the reference list and took "
-                                 "their order, names and flags; the others follow in their "
-                                 "present order.");
+    EXPECT_EQ(summary.builtIn(), "Channels that match channels of the reference list: 2 of 6; "
+                                 "they took their order, names and flags, and the others "
+                                 "follow in their present order.");
     EXPECT_EQ(document.tables().RadioTable[0].Nazwa.shown(), "Jazz");
 }
 

@@ -49,9 +49,10 @@ TEST(ImageMutation, DamagedImagesDecodeToValidListsAndReportWhatTheyDropped) {
                       channels)
                 << "round " << round;
             if (report.dropped() > 0) {
-                EXPECT_NE(report.message().builtIn().find(std::to_string(report.dropped()) +
-                                                          " entries were left out"),
-                          std::string::npos);
+                const std::string left = std::to_string(report.dropped()) +
+                                         (report.dropped() == 1 ? " entry was" : " entries were") +
+                                         " left out";
+                EXPECT_NE(report.message().builtIn().find(left), std::string::npos);
             }
         }
     }

@@ -455,7 +455,9 @@ void MainWindow::ApplyLanguage() {
     // Qt's fonts know no character sets: the language's texts are decoded in
     // the code page of its character set instead.
     uiText_ = SingleByteText(CodePageForCharset(applied_.LanguageCharset));
-    qtTexts_.apply(applied_.texts.Locale());
+    qtTexts_.apply(applied_.texts.Locale(), {{"Return", texts_.text(TextKey::KeyNameReturn)},
+                                             {"Ins", texts_.text(TextKey::KeyNameInsert)},
+                                             {"Del", texts_.text(TextKey::KeyNameDelete)}});
     applyTexts();
 
     // The current language's item is checked. Its flag stays in the menu: a

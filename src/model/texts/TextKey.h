@@ -527,8 +527,14 @@ enum class TextKey : TextKeyNumber {
     ImportCancelled = 321,
     // S322 "Urządzenie %1:"
     PortDeviceLabel = 322,
+    // S323 "Enter"
+    KeyNameReturn = 323,
+    // S324 "Insert"
+    KeyNameInsert = 324,
+    // S325 "Delete"
+    KeyNameDelete = 325,
 };
 
-inline constexpr int kTextKeyCount = 322;
+inline constexpr int kTextKeyCount = 325;
 
 } // namespace kavrelix

@@ -745,6 +745,15 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Urz\xB9"
      "dzenie %1:",
      "%1 device:"},
+    {TextKey::KeyNameReturn,
+     "Enter",
+     "Enter"},
+    {TextKey::KeyNameInsert,
+     "Insert",
+     "Ins"},
+    {TextKey::KeyNameDelete,
+     "Delete",
+     "Del"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -586,6 +586,21 @@ private slots:
         QCOMPARE(reversed.tables().TvTable.count(), 5);
     }
 
+    // The menus name the keys of their shortcuts in the language in force.
+    void shortcutKeysAreNamedInTheLanguage() {
+        Fixture f;
+        const auto shown = [&f](const char* action) {
+            return f.action(action)->shortcut().toString(QKeySequence::NativeText);
+        };
+        QCOMPARE(shown("PopEdytuj"), QString("Enter"));
+        QCOMPARE(shown("PopDodaj"), QString("Insert"));
+        QCOMPARE(shown("PopUsun"), QString("Delete"));
+        f.window->LangOnClick("English");
+        QCOMPARE(shown("PopDodaj"), QString("Ins"));
+        QCOMPARE(shown("PopUsun"), QString("Del"));
+        QCOMPARE(shown("Zapisz"), QString("Ctrl+S"));
+    }
+
     void theTitleNamesTheFileAndMarksChanges() {
         Fixture f;
         QCOMPARE(f.window->windowTitle(), QString("Kavrelix ver. 1.23"));

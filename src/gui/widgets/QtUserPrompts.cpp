@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace kavrelix {
@@ -77,6 +78,11 @@ bool QtUserPrompts::askYesNo(const Message& text, const Message& caption, Answer
                initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
+QString QtUserPrompts::PickerTitle(QString menuText) {
+    static const QRegularExpression kEllipsis(QStringLiteral("\\s*(…|\\.\\.\\.)\\s*$"));
+    return menuText.remove(kEllipsis);
+}
+
 QString QtUserPrompts::startFolder(const FileChoice& choice) const {
     return QFile::decodeName(
         QByteArray::fromStdString(choice.folder.empty() ? lastFolder_ : choice.folder));
@@ -97,7 +103,8 @@ std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choic
         return *next ? picked(QFile::decodeName(QByteArray::fromStdString(**next))) : *next;
     if (unanswered("open file " + shown(choice.filter)))
         return std::nullopt;
-    return picked(QFileDialog::getOpenFileName(parent_, shown(choice.title), startFolder(choice),
+    return picked(QFileDialog::getOpenFileName(parent_, PickerTitle(shown(choice.title)),
+                                               startFolder(choice),
                                                QtFilter(shown(choice.filter))));
 }
 
@@ -109,7 +116,7 @@ std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choic
         return std::nullopt;
     const QString name = QFile::decodeName(QByteArray::fromStdString(choice.defaultName));
     const QString folder = startFolder(choice);
-    QFileDialog dialog(parent_, shown(choice.title),
+    QFileDialog dialog(parent_, PickerTitle(shown(choice.title)),
                        folder.isEmpty() ? name : QDir(folder).filePath(name),
                        QtFilter(shown(choice.filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

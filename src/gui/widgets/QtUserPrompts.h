@@ -33,6 +33,9 @@ public:
 
     // "Pliki list (*.cch)|*.cch" as a Qt filter: "Pliki list (*.cch)".
     static QString QtFilter(const QString& filter);
+    // A picker is titled as the command that opened it, without the dots
+    // that say in the menu that a window follows: "Zapisz jako".
+    static QString PickerTitle(QString menuText);
 
     // Where a picker starts: the choice's own folder, else the folder a file
     // was last picked in (empty: the working folder).

@@ -48,8 +48,8 @@ std::string ListFolder(const std::string& listFileName) {
     return std::filesystem::path(listFileName).parent_path().string();
 }
 
-FileChoice ListFileFlows::listFileChoice() const {
-    FileChoice choice{{}, {TextKey::ListFileFilter}, "cch"};
+FileChoice ListFileFlows::listFileChoice(TextKey title) const {
+    FileChoice choice{{title}, {TextKey::ListFileFilter}, "cch"};
     choice.folder = ListFolder(document_.ListFileName());
     return choice;
 }
@@ -57,7 +57,7 @@ FileChoice ListFileFlows::listFileChoice() const {
 bool ListFileFlows::OpenListFile() {
     if (!ConfirmDiscard())
         return false;
-    const auto path = prompts_.chooseOpenFile(listFileChoice());
+    const auto path = prompts_.chooseOpenFile(listFileChoice(TextKey::Open));
     return path && OpenNamedListFile(*path);
 }
 
@@ -129,7 +129,7 @@ ListFileFlows::SaveResult ListFileFlows::SaveListFile() {
 ListFileFlows::SaveResult ListFileFlows::SaveListFileAs() {
     if (!incompleteListMayBeSaved())
         return SaveResult::Cancelled;
-    const auto path = prompts_.chooseSaveFile(listFileChoice());
+    const auto path = prompts_.chooseSaveFile(listFileChoice(TextKey::SaveAs));
     if (!path)
         return SaveResult::Cancelled;
     return saveTo(*path);

@@ -3,6 +3,7 @@
 #include "model/document/ListDocument.h"
 #include "model/files/FileStore.h"
 #include "model/texts/Status.h"
+#include "model/texts/TextKeyFwd.h"
 #include "model/texts/UserPrompts.h"
 
 #include <cstdint>
@@ -60,7 +61,8 @@ public:
     }
 
 private:
-    FileChoice listFileChoice() const;
+    // Titled as the command that asks for it: "Otwórz", "Zapisz jako".
+    FileChoice listFileChoice(TextKey title) const;
     // A list from a damaged receiver read is incomplete: it is saved only
     // when the user says so, "Nie" being the answer Enter gives.
     bool incompleteListMayBeSaved();

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 #include "gui/main/SplashWindow.h"
 #include "gui/widgets/AccessKeys.h"
+#include "model/texts/TextKey.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -599,6 +600,19 @@ private slots:
         QCOMPARE(shown("PopDodaj"), QString("Ins"));
         QCOMPARE(shown("PopUsun"), QString("Del"));
         QCOMPARE(shown("Zapisz"), QString("Ctrl+S"));
+    }
+
+    // The pickers are titled as the commands that open them.
+    void pickersAreTitledAsTheirCommands() {
+        Fixture f;
+        f.open(f.listPath);
+        QCOMPARE(f.window->prompts().fileChoices.back().title.key, std::optional(TextKey::Open));
+        f.window->prompts().nextSaveFile.push_back(std::nullopt);
+        f.action("Zapiszjako1")->trigger();
+        QCOMPARE(f.window->prompts().fileChoices.back().title.key, std::optional(TextKey::SaveAs));
+        QCOMPARE(QtUserPrompts::PickerTitle(Shown(f.action("Zapiszjako1")->text())),
+                 QString("Zapisz jako"));
+        QCOMPARE(QtUserPrompts::PickerTitle("Eksport do CSV..."), QString("Eksport do CSV"));
     }
 
     void theTitleNamesTheFileAndMarksChanges() {

@@ -4,6 +4,7 @@
 #include "FuzzTarget.h"
 #include "model/app/LanguageFile.h"
 #include "model/app/ProfileFile.h"
+#include "model/texts/TextTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     language.Name();
     language.Charset();
     language.Locale();
-    language.messageTexts();
+    for (const TextKey key : AllTextKeys())
+        language.text(key);
 
     const std::string before = profile.bytes();
     const std::optional<std::string> other = profile.value(otherSection, otherKey);

@@ -215,7 +215,7 @@ void MainWindow::buildToolBars() {
     logo->setObjectName("Logo");
     auto* logoLayout = new QHBoxLayout(logo);
     logoLayout->setContentsMargins(0, 0, 8, 0);
-    Label2 = new QLabel(FromBytes(kProgramTitle) + " - Kavrel channel lists", logo);
+    Label2 = new QLabel(logo);
     Label2->setObjectName("Label2");
     QFont credit("Monotype Corsiva");
     credit.setPixelSize(16);
@@ -431,6 +431,7 @@ void MainWindow::applyTexts() {
     LanguagesMenu->setTitle("Languages");
     pages_->applyTexts();
     Label1->setText(uiText_.decode(applied_.banner));
+    Label2->setText(texts_.message({TextKey::CreditLine, {Plain(std::string(kProgramTitle))}}));
     showTitle();
     markAccessKeys();
 }

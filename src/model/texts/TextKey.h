@@ -533,8 +533,10 @@ enum class TextKey : TextKeyNumber {
     KeyNameInsert = 324,
     // S325 "Delete"
     KeyNameDelete = 325,
+    // S326 "%1 - listy kanałów tunerów Kavrel"
+    CreditLine = 326,
 };
 
-inline constexpr int kTextKeyCount = 325;
+inline constexpr int kTextKeyCount = 326;
 
 } // namespace kavrelix

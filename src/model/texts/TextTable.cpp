@@ -745,15 +745,11 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Urz\xB9"
      "dzenie %1:",
      "%1 device:"},
-    {TextKey::KeyNameReturn,
-     "Enter",
-     "Enter"},
-    {TextKey::KeyNameInsert,
-     "Insert",
-     "Ins"},
-    {TextKey::KeyNameDelete,
-     "Delete",
-     "Del"},
+    {TextKey::KeyNameReturn, "Enter", "Enter"},
+    {TextKey::KeyNameInsert, "Insert", "Ins"},
+    {TextKey::KeyNameDelete, "Delete", "Del"},
+    {TextKey::CreditLine, "%1 - listy kana\xB3\xF3w tuner\xF3w Kavrel",
+     "%1 - Kavrel channel lists"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -587,18 +587,21 @@ private slots:
         QCOMPARE(reversed.tables().TvTable.count(), 5);
     }
 
-    // The menus name the keys of their shortcuts in the language in force.
-    void shortcutKeysAreNamedInTheLanguage() {
+    // The menus name the keys of their shortcuts in the language in force,
+    // and the credit line beside them is in it too.
+    void shortcutKeysAndTheCreditLineFollowTheLanguage() {
         Fixture f;
         const auto shown = [&f](const char* action) {
             return f.action(action)->shortcut().toString(QKeySequence::NativeText);
         };
         QCOMPARE(shown("PopEdytuj"), QString("Enter"));
         QCOMPARE(shown("PopDodaj"), QString("Insert"));
+        QCOMPARE(f.label("Label2"), QString("Kavrelix - listy kanałów tunerów Kavrel"));
         QCOMPARE(shown("PopUsun"), QString("Delete"));
         f.window->LangOnClick("English");
         QCOMPARE(shown("PopDodaj"), QString("Ins"));
         QCOMPARE(shown("PopUsun"), QString("Del"));
+        QCOMPARE(f.label("Label2"), QString("Kavrelix - Kavrel channel lists"));
         QCOMPARE(shown("Zapisz"), QString("Ctrl+S"));
     }
 

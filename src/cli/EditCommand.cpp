@@ -63,8 +63,9 @@ bool Either(const FieldText& f, const char* off, const char* on) {
         return false;
     if (text == on || text == "1")
         return true;
-    throw CliError(
-        QStringLiteral("%1 takes %2 or %3 (0 or 1), not \"%4\"").arg(f.field, off, on, f.text));
+    const QString choice = QStringLiteral("%1 or %2").arg(off, on);
+    throw CliError(QStringLiteral("%1 takes %2, not \"%3\"")
+                       .arg(f.field, choice == "0 or 1" ? choice : choice + " (0 or 1)", f.text));
 }
 
 std::string Bytes(const FieldText& f, const SingleByteText& text) {

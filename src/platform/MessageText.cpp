@@ -71,12 +71,7 @@ QString RenderMessage(const Message& message, const MessageLanguage& language) {
 
 QString BuiltInText(const Message& message) {
     static const SingleByteText builtIn;
-    // The system's texts without a count are Polish; the program's are English.
-    const MessageLanguage language{[](TextKey key) {
-                                       const std::string_view english = BuiltInEnglish(key);
-                                       return std::string(english.empty() ? DefaultText(key)
-                                                                          : english);
-                                   },
+    const MessageLanguage language{[](TextKey key) { return std::string(BuiltInEnglish(key)); },
                                    builtIn, builtIn, PluralRule::English};
     return RenderMessage(message, language);
 }

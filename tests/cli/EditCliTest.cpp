@@ -131,6 +131,11 @@ private slots:
             << "A satellite's transponder needs a symbol rate of at least 3, not \"0\".";
         QTest::newRow("an entry the list does not have")
             << QStringList{"transponder", "3", "FEC=6"} << "FEC takes an entry from 0 to 5";
+        QTest::newRow("a flag that is neither 0 nor 1")
+            << QStringList{"tv", "1", "FAV=2"} << "FAV takes 0 or 1, not \"2\"";
+        QTest::newRow("a polarisation that is neither")
+            << QStringList{"transponder", "3", "Polarity=X"}
+            << "Polarity takes V or H (0 or 1), not \"X\"";
         QTest::newRow("transponder 0")
             << QStringList{"tv", "1", "Transponder=0"} << "Transponder takes a number from 1 to 12";
         QTest::newRow("an unknown table") << QStringList{"channel", "1", "FAV=1"}

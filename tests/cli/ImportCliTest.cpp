@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,8 +155,8 @@ private slots:
     void refusals_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("says");
-        QTest::newRow("failed download")
-            << QStringList{"--satellite", "1", "--satellite", "3"} << "missing.txt";
+        QTest::newRow("failed download") << QStringList{"--satellite", "1", "--satellite", "3"}
+                                         << "Error while downloading data from SatcoDX.";
         QTest::newRow("no satellite") << QStringList{} << "satellite";
         QTest::newRow("satellite out of range") << QStringList{"--satellite", "4"} << "1 to 3";
         QTest::newRow("unknown system")
@@ -174,6 +175,8 @@ private slots:
         const Run run = Import(QStringList{path("refused.json")} + options);
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        // English throughout: no Polish word slips into a message.
+        QVERIFY2(!run.err.contains(QRegularExpression("[^\\x{0}-\\x{7F}]")), qPrintable(run.err));
         QVERIFY(!QFile::exists(path("refused.json")));
     }
 

@@ -92,7 +92,7 @@ private slots:
         const Run write = RunCli({"firmware-write", "--port", sim.device(), "--receiver-type", "1",
                                   dir.filePath("new.bin")});
         QVERIFY2(write.exitCode == 0, qPrintable(write.err));
-        QVERIFY(write.err.contains("Oprogramowanie przetransferowane"));
+        QVERIFY(write.err.contains("Firmware transferred"));
         QCOMPARE(ReadAll(dir.filePath("flash.bin")), FirmwareFile("SZ_RomFtaAMD1").mid(13));
 
         const Run read = RunCli({"firmware-read", "--port", sim.device(), "--receiver-type", "1",
@@ -153,9 +153,9 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("limitSeconds"); // the exchange's own timeout
-        const QString noAnswer = QString::fromUtf8("Brak odpowiedzi z tunera");
-        const QString connection = QString::fromUtf8("Problem z połączeniem na COM");
-        const QString interrupted = QString::fromUtf8("Transmisja została przerwana");
+        const QString noAnswer = QString("No response from the receiver");
+        const QString connection = QString("Connection problem on COM");
+        const QString interrupted = QString("The transfer was interrupted");
         QTest::newRow("read, silent") << QStringList{"--silent"} << "read" << noAnswer << 2.1;
         QTest::newRow("read, silent after 10 bursts")
             << QStringList{"--silent-after", "10"} << "read" << noAnswer << 2.1;
@@ -175,10 +175,10 @@ private slots:
             << QStringList{"--silent"} << "firmware-write" << connection << 5.5;
         QTest::newRow("firmware write, other receiver")
             << QStringList{"--other-identity"} << "firmware-write"
-            << QString::fromUtf8("To oprogramowanie nie jest przeznaczone dla tego tunera") << 0.0;
+            << "This firmware is not meant for this receiver" << 0.0;
         QTest::newRow("firmware write, wrong acknowledgement")
             << QStringList{"--bad-ack-at", "3"} << "firmware-write"
-            << QString::fromUtf8("Zła odpowiedź tunera") << 0.0;
+            << "Wrong answer from the receiver" << 0.0;
         QTest::newRow("read, device vanishes") << QStringList{"--vanish-after", "5"} << "read"
                                                << "serial port" << 0.0;
         QTest::newRow("write, device vanishes") << QStringList{"--vanish-after", "2"} << "write"

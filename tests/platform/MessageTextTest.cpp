@@ -107,12 +107,12 @@ private slots:
                  QByteArray("a\nb"));
     }
 
-    void builtInTextsAreEnglishForTheProgramAndPolishForTheSystem() {
+    void builtInTextsAreEnglishThroughout() {
         QCOMPARE(BuiltInText({TextKey::NoSuchFile}), QString("No such file or directory."));
         QCOMPARE(BuiltInText({TextKey::ConnectionProblemOnCom, {Plain("3")}}),
-                 QString::fromUtf8("Problem z połączeniem na COM3"));
+                 QString("Connection problem on COM3"));
         QCOMPARE(BuiltInText(Joined({{TextKey::Yes}, Verbatim("x"), {TextKey::No}}, " / ")),
-                 QString("Tak / x / Nie"));
+                 QString("Yes / x / No"));
     }
 };
 

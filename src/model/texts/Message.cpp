@@ -58,10 +58,7 @@ std::string Message::builtIn() const {
             text += arg;
         return text;
     }
-    const std::string_view english = BuiltInEnglish(*key);
-    if (english.empty())
-        return FillIn(DefaultText(*key), args, PluralRule::Polish);
-    return FillIn(english, args, PluralRule::English);
+    return FillIn(BuiltInEnglish(*key), args, PluralRule::English);
 }
 
 } // namespace kavrelix

@@ -11,248 +11,350 @@ namespace {
 struct DefaultEntry {
     TextKey key;
     std::string_view text;
-    std::string_view english = {}; // the program's own messages only
+    std::string_view english;
 };
 
 // Windows-1250 bytes; a literal is split after each escape so that the next
 // letter is not taken as a hex digit.
 constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
-    {TextKey::Volt012, "0/12 Volt"},
-    {TextKey::Tone22kHz, "22 kHz tone"},
-    {TextKey::SettingsBanner, "Aktualne ustawienia programu: Tuner "},
-    {TextKey::Cancel, "Anuluj"},
-    {TextKey::ApplicationFilter, "Aplikacje (*.exe)|*.exe"},
-    {TextKey::AudioPid, "Audio PID"},
-    {TextKey::NoAnswerFromReceiver, "Brak odpowiedzi z tunera"},
-    {TextKey::Band, "C/Ku Band"},
-    {TextKey::ChannelId, "Channel ID"},
-    {TextKey::ConnectionWrong, "Co\x9C"
-                               " nie tak z po\xB3"
-                               "\xB9"
-                               "czeniem"},
-    {TextKey::Frequency, "Cz\xEA"
-                         "stotliwo\x9C"
-                         "\xE6"},
-    {TextKey::IsThisCorrect, "Czy jest to zgodne z prawd\xB9"
-                             "?"},
-    {TextKey::DeleteChannelsQuestion, "Czy usun\xB9"
-                                      "\xE6"
-                                      " zaznaczone kana\xB3"
-                                      "y?"},
-    {TextKey::DeleteSatellitesQuestion, "Czy usun\xB9"
-                                        "\xE6"
-                                        " zaznaczone satelity i odpowiadaj\xB9"
-                                        "ce im transpondery i kana\xB3"
-                                        "y?"},
-    {TextKey::DeleteTranspondersQuestion, "Czy usun\xB9"
-                                          "\xE6"
-                                          " zaznaczone transpondery i odpowiadaj\xB9"
-                                          "ce im kana\xB3"
-                                          "y?"},
-    {TextKey::DiSEqC, "DiSEqC"},
-    {TextKey::AddToList, "Dodaj do listy"},
-    {TextKey::AddChannels, "Dodaj kana\xB3"
-                           "y"},
-    {TextKey::AddSatellite, "Dodaj satelit\xEA"},
-    {TextKey::AddTransponders, "Dodaj transpondery"},
-    {TextKey::ChannelEditorCaption, "Edycja kana\xB3"
-                                    "u"},
-    {TextKey::SatelliteEditorCaption, "Edycja satelity"},
-    {TextKey::TransponderEditorCaption, "Edycja transpondera"},
-    {TextKey::EditChannel, "Edytuj kana\xB3"},
-    {TextKey::EditSatellite, "Edytuj satelit\xEA"},
-    {TextKey::EditTransponder, "Edytuj transponder"},
-    {TextKey::Fashion, "Fashion"},
-    {TextKey::Fav, "FAV"},
-    {TextKey::Fec, "FEC"},
-    {TextKey::InvertSelection, "inwersja zaznaczenia"},
-    {TextKey::Channel, "Kana\xB3"},
-    {TextKey::Channels, "Kana\xB3"
-                        "y"},
-    {TextKey::ChannelsOnTransponders, "Kana\xB3"
-                                      "y na transponderach"},
-    {TextKey::ChannelsOnTransponder, "Kana\xB3"
-                                     "y na transponderze"},
-    {TextKey::Kids, "Kids"},
-    {TextKey::SaveChangesQuestion, "Lista zosta\xB3"
-                                   "a zmieniona. Zapisa\xE6"
-                                   " zmiany?"},
-    {TextKey::LnbType, "LNB Type"},
-    {TextKey::Lnb1, "LNB1"},
-    {TextKey::Lnb2, "LNB2"},
-    {TextKey::Locked, "Locked"},
-    {TextKey::FirmwareWriteWarning, "Masz zamiar wys\xB3"
-                                    "a\xE6"
-                                    " oprogramowanie do tunera."},
-    {TextKey::Movies, "Movies"},
-    {TextKey::Music, "Music"},
-    {TextKey::Terrestrial, "Naziemna"},
-    {TextKey::ChannelName, "Nazwa kana\xB3"
-                           "u"},
-    {TextKey::SatelliteName, "Nazwa satelity"},
-    {TextKey::News, "News"},
-    {TextKey::No, "Nie"},
-    {TextKey::WrongFileFormat, "Nieodpowiedni format pliku."},
-    {TextKey::WrongFileSize, "Nieprawid\xB3"
-                             "owa wielko\x9C"
-                             "\xE6"
-                             " pliku"},
-    {TextKey::SatelliteNumber, "Nr satelity"},
-    {TextKey::TransponderNumber, "Nr transp"},
-    {TextKey::About, "O programie"},
-    {TextKey::ListReadCaption, "Odczyt listy z tunera"},
-    {TextKey::ReadFirmware, "Odczyt oprogramowania z odbiornika"},
-    {TextKey::ReadList, "Odczytaj list\xEA"
-                        " z tunera"},
-    {TextKey::Ok, "OK"},
-    {TextKey::FirmwareTransferred, "Oprogramowanie przetransferowane. Poczekaj do resetu tunera"},
-    {TextKey::Open, "Otw\xF3"
-                    "rz"},
-    {TextKey::InfoBar, "Pasek informacyjny"},
-    {TextKey::ProgramsBar, "Pasek program\xF3"
-                           "w dodatkowych"},
-    {TextKey::StandardBar, "Pasek standardowy"},
-    {TextKey::StatusBar, "Pasek statusu"},
-    {TextKey::SettingsBar, "Pasek ustawie\xF1"},
-    {TextKey::Remote, "Pilot"},
-    {TextKey::File, "Plik"},
-    {TextKey::ProgramMissing, "Plik aplikacji nie istnieje"},
-    {TextKey::BinaryFileFilter, "Pliki binarne (*.bin)|*.bin"},
-    {TextKey::ListFileFilter, "Pliki list (*.cch)|*.cch"},
-    {TextKey::IsConnectedToPort, "pod\xB3"
-                                 "\xB9"
-                                 "czony jest do portu"},
-    {TextKey::Polarisation, "Polaryzacja"},
-    {TextKey::Port, "port"},
-    {TextKey::ComPortLabel, "Port COM:"},
-    {TextKey::ConfirmCaption, "Potwierd\x9F"},
-    {TextKey::OrbitalPosition, "Pozycja geograficzna"},
-    {TextKey::PcrPid, "PCR PID"},
-    {TextKey::ConnectionProblemOnCom, "Problem z po\xB3"
-                                      "\xB9"
-                                      "czeniem na COM"},
-    {TextKey::PleaseWait, "Prosz\xEA"
-                          " czeka\xE6"
-                          "\x85"},
-    {TextKey::MoveSelectedBefore, "Przenie\x9C"
-                                  " zaznaczone przed\x85"},
-    {TextKey::AssignToLists, "Przypisz zaznaczone do list"},
-    {TextKey::Radio, "Radio"},
-    {TextKey::AtYourOwnRisk, "Robisz to \x9C"
-                             "wiadomie i na w\xB3"
-                             "asn\xB9"
-                             " odpowiedzialno\x9C"
-                             "\xE6"
-                             "."},
-    {TextKey::Satellite, "Satelita"},
-    {TextKey::Satellites, "Satelity"},
-    {TextKey::Science, "Science"},
-    {TextKey::Scrambled, "Scrambled"},
-    {TextKey::Sport, "Sport"},
-    {TextKey::CheckedAllSettings, "Sprawdzi\xB3"
-                                  "e\x9C"
-                                  " wszystkie ustawienia?"},
-    {TextKey::SymbolRate, "SR"},
-    {TextKey::Bandwidth, "Szeroko\x9C"
-                         "\xE6"},
-    {TextKey::Yes, "Tak"},
+    {TextKey::Volt012, "0/12 Volt", "0/12 Volt"},
+    {TextKey::Tone22kHz, "22 kHz tone", "22 kHz tone"},
+    {TextKey::SettingsBanner, "Aktualne ustawienia programu: Tuner ",
+     "Current program settings: Receiver "},
+    {TextKey::Cancel, "Anuluj", "Cancel"},
+    {TextKey::ApplicationFilter, "Aplikacje (*.exe)|*.exe", "Applications (*.exe)|*.exe"},
+    {TextKey::AudioPid, "Audio PID", "Audio PID"},
+    {TextKey::NoAnswerFromReceiver, "Brak odpowiedzi z tunera", "No response from the receiver"},
+    {TextKey::Band, "C/Ku Band", "C/Ku Band"},
+    {TextKey::ChannelId, "Channel ID", "Channel ID"},
+    {TextKey::ConnectionWrong,
+     "Co\x9C"
+     " nie tak z po\xB3"
+     "\xB9"
+     "czeniem",
+     "Something is wrong with the connection"},
+    {TextKey::Frequency,
+     "Cz\xEA"
+     "stotliwo\x9C"
+     "\xE6",
+     "Frequency"},
+    {TextKey::IsThisCorrect,
+     "Czy jest to zgodne z prawd\xB9"
+     "?",
+     "Is this correct?"},
+    {TextKey::DeleteChannelsQuestion,
+     "Czy usun\xB9"
+     "\xE6"
+     " zaznaczone kana\xB3"
+     "y?",
+     "Delete the selected channels?"},
+    {TextKey::DeleteSatellitesQuestion,
+     "Czy usun\xB9"
+     "\xE6"
+     " zaznaczone satelity i odpowiadaj\xB9"
+     "ce im transpondery i kana\xB3"
+     "y?",
+     "Delete the selected satellites with their transponders and channels?"},
+    {TextKey::DeleteTranspondersQuestion,
+     "Czy usun\xB9"
+     "\xE6"
+     " zaznaczone transpondery i odpowiadaj\xB9"
+     "ce im kana\xB3"
+     "y?",
+     "Delete the selected transponders with their channels?"},
+    {TextKey::DiSEqC, "DiSEqC", "DiSEqC"},
+    {TextKey::AddToList, "Dodaj do listy", "Add to list"},
+    {TextKey::AddChannels,
+     "Dodaj kana\xB3"
+     "y",
+     "Add channels"},
+    {TextKey::AddSatellite, "Dodaj satelit\xEA", "Add satellite"},
+    {TextKey::AddTransponders, "Dodaj transpondery", "Add transponders"},
+    {TextKey::ChannelEditorCaption,
+     "Edycja kana\xB3"
+     "u",
+     "Edit channel"},
+    {TextKey::SatelliteEditorCaption, "Edycja satelity", "Edit satellite"},
+    {TextKey::TransponderEditorCaption, "Edycja transpondera", "Edit transponder"},
+    {TextKey::EditChannel, "Edytuj kana\xB3", "Edit channel"},
+    {TextKey::EditSatellite, "Edytuj satelit\xEA", "Edit satellite"},
+    {TextKey::EditTransponder, "Edytuj transponder", "Edit transponder"},
+    {TextKey::Fashion, "Fashion", "Fashion"},
+    {TextKey::Fav, "FAV", "FAV"},
+    {TextKey::Fec, "FEC", "FEC"},
+    {TextKey::InvertSelection, "inwersja zaznaczenia", "invert selection"},
+    {TextKey::Channel, "Kana\xB3", "Channel"},
+    {TextKey::Channels,
+     "Kana\xB3"
+     "y",
+     "Channels"},
+    {TextKey::ChannelsOnTransponders,
+     "Kana\xB3"
+     "y na transponderach",
+     "Channels on transponders"},
+    {TextKey::ChannelsOnTransponder,
+     "Kana\xB3"
+     "y na transponderze",
+     "Channels on transponder"},
+    {TextKey::Kids, "Kids", "Kids"},
+    {TextKey::SaveChangesQuestion,
+     "Lista zosta\xB3"
+     "a zmieniona. Zapisa\xE6"
+     " zmiany?",
+     "The list has been changed. Save the changes?"},
+    {TextKey::LnbType, "LNB Type", "LNB Type"},
+    {TextKey::Lnb1, "LNB1", "LNB1"},
+    {TextKey::Lnb2, "LNB2", "LNB2"},
+    {TextKey::Locked, "Locked", "Locked"},
+    {TextKey::FirmwareWriteWarning,
+     "Masz zamiar wys\xB3"
+     "a\xE6"
+     " oprogramowanie do tunera.",
+     "You are about to send firmware to the receiver."},
+    {TextKey::Movies, "Movies", "Movies"},
+    {TextKey::Music, "Music", "Music"},
+    {TextKey::Terrestrial, "Naziemna", "Terrestrial"},
+    {TextKey::ChannelName,
+     "Nazwa kana\xB3"
+     "u",
+     "Channel name"},
+    {TextKey::SatelliteName, "Nazwa satelity", "Satellite name"},
+    {TextKey::News, "News", "News"},
+    {TextKey::No, "Nie", "No"},
+    {TextKey::WrongFileFormat, "Nieodpowiedni format pliku.", "Unsuitable file format."},
+    {TextKey::WrongFileSize,
+     "Nieprawid\xB3"
+     "owa wielko\x9C"
+     "\xE6"
+     " pliku",
+     "Invalid file size"},
+    {TextKey::SatelliteNumber, "Nr satelity", "Satellite no."},
+    {TextKey::TransponderNumber, "Nr transp", "Transp. no."},
+    {TextKey::About, "O programie", "About"},
+    {TextKey::ListReadCaption, "Odczyt listy z tunera", "Reading the list from the receiver"},
+    {TextKey::ReadFirmware, "Odczyt oprogramowania z odbiornika",
+     "Read firmware from the receiver"},
+    {TextKey::ReadList,
+     "Odczytaj list\xEA"
+     " z tunera",
+     "Read list from receiver"},
+    {TextKey::Ok, "OK", "OK"},
+    {TextKey::FirmwareTransferred, "Oprogramowanie przetransferowane. Poczekaj do resetu tunera",
+     "Firmware transferred. Wait for the receiver to reset"},
+    {TextKey::Open,
+     "Otw\xF3"
+     "rz",
+     "Open"},
+    {TextKey::InfoBar, "Pasek informacyjny", "Information bar"},
+    {TextKey::ProgramsBar,
+     "Pasek program\xF3"
+     "w dodatkowych",
+     "External programs bar"},
+    {TextKey::StandardBar, "Pasek standardowy", "Standard bar"},
+    {TextKey::StatusBar, "Pasek statusu", "Status bar"},
+    {TextKey::SettingsBar, "Pasek ustawie\xF1", "Settings bar"},
+    {TextKey::Remote, "Pilot", "Remote control"},
+    {TextKey::File, "Plik", "File"},
+    {TextKey::ProgramMissing, "Plik aplikacji nie istnieje", "The application file does not exist"},
+    {TextKey::BinaryFileFilter, "Pliki binarne (*.bin)|*.bin", "Binary files (*.bin)|*.bin"},
+    {TextKey::ListFileFilter, "Pliki list (*.cch)|*.cch", "List files (*.cch)|*.cch"},
+    {TextKey::IsConnectedToPort,
+     "pod\xB3"
+     "\xB9"
+     "czony jest do portu",
+     "is connected to port"},
+    {TextKey::Polarisation, "Polaryzacja", "Polarization"},
+    {TextKey::Port, "port", "port"},
+    {TextKey::ComPortLabel, "Port COM:", "COM port:"},
+    {TextKey::ConfirmCaption, "Potwierd\x9F", "Confirm"},
+    {TextKey::OrbitalPosition, "Pozycja geograficzna", "Orbital position"},
+    {TextKey::PcrPid, "PCR PID", "PCR PID"},
+    {TextKey::ConnectionProblemOnCom,
+     "Problem z po\xB3"
+     "\xB9"
+     "czeniem na COM",
+     "Connection problem on COM"},
+    {TextKey::PleaseWait,
+     "Prosz\xEA"
+     " czeka\xE6"
+     "\x85",
+     "Please wait\x85"},
+    {TextKey::MoveSelectedBefore,
+     "Przenie\x9C"
+     " zaznaczone przed\x85",
+     "Move selected before\x85"},
+    {TextKey::AssignToLists, "Przypisz zaznaczone do list", "Assign selected to lists"},
+    {TextKey::Radio, "Radio", "Radio"},
+    {TextKey::AtYourOwnRisk,
+     "Robisz to \x9C"
+     "wiadomie i na w\xB3"
+     "asn\xB9"
+     " odpowiedzialno\x9C"
+     "\xE6"
+     ".",
+     "You do this knowingly and at your own risk."},
+    {TextKey::Satellite, "Satelita", "Satellite"},
+    {TextKey::Satellites, "Satelity", "Satellites"},
+    {TextKey::Science, "Science", "Science"},
+    {TextKey::Scrambled, "Scrambled", "Scrambled"},
+    {TextKey::Sport, "Sport", "Sport"},
+    {TextKey::CheckedAllSettings,
+     "Sprawdzi\xB3"
+     "e\x9C"
+     " wszystkie ustawienia?",
+     "Have you checked all the settings?"},
+    {TextKey::SymbolRate, "SR", "SR"},
+    {TextKey::Bandwidth,
+     "Szeroko\x9C"
+     "\xE6",
+     "Bandwidth"},
+    {TextKey::Yes, "Tak", "Yes"},
     {TextKey::NotFirmwareOrConnection,
      "To nie jest oprogramowanie do tego tunera lub problem z po\xB3"
      "\xB9"
-     "czeniem."},
-    {TextKey::FirmwareNotForReceiver, "To oprogramowanie nie jest przeznaczone dla tego tunera"},
-    {TextKey::FirmwareTransfer, "Transfer oprogramowania"},
-    {TextKey::TransferSucceeded, "Transfer zako\xF1"
-                                 "czony sukcesem"},
-    {TextKey::TransferInterrupted, "Transmisja zosta\xB3"
-                                   "a przerwana"},
-    {TextKey::Transponder, "Transponder"},
-    {TextKey::Transponders, "Transpondery"},
-    {TextKey::TranspondersOnSatellite, "Transpondery na satelicie"},
-    {TextKey::Tuner, "Tuner"},
-    {TextKey::Tv, "TV"},
-    {TextKey::TxtPid, "TXT PID"},
-    {TextKey::ReceiverType, "Typ tumera"},
-    {TextKey::Settings, "Ustawienia"},
-    {TextKey::ProgramSettings, "Ustawienia programu"},
-    {TextKey::DeleteChannels, "Usu\xF1"
-                              " kana\xB3"
-                              "y"},
-    {TextKey::DeleteSatellite, "Usu\xF1"
-                               " satelit\xEA"},
-    {TextKey::DeleteTransponders, "Usu\xF1"
-                                  " transpondery"},
-    {TextKey::RemoveFromList, "Usu\xF1"
-                              " z listy"},
-    {TextKey::VideoPid, "Video PID"},
-    {TextKey::ByList, "wg listy"},
-    {TextKey::ByStatus, "wg statusu"},
-    {TextKey::View, "Widok"},
-    {TextKey::All, "wszystkie"},
-    {TextKey::ChooseFirmwareFile, "Wybierz plik oprogramowania"},
-    {TextKey::SearchChannels, "Wyszukaj kana\xB3"
-                              "y"},
-    {TextKey::OfCurrentSatellite, "z bie\xBF"
-                                  "\xB9"
-                                  "cego satelity"},
-    {TextKey::OfCurrentTransponder, "z bie\xBF"
-                                    "\xB9"
-                                    "cego transpondera"},
-    {TextKey::OfSatellite, "z satelity"},
-    {TextKey::OfTransponder, "z transpondera"},
-    {TextKey::SettingsSayReceiver, "Z ustawie\xF1"
-                                   " programu wynika, \xBF"
-                                   "e tuner"},
-    {TextKey::Close, "Zamknij"},
-    {TextKey::CloseProgram, "Zamknij program"},
-    {TextKey::WriteFirmware, "Zapis oprogramowania do odbiornika"},
-    {TextKey::Save, "Zapisz"},
-    {TextKey::SaveAs, "Zapisz jako \x85"},
-    {TextKey::WriteList, "Zapisz list\xEA"
-                         " do tunera"},
-    {TextKey::SaveFirmwareAs, "Zapisz plik oprogramowania jako\x85"},
-    {TextKey::SelectChannels, "Zaznacz kana\xB3"
-                              "y"},
-    {TextKey::SelectTransponders, "Zaznacz transpondery"},
-    {TextKey::ExternalProgram1, "Zewn\xEA"
-                                "trzny prog.1:"},
-    {TextKey::ExternalProgram2, "Zewn\xEA"
-                                "trzny prog.2:"},
-    {TextKey::ExternalProgram3, "Zewn\xEA"
-                                "trzny prog.3:"},
-    {TextKey::WrongAnswer, "Z\xB3"
-                           "a odpowied\x9F"
-                           " tunera"},
-    {TextKey::BadChannelNumber, "Z\xB3"
-                                "y numer kana\xB3"
-                                "u"},
-    {TextKey::ChangeListAssignment, "Zmiana przypisania do list"},
-    {TextKey::ImportSatcoDx, "Import listy z SatcoDX"},
-    {TextKey::SatcoDxDownloadError, "B\xB3"
-                                    "\xB9"
-                                    "d podczas pobierania danych z SatcoDX."},
-    {TextKey::FtaOnly, "Tylko FTA"},
-    {TextKey::AllLanguages, "Wszystkie j\xEA"
-                            "zyki"},
-    {TextKey::EncryptionSystems, "Systemy kodowania"},
-    {TextKey::Languages, "J\xEA"
-                         "zyki"},
-    {TextKey::NewList, "Nowa lista"},
-    {TextKey::AppendChannels, "Do\xB3"
-                              "\xB9"
-                              "cz kana\xB3"
-                              "y"},
-    {TextKey::Update, "Aktualizacja"},
-    {TextKey::ClearMarks, "Wyczy\x9C"
-                          "\xE6"
-                          " oznakowania"},
-    {TextKey::Edit, "Edycja"},
-    {TextKey::Copy, "Kopiuj"},
-    {TextKey::Cut, "Wytnij"},
-    {TextKey::Paste, "Wklej"},
-    {TextKey::Undo, "Cofnij"},
-    {TextKey::Redo, "Pon\xF3"
-                    "w"},
+     "czeniem.",
+     "This is not firmware for this receiver, or there is a connection problem."},
+    {TextKey::FirmwareNotForReceiver, "To oprogramowanie nie jest przeznaczone dla tego tunera",
+     "This firmware is not meant for this receiver"},
+    {TextKey::FirmwareTransfer, "Transfer oprogramowania", "Firmware transfer"},
+    {TextKey::TransferSucceeded,
+     "Transfer zako\xF1"
+     "czony sukcesem",
+     "Transfer completed successfully"},
+    {TextKey::TransferInterrupted,
+     "Transmisja zosta\xB3"
+     "a przerwana",
+     "The transfer was interrupted"},
+    {TextKey::Transponder, "Transponder", "Transponder"},
+    {TextKey::Transponders, "Transpondery", "Transponders"},
+    {TextKey::TranspondersOnSatellite, "Transpondery na satelicie", "Transponders on satellite"},
+    {TextKey::Tuner, "Tuner", "Receiver"},
+    {TextKey::Tv, "TV", "TV"},
+    {TextKey::TxtPid, "TXT PID", "TXT PID"},
+    {TextKey::ReceiverType, "Typ tumera", "Receiver type"},
+    {TextKey::Settings, "Ustawienia", "Settings"},
+    {TextKey::ProgramSettings, "Ustawienia programu", "Program settings"},
+    {TextKey::DeleteChannels,
+     "Usu\xF1"
+     " kana\xB3"
+     "y",
+     "Delete channels"},
+    {TextKey::DeleteSatellite,
+     "Usu\xF1"
+     " satelit\xEA",
+     "Delete satellite"},
+    {TextKey::DeleteTransponders,
+     "Usu\xF1"
+     " transpondery",
+     "Delete transponders"},
+    {TextKey::RemoveFromList,
+     "Usu\xF1"
+     " z listy",
+     "Remove from list"},
+    {TextKey::VideoPid, "Video PID", "Video PID"},
+    {TextKey::ByList, "wg listy", "by list"},
+    {TextKey::ByStatus, "wg statusu", "by status"},
+    {TextKey::View, "Widok", "View"},
+    {TextKey::All, "wszystkie", "all"},
+    {TextKey::ChooseFirmwareFile, "Wybierz plik oprogramowania", "Choose a firmware file"},
+    {TextKey::SearchChannels,
+     "Wyszukaj kana\xB3"
+     "y",
+     "Find channels"},
+    {TextKey::OfCurrentSatellite,
+     "z bie\xBF"
+     "\xB9"
+     "cego satelity",
+     "of the current satellite"},
+    {TextKey::OfCurrentTransponder,
+     "z bie\xBF"
+     "\xB9"
+     "cego transpondera",
+     "of the current transponder"},
+    {TextKey::OfSatellite, "z satelity", "of satellite"},
+    {TextKey::OfTransponder, "z transpondera", "of transponder"},
+    {TextKey::SettingsSayReceiver,
+     "Z ustawie\xF1"
+     " programu wynika, \xBF"
+     "e tuner",
+     "The program settings say that the receiver"},
+    {TextKey::Close, "Zamknij", "Close"},
+    {TextKey::CloseProgram, "Zamknij program", "Close the program"},
+    {TextKey::WriteFirmware, "Zapis oprogramowania do odbiornika",
+     "Write firmware to the receiver"},
+    {TextKey::Save, "Zapisz", "Save"},
+    {TextKey::SaveAs, "Zapisz jako \x85", "Save as \x85"},
+    {TextKey::WriteList,
+     "Zapisz list\xEA"
+     " do tunera",
+     "Write list to receiver"},
+    {TextKey::SaveFirmwareAs, "Zapisz plik oprogramowania jako\x85", "Save firmware file as\x85"},
+    {TextKey::SelectChannels,
+     "Zaznacz kana\xB3"
+     "y",
+     "Select channels"},
+    {TextKey::SelectTransponders, "Zaznacz transpondery", "Select transponders"},
+    {TextKey::ExternalProgram1,
+     "Zewn\xEA"
+     "trzny prog.1:",
+     "External prog. 1:"},
+    {TextKey::ExternalProgram2,
+     "Zewn\xEA"
+     "trzny prog.2:",
+     "External prog. 2:"},
+    {TextKey::ExternalProgram3,
+     "Zewn\xEA"
+     "trzny prog.3:",
+     "External prog. 3:"},
+    {TextKey::WrongAnswer,
+     "Z\xB3"
+     "a odpowied\x9F"
+     " tunera",
+     "Wrong answer from the receiver"},
+    {TextKey::BadChannelNumber,
+     "Z\xB3"
+     "y numer kana\xB3"
+     "u",
+     "Wrong channel number"},
+    {TextKey::ChangeListAssignment, "Zmiana przypisania do list", "Change list assignment"},
+    {TextKey::ImportSatcoDx, "Import listy z SatcoDX", "Import list from SatcoDX"},
+    {TextKey::SatcoDxDownloadError,
+     "B\xB3"
+     "\xB9"
+     "d podczas pobierania danych z SatcoDX.",
+     "Error while downloading data from SatcoDX."},
+    {TextKey::FtaOnly, "Tylko FTA", "FTA only"},
+    {TextKey::AllLanguages,
+     "Wszystkie j\xEA"
+     "zyki",
+     "All languages"},
+    {TextKey::EncryptionSystems, "Systemy kodowania", "Encryption systems"},
+    {TextKey::Languages,
+     "J\xEA"
+     "zyki",
+     "Languages"},
+    {TextKey::NewList, "Nowa lista", "New list"},
+    {TextKey::AppendChannels,
+     "Do\xB3"
+     "\xB9"
+     "cz kana\xB3"
+     "y",
+     "Append channels"},
+    {TextKey::Update, "Aktualizacja", "Update"},
+    {TextKey::ClearMarks,
+     "Wyczy\x9C"
+     "\xE6"
+     " oznakowania",
+     "Clear marks"},
+    {TextKey::Edit, "Edycja", "Edit"},
+    {TextKey::Copy, "Kopiuj", "Copy"},
+    {TextKey::Cut, "Wytnij", "Cut"},
+    {TextKey::Paste, "Wklej", "Paste"},
+    {TextKey::Undo, "Cofnij", "Undo"},
+    {TextKey::Redo,
+     "Pon\xF3"
+     "w",
+     "Redo"},
     {TextKey::DamagedReadQuestion,
      "Obraz pami\xEA"
      "ci odczytany z tunera jest uszkodzony: %1 Wczyta\xE6 to, co "

@@ -17,9 +17,8 @@ std::string TextKeyName(TextKey key);
 // The built-in Polish text of a key, as Windows-1250 bytes.
 std::string_view DefaultText(TextKey key, TextPlace place = TextPlace::First);
 
-// The built-in English of the program's own messages (S153 on), which the
-// command-line tool prints and the English language file repeats; empty for
-// the system's texts.
+// The built-in English of every text, which the command-line tool prints and
+// the English language file repeats.
 std::string_view BuiltInEnglish(TextKey key);
 
 } // namespace kavrelix

@@ -70,15 +70,11 @@ std::set<char> Placeholders(std::string_view text) {
     return numbers;
 }
 
-TEST(ShippedLanguagesTest, EnglishGivesTheProgramsOwnMessagesWithTheSamePlaceholders) {
+TEST(ShippedLanguagesTest, EnglishGivesEveryBuiltInTextWithTheSamePlaceholders) {
     LanguageFile english;
     ASSERT_TRUE(LanguageFile::Load(disk, kLanguages, "English", english));
     for (const TextKey key : AllTextKeys()) {
         const std::string_view builtIn = BuiltInEnglish(key);
-        if (static_cast<int>(key) < 153) {
-            EXPECT_TRUE(builtIn.empty()) << TextKeyName(key);
-            continue;
-        }
         EXPECT_EQ(english.text(key), builtIn) << TextKeyName(key);
         EXPECT_EQ(Placeholders(DefaultText(key)), Placeholders(builtIn)) << TextKeyName(key);
     }

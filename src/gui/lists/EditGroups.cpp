@@ -32,7 +32,8 @@ QMenu* Group(QWidget* owner, const char* name) {
 }
 
 // A widget standing as a menu item. Opened, the menu hands it the keyboard:
-// typing goes there and Enter runs it, never the list behind the menus.
+// typing replaces what it held and Enter runs it, never the list behind the
+// menus.
 template <class Widget> Widget* Field(QMenu* menu, const char* name) {
     auto* field = new Widget(menu);
     field->setObjectName(name);
@@ -44,6 +45,7 @@ template <class Widget> Widget* Field(QMenu* menu, const char* name) {
         QTimer::singleShot(0, field, [menu, item, field] {
             menu->setActiveAction(item);
             field->setFocus(Qt::PopupFocusReason);
+            field->selectAll();
         });
     });
     return field;

@@ -191,8 +191,9 @@ private slots:
         QVERIFY(Selected(f.list("TVList")).empty());
     }
 
-    // From the keyboard alone: the submenu's box takes the typing, Enter runs
-    // it, and nothing typed there reaches the list or the menus.
+    // From the keyboard alone: the submenu's box takes the typing in place of
+    // what it held, Enter runs it, and nothing typed there reaches the list or
+    // the menus.
     void theEditMenusBoxesTakeTheKeyboard_data() {
         QTest::addColumn<QString>("submenu");
         QTest::addColumn<QString>("typed");
@@ -203,7 +204,7 @@ private slots:
                                 << std::vector<int>{0};
         QTest::newRow("move before")
             << "PopPrzenies"
-            << "1" << QStringList({"NoPids", "TVP 1", "Eurosport"}) << std::vector<int>{};
+            << "2" << QStringList({"TVP 1", "NoPids", "Eurosport"}) << std::vector<int>{};
     }
     void theEditMenusBoxesTakeTheKeyboard() {
         QFETCH(QString, submenu);
@@ -215,6 +216,8 @@ private slots:
         f.showActive("TVList");
         f.select("TVList", {2});
         const QByteArray fav = QByteArray::number(f.tables().TvTable[0].FAV);
+        f.find<QLineEdit>("PopSzukaj")->setText("Euro");
+        f.find<QSpinBox>("PopPrzedKan")->setValue(3);
         QTest::keyClick(f.window.get(), Qt::Key_E, Qt::AltModifier);
         auto* edit = f.find<QMenu>("EditMenu");
         QTRY_VERIFY(edit->isVisible());

@@ -31,6 +31,9 @@ FirmwareWindow::FirmwareWindow(const WindowTexts& texts, QtUserPrompts& prompts,
     Button1->setObjectName("Button1");
     Button2 = new QPushButton(this);
     Button2->setObjectName("Button2");
+    // Either exchange starts only at a click or its access key, never at Enter.
+    for (QPushButton* button : {Button1, Button2})
+        button->setAutoDefault(false);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, kFirmwareBlocks);

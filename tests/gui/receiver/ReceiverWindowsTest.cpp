@@ -564,6 +564,30 @@ private slots:
         QCOMPARE(choices[0].defaultExtension, std::string("bin"));
     }
 
+    // Enter in the firmware window picks neither exchange: only a click or
+    // an access key does.
+    void enterInTheFirmwareWindowStartsNothing_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("read focused") << "Button1";
+        QTest::newRow("write focused") << "Button2";
+    }
+    void enterInTheFirmwareWindowStartsNothing() {
+        QFETCH(QString, focused);
+        Fixture f(1, {});
+        f.window->findChild<QAction*>("Transferoprogramowania1")->trigger();
+        auto* form = f.window->findChild<QDialog*>("TForm6");
+        QVERIFY(form);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->findChild<QPushButton*>(focused)->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Enter);
+        QVERIFY(f.window->prompts().fileChoices.empty());
+        QVERIFY(f.window->prompts().errors.empty());
+        QCOMPARE(f.sim.log(), QString());
+        form->close();
+    }
+
     void wrongSizeFirmwareIsRefusedBeforeAnythingIsSent() {
         Fixture f(0, {});
         QFile file(f.path("short.bin"));

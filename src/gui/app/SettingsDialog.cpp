@@ -99,6 +99,7 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Typed text is not taken: a path changes only through its picker.
         Edit[i]->setReadOnly(true);
+        label->setBuddy(Edit[i]);
         auto* picker = new QToolButton(this);
         picker->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
         picker->setText("...");

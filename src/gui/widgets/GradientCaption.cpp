@@ -69,11 +69,14 @@ QLayout* SetCaptionedLayout(QDialog* dialog, QLayout* content) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(new GradientCaption(dialog));
-    auto* framed = new QVBoxLayout;
+    // The content on a widget of its own: as a child of the outer layout it
+    // would take its spacing of 0 and set its boxes against their labels.
+    auto* body = new QWidget(dialog);
+    auto* framed = new QVBoxLayout(body);
     const int margin = dialog->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     framed->setContentsMargins(margin, margin, margin, margin);
     framed->addLayout(content);
-    outer->addLayout(framed);
+    outer->addWidget(body);
     return outer;
 }
 

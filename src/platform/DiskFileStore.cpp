@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -104,20 +105,45 @@ bool IsTemporaryOf(const std::string& prefix, std::string_view name) {
            name.find_first_not_of(kUniqueAlphabet) == std::string_view::npos;
 }
 
-// The file a save to `path` replaces: the end of its chain of links, so that a
-// link stays a link. A path with no file yet is its own end.
-std::error_code FollowLinks(fs::path& path) {
+// The name of the user `uid`, else the number.
+std::string UserName(uid_t uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
+// The file a save to `path` replaces: the end of its chain of links, so that
+// the user's own link stays a link. A link of another user (root's aside) is
+// not followed, as the kernel does not follow one in a shared folder: it could
+// turn the save against any file the user may write. Nor is a link that leads
+// to no file: a save never creates a file at the end of a link.
+Status FollowLinks(fs::path& path) {
+    const fs::path asked = path;
     constexpr int kMaxLinks = 40; // as many as the system itself follows
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) {
+            // Any other failure is the creation's to report.
+            if (errno == ENOENT && hop > 0)
+                return Status::Failure(TextKey::DanglingLinkNotFollowed,
+                                       {Native(asked.string()), Native(path.string())});
+            return Status::Ok();
+        }
+        if (!S_ISLNK(st.st_mode))
+            return Status::Ok();
+        if (st.st_uid != geteuid() && st.st_uid != 0)
+            return Status::Failure(TextKey::ForeignLinkNotFollowed,
+                                   {Native(path.string()), Plain(UserName(st.st_uid))});
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec)))
-            return {};
         const fs::path to = fs::read_symlink(path, ec);
         if (ec)
-            return ec;
+            return SystemError(TextKey::FileCannotCreate, asked.string(), ec.value());
         path = path.parent_path() / to; // an absolute `to` replaces the whole
     }
-    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return SystemError(TextKey::FileCannotCreate, asked.string(), ELOOP);
 }
 
 mode_t ProcessUmask() {
@@ -132,7 +158,7 @@ mode_t ProcessUmask() {
     return mask;
 }
 
-// The permissions the saved file gets: those of the file it replaces, else
+// The permissions a saved document gets: those of the file it replaces, else
 // those of any new file.
 mode_t PermissionsFor(const fs::path& target) {
     struct stat st {};
@@ -215,10 +241,9 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
-} // namespace
-
-Status DiskFileStore::read(const std::string& path, std::size_t maxBytes,
-                           std::vector<std::uint8_t>& into) {
+// Reads a whole regular file, and gives its permissions.
+Status ReadRegular(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& into,
+                   mode_t& permissions) {
     // Only a regular file is opened: a FIFO would block the reader for good,
     // and opening a device can itself act on it.
     struct stat st {};
@@ -251,12 +276,57 @@ Status DiskFileStore::read(const std::string& path, std::size_t maxBytes,
     }
     // A file cut short while it was read gives what it still had.
     into.resize(filled);
+    permissions = st.st_mode & 0777;
     return Status::Ok();
+}
+
+// Puts `bytes` at `target` itself, whatever is there now, link or file: a
+// temporary file made beside it, synced, then renamed over it.
+Status Replace(const fs::path& target, std::span<const std::uint8_t> bytes, mode_t permissions,
+               const std::string& shownPath) {
+    IgnoreFileSizeSignal();
+    std::string temporary;
+    const Descriptor file(CreateTemporary(temporary, target));
+    if (file.get() < 0)
+        return SystemError(TextKey::FileCannotCreate, shownPath, errno);
+    // Where the file system cannot set them, the file stays owner-only.
+    fchmod(file.get(), permissions);
+    int error = WriteAll(file.get(), bytes);
+    if (error == 0 && fsync(file.get()) != 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return SystemError(TextKey::FileCannotWrite, shownPath, error);
+    }
+    if (const int unsynced = SyncFolder(FolderOf(target)); unsynced != 0)
+        return SystemError(TextKey::FileCannotWrite, shownPath, unsynced);
+    RemoveStaleTemporaries(target);
+    return Status::Ok();
+}
+
+} // namespace
+
+Status CreatePrivateFolder(const std::filesystem::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return SystemError(TextKey::FileCannotCreate, made.string(), errno);
+    }
+    return Status::Ok();
+}
+
+Status DiskFileStore::read(const std::string& path, std::size_t maxBytes,
+                           std::vector<std::uint8_t>& into) {
+    mode_t ignored = 0;
+    return ReadRegular(path, maxBytes, into, ignored);
 }
 
 bool DiskFileStore::canCreateBeside(const std::string& path) {
     fs::path target = path;
-    if (FollowLinks(target))
+    if (!FollowLinks(target))
         return false;
     std::string temporary;
     const Descriptor file(CreateTemporary(temporary, target));
@@ -267,30 +337,24 @@ bool DiskFileStore::canCreateBeside(const std::string& path) {
 }
 
 Status DiskFileStore::write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    IgnoreFileSizeSignal();
     fs::path target = path;
-    if (const std::error_code ec = FollowLinks(target))
-        return SystemError(TextKey::FileCannotCreate, path, ec.value());
+    if (Status followed = FollowLinks(target); !followed)
+        return followed;
+    return Replace(target, bytes, PermissionsFor(target), path);
+}
 
-    std::string temporary;
-    const Descriptor file(CreateTemporary(temporary, target));
-    if (file.get() < 0)
-        return SystemError(TextKey::FileCannotCreate, path, errno);
-    // Where the file system cannot set them, the file stays owner-only.
-    fchmod(file.get(), PermissionsFor(target));
-    int error = WriteAll(file.get(), bytes);
-    if (error == 0 && fsync(file.get()) != 0)
-        error = errno;
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return SystemError(TextKey::FileCannotWrite, path, error);
-    }
-    if (const int unsynced = SyncFolder(FolderOf(target)); unsynced != 0)
-        return SystemError(TextKey::FileCannotWrite, path, unsynced);
-    RemoveStaleTemporaries(target);
-    return Status::Ok();
+Status DiskFileStore::copy(const std::string& from, const std::string& to, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    mode_t permissions = 0;
+    if (Status read = ReadRegular(from, maxBytes, bytes, permissions); !read)
+        return read;
+    return Replace(to, bytes, permissions, to);
+}
+
+Status DiskFileStore::writePrivate(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (Status folder = CreatePrivateFolder(FolderOf(path)); !folder)
+        return folder;
+    return Replace(path, bytes, 0600, path);
 }
 
 } // namespace kavrelix

@@ -2,6 +2,8 @@
 
 #include "model/files/FileStore.h"
 
+#include <filesystem>
+
 namespace kavrelix {
 
 // The files on the disk, through the POSIX calls: reads refuse what is not a
@@ -12,7 +14,12 @@ public:
     Status read(const std::string& path, std::size_t maxBytes,
                 std::vector<std::uint8_t>& into) override;
     Status write(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    Status copy(const std::string& from, const std::string& to, std::size_t maxBytes) override;
+    Status writePrivate(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool canCreateBeside(const std::string& path) override;
 };
+
+// Creates `folder` and the folders above it that are missing, owner-only.
+Status CreatePrivateFolder(const std::filesystem::path& folder);
 
 } // namespace kavrelix

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sched.h>
@@ -186,7 +187,6 @@ TEST(DiskFileStoreWriteTest, ALinkStaysALinkAndItsFileIsReplaced) {
          {{"list.cch", "hop.cch"}, {"hop.cch", "real/list.cch"}},
          "real/list.cch",
          true},
-        {"link to a file not there yet", {{"list.cch", "real/new.cch"}}, "real/new.cch", false},
         {"link into a linked folder",
          {{"list.cch", "door/list.cch"}, {"door", "real"}},
          "real/list.cch",
@@ -215,6 +215,102 @@ TEST(DiskFileStoreWriteTest, ALinkStaysALinkAndItsFileIsReplaced) {
         }
         EXPECT_EQ(Names(dir.path() / "real").size(), 1u);
     }
+}
+
+// A save goes through no link that could turn it against a file the user did
+// not mean: one that leads nowhere would create a file at its end, and one of
+// another user in a shared folder could lead to any file the user may write.
+TEST(DiskFileStoreWriteTest, ALinkThatLeadsNowhereOrIsAnotherUsersIsNotFollowed) {
+    struct Case {
+        const char* name;
+        bool othersLink;
+        TextKey refusal;
+    };
+    const Case cases[] = {
+        {"link to no file", false, TextKey::DanglingLinkNotFollowed},
+        {"another user's link in a shared folder", true, TextKey::ForeignLinkNotFollowed},
+    };
+    constexpr uid_t kOtherUser = 65534;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.othersLink && geteuid() != 0) {
+            std::cout << "skipped: giving a link to another user needs root\n";
+            continue;
+        }
+        TempDir dir;
+        const fs::path shared = dir.path() / "shared";
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms(01777));
+        const std::string victim = dir.file(c.othersLink ? "profile.txt" : "nowhere.txt");
+        if (c.othersLink)
+            WriteBytes(victim, Pattern(10, 1));
+        const fs::path link = shared / "new.cch";
+        fs::create_symlink(victim, link);
+        if (c.othersLink)
+            ASSERT_EQ(lchown(link.c_str(), kOtherUser, kOtherUser), 0) << std::strerror(errno);
+
+        const Status saved = DiskFileStore().write(link.string(), Pattern(40, 2));
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.failure().key, c.refusal);
+        EXPECT_NE(saved.message().find(link.string()), std::string::npos) << saved.message();
+        if (c.othersLink) {
+            EXPECT_EQ(FileBytes(victim), Pattern(10, 1));
+            const std::string& said = saved.message();
+            EXPECT_TRUE(said.find("(nobody)") != std::string::npos ||
+                        said.find("(65534)") != std::string::npos)
+                << said;
+        } else {
+            EXPECT_FALSE(fs::exists(victim));
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        EXPECT_EQ(Names(shared), std::set<std::string>{"new.cch"});
+        EXPECT_FALSE(DiskFileStore().canCreateBeside(link.string()));
+    }
+}
+
+// The previous version of a list is copied without going through a link at
+// its name, and is as private as the list it copies.
+TEST(DiskFileStoreCopyTest, ReplacesWhatIsAtTheCopysNameAndTakesTheFilesPermissions) {
+    for (const mode_t mode : {0600, 0640, 0644}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string list = dir.file("list.cch");
+        WriteBytes(list, Pattern(30, 1));
+        fs::permissions(list, fs::perms(mode));
+        const std::string notes = dir.file("notes.txt");
+        WriteBytes(notes, Pattern(10, 2));
+        fs::create_symlink(notes, dir.file("list.cch.bak"));
+
+        const Status copied = DiskFileStore().copy(list, dir.file("list.cch.bak"), 1000);
+        ASSERT_TRUE(copied) << copied.message();
+        EXPECT_EQ(FileBytes(notes), Pattern(10, 2));
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("list.cch.bak"))));
+        EXPECT_EQ(FileBytes(dir.file("list.cch.bak")), Pattern(30, 1));
+        EXPECT_EQ(Permissions(dir.file("list.cch.bak")), mode);
+    }
+}
+
+TEST(DiskFileStorePrivateTest, FilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "data" / "Backups";
+    const std::string path = (folder / "receiver.cch").string();
+    const mode_t before = umask(022);
+    Status saved = DiskFileStore().writePrivate(path, Pattern(20, 1));
+    umask(before);
+    ASSERT_TRUE(saved) << saved.message();
+    EXPECT_EQ(Permissions((dir.path() / "data").string()), 0700u);
+    EXPECT_EQ(Permissions(folder.string()), 0700u);
+    EXPECT_EQ(Permissions(path), 0600u);
+
+    // A link planted at the name is replaced, not followed.
+    const std::string other = dir.file("other.txt");
+    WriteBytes(other, Pattern(10, 2));
+    fs::remove(path);
+    fs::create_symlink(other, path);
+    saved = DiskFileStore().writePrivate(path, Pattern(20, 3));
+    ASSERT_TRUE(saved) << saved.message();
+    EXPECT_EQ(FileBytes(other), Pattern(10, 2));
+    EXPECT_EQ(FileBytes(path), Pattern(20, 3));
 }
 
 struct RefusedSave {

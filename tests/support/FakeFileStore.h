@@ -38,6 +38,15 @@ public:
         files[path].assign(bytes.begin(), bytes.end());
         return Status::Ok();
     }
+    Status copy(const std::string& from, const std::string& to, std::size_t maxBytes) override {
+        std::vector<std::uint8_t> bytes;
+        if (Status read = this->read(from, maxBytes, bytes); !read)
+            return read;
+        return write(to, bytes);
+    }
+    Status writePrivate(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        return write(path, bytes);
+    }
     bool canCreateBeside(const std::string&) override { return !writeFailure; }
 };
 

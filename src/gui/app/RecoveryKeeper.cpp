@@ -66,7 +66,7 @@ void RecoveryKeeper::keepNow() {
         return;
     }
     if (!lock_) {
-        folder_.mkpath(QStringLiteral("."));
+        CreatePrivateFolder(QFile::encodeName(folder_.path()).toStdString());
         lock_ = std::make_unique<QLockFile>(LockOf(path_));
         if (!lock_->tryLock(0)) {
             lock_.reset();
@@ -74,7 +74,7 @@ void RecoveryKeeper::keepNow() {
         }
     }
     // A failed write is tried again at the next change or minute.
-    unkept_ = !DiskFileStore().write(
+    unkept_ = !DiskFileStore().writePrivate(
         path_.toStdString(), EncodeRecoveryFile(document_.tables(), document_.ListFileName()));
 }
 

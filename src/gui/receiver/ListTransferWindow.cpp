@@ -249,7 +249,6 @@ void ListTransferWindow::afterBackupRead(bool succeeded) {
 Status ListTransferWindow::keepBackup() {
     const ReceiverRead read = DecodeReceiverRead(transfer_.received().bytes, setup_.receiverType);
     std::error_code ec;
-    std::filesystem::create_directories(setup_.backupFolder, ec);
     const std::string stamp =
         "receiver-" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString();
@@ -257,7 +256,7 @@ Status ListTransferWindow::keepBackup() {
     std::filesystem::path path = setup_.backupFolder / (stamp + ".cch");
     for (int n = 2; std::filesystem::exists(path, ec); ++n)
         path = setup_.backupFolder / (stamp + "-" + std::to_string(n) + ".cch");
-    if (Status written = DiskFileStore().write(path.string(), EncodeListFile(*read.tables));
+    if (Status written = DiskFileStore().writePrivate(path.string(), EncodeListFile(*read.tables));
         !written)
         return written;
     keptBackup_ = QString::fromStdString(path.string());

@@ -16,10 +16,7 @@ Status KeepPreviousVersion(FileStore& files, const std::string& path, const std:
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return Status::Ok();
-    std::vector<std::uint8_t> previous;
-    if (Status read = files.read(path, kMaxListFileSize, previous); !read)
-        return read;
-    return files.write(backup, previous);
+    return files.copy(path, backup, kMaxListFileSize);
 }
 
 } // namespace

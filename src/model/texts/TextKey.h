@@ -535,8 +535,12 @@ enum class TextKey : TextKeyNumber {
     KeyNameDelete = 325,
     // S326 "%1 - listy kanałów tunerów Kavrel"
     CreditLine = 326,
+    // S327 "Zapis nie przejdzie przez dowiązanie „%1”: należy ono do innego użytkownika (%2)."
+    ForeignLinkNotFollowed = 327,
+    // S328 "Dowiązanie „%1” prowadzi do pliku, którego nie ma (%2); zapis go nie utworzy."
+    DanglingLinkNotFollowed = 328,
 };
 
-inline constexpr int kTextKeyCount = 326;
+inline constexpr int kTextKeyCount = 328;
 
 } // namespace kavrelix

@@ -852,6 +852,12 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::KeyNameDelete, "Delete", "Del"},
     {TextKey::CreditLine, "%1 - listy kana\xB3\xF3w tuner\xF3w Kavrel",
      "%1 - Kavrel channel lists"},
+    {TextKey::ForeignLinkNotFollowed,
+     "Zapis nie przejdzie przez dowi\xB9zanie \x84%1\x94: nale\xBFy ono do innego u\xBFytkownika (%2).",
+     "The save does not go through the link \"%1\": it belongs to another user (%2)."},
+    {TextKey::DanglingLinkNotFollowed,
+     "Dowi\xB9zanie \x84%1\x94 prowadzi do pliku, kt\xF3rego nie ma (%2); zapis go nie utworzy.",
+     "The link \"%1\" leads to a file that does not exist (%2); the save does not create it."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -277,7 +277,6 @@ private slots:
             f.select("TVList", {1});
             QCOMPARE(f.label("C_Ku_Band"), QString("0/22 kHz"));
             QCOMPARE(f.label("VPID"), QString("999999999"));
-            int checked = 0;
             for (const QLabel* label : f.find<QWidget>("SidePanel")->findChildren<QLabel*>()) {
                 if (!label->isVisible() || label->text().isEmpty() ||
                     label->objectName() == "Satel")

@@ -398,6 +398,27 @@ TEST_F(ListFileFlowsTest, ASaveKeepsTheFileItReplacesAsOneBackup) {
     EXPECT_TRUE(prompts.questions.empty());
 }
 
+// A link planted at the backup's name in a shared folder does not turn the
+// save against the file it leads to, and the backup of a private list stays
+// private.
+TEST_F(ListFileFlowsTest, TheBackupGoesThroughNoLinkAndIsAsPrivateAsTheList) {
+    const std::string path = dir.file("list.cch");
+    Start({1, 1, 1, 1}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    const auto first = FileBytes(path);
+    const std::string notes = dir.file("notes.txt");
+    std::ofstream(notes) << "notes";
+    const auto notesBytes = FileBytes(notes);
+    std::filesystem::create_symlink(notes, path + ".bak");
+
+    Start({2, 2, 2, 2}, path, true);
+    ASSERT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_EQ(FileBytes(notes), notesBytes);
+    EXPECT_EQ(FileBytes(path + ".bak"), first);
+    EXPECT_EQ(std::filesystem::status(path + ".bak").permissions(), std::filesystem::perms(0600));
+}
+
 TEST_F(ListFileFlowsTest, ABackupThatCannotBeKeptAsksBeforeTheSave) {
     const std::string path = dir.file("list.cch");
     Start({1, 1, 1, 1}, path, true);

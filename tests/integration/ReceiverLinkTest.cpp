@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +24,38 @@ QByteArray FirmwareFile(const char* signature) {
         file[i] = static_cast<char>(i * 13 + i / 4096);
     file.replace(0, 13, signature);
     return file;
+}
+
+// Where each channel of a list stands: its name, its PIDs, and the transponder
+// and satellite it is on, as the receiver keeps them (no FEC; names without
+// their padding).
+QStringList Placements(const QByteArray& dump) {
+    const QJsonObject list = QJsonDocument::fromJson(dump).object();
+    const QJsonArray transponders = list["transponders"].toArray();
+    const QJsonArray satellites = list["satellites"].toArray();
+    QStringList placements;
+    for (const char* table : {"tv", "radio"})
+        for (const QJsonValue value : list[table].toArray()) {
+            const QJsonObject channel = value.toObject();
+            const QJsonObject transponder =
+                transponders[channel["TransponderIndex"].toInt()].toObject();
+            const QJsonObject satellite =
+                satellites[transponder["SatelliteIndex"].toInt()].toObject();
+            placements << QString("%1 %2 %3/%4/%5/%6 on %7 %8 %9 %10 at %11 %12")
+                              .arg(table, channel["Nazwa"].toString().remove(QChar(0)).trimmed())
+                              .arg(channel["ChID"].toInt())
+                              .arg(channel["VPID"].toInt())
+                              .arg(channel["APID"].toInt())
+                              .arg(channel["PRC"].toInt())
+                              .arg(channel["TXT"].toInt())
+                              .arg(transponder["Freq"].toInt())
+                              .arg(transponder["Polarity"].toInt())
+                              .arg(transponder["SR"].toInt())
+                              .arg(transponder["SatelliteIndex"].toInt())
+                              .arg(satellite["Position"].toString())
+                              .arg(satellite["West"].toInt());
+        }
+    return placements;
 }
 
 } // namespace
@@ -64,6 +99,61 @@ private slots:
             RunCli({"build", dir.filePath("expected.json"), dir.filePath("expected.cch")}).exitCode,
             0);
         QCOMPARE(ReadAll(dir.filePath("back.cch")), ReadAll(dir.filePath("expected.cch")));
+    }
+
+    // A list the check passes comes back from the receiver with every channel
+    // where it was; one it refuses is not sent at all.
+    void whatTheCheckPassesComesBackInPlace_data() {
+        QTest::addColumn<QStringList>("edit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the sample list") << QStringList{} << QString();
+        QTest::newRow("terrestrial transponders of the DVB-T entry")
+            << QStringList{"transponder", "1", "SR=0"} << QString();
+        QTest::newRow("a satellite transponder with a terrestrial SR")
+            << QStringList{"transponder", "2", "SR=0"}
+            << "Transponder 2: Only a terrestrial transponder of the DVB-T entry has SR 0";
+    }
+    void whatTheCheckPassesComesBackInPlace() {
+        QFETCH(QStringList, edit);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        Simulator sim(dir.path(), {"--receiver-type", "1"});
+        QVERIFY(!sim.device().isEmpty());
+        const QString sample = KAVRELIX_DATA_DIR "/samples/KR411ST-sample.cch";
+        const QString list = dir.filePath("list.cch");
+        if (edit.isEmpty()) {
+            QVERIFY(QFile::copy(sample, list));
+        } else {
+            // The editor refuses such an SR; a list file can still hold one.
+            QVERIFY(WriteAll(dir.filePath("list.json"), RunCli({"dump", sample}).out));
+            QJsonObject json = QJsonDocument::fromJson(ReadAll(dir.filePath("list.json"))).object();
+            QJsonArray transponders = json["transponders"].toArray();
+            QJsonObject transponder = transponders[edit[1].toInt() - 1].toObject();
+            transponder["SR"] = edit[2].mid(3).toInt();
+            transponders[edit[1].toInt() - 1] = transponder;
+            json["transponders"] = transponders;
+            QVERIFY(WriteAll(dir.filePath("list.json"), QJsonDocument(json).toJson()));
+            QCOMPARE(RunCli({"build", dir.filePath("list.json"), list}).exitCode, 0);
+        }
+
+        const Run check = RunCli({"check", list});
+        const Run write = RunCli({"write", "--port", sim.device(), "--receiver-type", "1", list});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(check.exitCode, 1);
+            QVERIFY2(check.out.contains(refusal.toUtf8()), check.out.constData());
+            QCOMPARE(write.exitCode, 1);
+            QVERIFY2(write.err.contains(refusal), qPrintable(write.err));
+            QVERIFY2(!sim.log().contains("list write started"), qPrintable(sim.log()));
+            return;
+        }
+        QCOMPARE(check.exitCode, 0);
+        QVERIFY2(write.exitCode == 0, qPrintable(write.err + sim.log()));
+        const Run read = RunCli(
+            {"read", "--port", sim.device(), "--receiver-type", "1", dir.filePath("back.cch")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err + sim.log()));
+        const QStringList sent = Placements(RunCli({"dump", list}).out);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(Placements(RunCli({"dump", dir.filePath("back.cch")}).out), sent);
     }
 
     void writeRefusesTheReceiversPlaceholderSatelliteNameAndSendsNothing() {

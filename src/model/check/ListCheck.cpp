@@ -5,6 +5,7 @@
 #include "model/ops/SatelliteOperations.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverName.h"
+#include "model/receiver/UploadEncoder.h"
 #include "model/texts/TextKey.h"
 
 #include <algorithm>
@@ -98,6 +99,9 @@ private:
                 add(Severity::Error, place,
                     {TextKey::CheckTransponderSatelliteMissing,
                      {Plain(transponder.SatelliteIndex + 1)}});
+            if (WouldMisplaceChannels(transponder, db_.ListReceiverType))
+                add(Severity::Error, place,
+                    {TextKey::CheckTerrestrialFormMisplaced, {Plain(transponder.SR)}});
             if (!used[static_cast<std::size_t>(i)])
                 add(Severity::Warning, place, TextKey::CheckTransponderUnused);
         }

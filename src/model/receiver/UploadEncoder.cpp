@@ -42,6 +42,10 @@ bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listRe
 
 } // namespace
 
+bool WouldMisplaceChannels(const TransponderRecord& transponder, std::uint8_t listReceiverType) {
+    return transponder.isTerrestrialForm() && !IsSentTerrestrial(transponder, listReceiverType);
+}
+
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
     if (const auto refused = CheckTransferLimits(db, receiverType))
         return Status::Failure(*refused);
@@ -52,6 +56,13 @@ Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
     for (int i = 0; i < db.SatelliteTable.count(); ++i)
         if (IsPlaceholderSatelliteName(db.SatelliteTable[i].Name.view()))
             return Status::Failure(TextKey::SatellitePlaceholderName, {Plain(i + 1)});
+    for (int i = 0; i < db.TransponderTable.count(); ++i)
+        if (const TransponderRecord& transponder = db.TransponderTable[i];
+            WouldMisplaceChannels(transponder, db.ListReceiverType))
+            return Status::Failure(
+                Joined({{TextKey::CheckPlaceTransponder, {Plain(i + 1)}},
+                        {TextKey::CheckTerrestrialFormMisplaced, {Plain(transponder.SR)}}},
+                       ": "));
     return Status::Ok();
 }
 

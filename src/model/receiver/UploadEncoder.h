@@ -12,8 +12,14 @@ namespace kavrelix {
 
 // The check before a write: the counts against TransferLimits of the
 // receiver type, in the order channels, transponders, satellites, the
-// references of the list, and no satellite named as the receiver's placeholder.
+// references of the list, no satellite named as the receiver's placeholder and
+// no transponder that would misplace its channels.
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType);
+
+// A transponder in the terrestrial form (SR 0 to 2) that is not one of the
+// terrestrial entry's: the receiver would count it among the terrestrial ones
+// and put the channels on it on another transponder.
+bool WouldMisplaceChannels(const TransponderRecord& transponder, std::uint8_t listReceiverType);
 
 // Encodes the list in the five stages of a write: satellite LNB settings,
 // satellite names and positions, transponders, TV channels, radio channels.

@@ -539,8 +539,10 @@ enum class TextKey : TextKeyNumber {
     ForeignLinkNotFollowed = 327,
     // S328 "Dowiązanie „%1” prowadzi do pliku, którego nie ma (%2); zapis go nie utworzy."
     DanglingLinkNotFollowed = 328,
+    // S329 "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeniósłby kanały tego transpondera na inny."
+    CheckTerrestrialFormMisplaced = 329,
 };
 
-inline constexpr int kTextKeyCount = 328;
+inline constexpr int kTextKeyCount = 329;
 
 } // namespace kavrelix

@@ -858,6 +858,10 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::DanglingLinkNotFollowed,
      "Dowi\xB9zanie \x84%1\x94 prowadzi do pliku, kt\xF3rego nie ma (%2); zapis go nie utworzy.",
      "The link \"%1\" leads to a file that does not exist (%2); the save does not create it."},
+    {TextKey::CheckTerrestrialFormMisplaced,
+     "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeni\xF3s\xB3"
+     "by kana\xB3y tego transpondera na inny.",
+     "Only a terrestrial transponder of the DVB-T entry has SR %1; the receiver would move the channels of this transponder to another."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -13,7 +13,7 @@ namespace {
 int RunCheck(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     // Without a type, the list is checked for the receiver it was made for.
     const std::uint8_t type = parser.isSet("receiver-type") ? ReceiverTypeOptionFrom(parser)
                                                             : session.tables().ListReceiverType;

@@ -21,6 +21,9 @@ struct CliCommand {
     int (*run)(const QCommandLineParser& parser);
 };
 
+// The option of every command that opens a list file.
+inline const QString kLenientOption = QStringLiteral("lenient");
+
 // The positional arguments, refusing any other number than `count`.
 QStringList Positionals(const QCommandLineParser& parser, int count);
 

@@ -18,7 +18,7 @@ using FileStep = Status (CsvFlows::*)(const std::string& path, Message& summary)
 struct CsvSession {
     CsvSession(const QCommandLineParser& parser, const QString& list)
         : text(CodePageFrom(parser)), converter(text) {
-        session.load(list);
+        session.load(list, parser);
     }
 
     SingleByteText text;

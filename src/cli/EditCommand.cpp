@@ -210,7 +210,7 @@ int RunEdit(const QCommandLineParser& parser) {
     const QStringList fields = args.mid(4);
 
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     const ChannelDatabase& tables = session.tables();
     const int item = number - 1;
     if (table == "satellite")

@@ -51,7 +51,7 @@ int RunEncodeStages(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
     const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     Check(CheckUpload(session.tables(), type));
     if (!QDir().mkpath(args[1]))
         throw CliError("Cannot create the folder \"" + args[1] + "\".");
@@ -73,7 +73,7 @@ int RunMakeImage(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
     const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     ReceiverMemory memory(type);
     Check(memory.LoadList(session.tables()));
     Check(DiskFileStore().write(args[1].toStdString(), memory.image()));

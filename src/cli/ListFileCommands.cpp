@@ -16,7 +16,7 @@ int RunDump(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
     const SingleByteText text = CodePageFrom(parser);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     QTextStream(stdout) << ListJsonText(session.tables(), text);
     return 0;
 }
@@ -47,7 +47,7 @@ int RunBuild(const QCommandLineParser& parser) {
 int RunResave(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     session.save(args[1]);
     return 0;
 }

@@ -30,8 +30,12 @@ struct ListSession {
 
     const ChannelDatabase& tables() const { return document.tables(); }
 
-    void load(const QString& path) {
-        if (const Status loaded = flows.LoadListFile(path.toStdString()); !loaded)
+    // With --lenient, a list file with bytes after its last record opens
+    // with the records it declares.
+    void load(const QString& path, const QCommandLineParser& parser) {
+        const LeftOverBytes leftOver =
+            parser.isSet(kLenientOption) ? LeftOverBytes::Ignored : LeftOverBytes::Refused;
+        if (const Status loaded = flows.LoadListFile(path.toStdString(), leftOver); !loaded)
             throw CliError(BuiltInText(loaded.failure()));
     }
     void save(const QString& path) {

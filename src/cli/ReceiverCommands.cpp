@@ -121,7 +121,7 @@ int RunWrite(const QCommandLineParser& parser) {
     const std::uint8_t type = ReceiverTypeOptionFrom(parser);
     const PortChoice port = PortFrom(parser);
     ListSession session;
-    session.load(args[0]);
+    session.load(args[0], parser);
     if (Status fits = CheckUpload(session.tables(), type); !fits)
         throw CliError(BuiltInText(fits.failure()));
     UploadEncoder encoder(session.tables(), type);

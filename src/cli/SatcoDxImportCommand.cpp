@@ -175,7 +175,7 @@ int RunImport(const QCommandLineParser& parser) {
 
     ListSession current;
     if (choices.appendChannels)
-        current.load(parser.value("append"));
+        current.load(parser.value("append"), parser);
     const QTemporaryDir scratch;
     if (!scratch.isValid())
         throw CliError("Cannot create a temporary folder: " + scratch.errorString());

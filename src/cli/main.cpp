@@ -29,6 +29,8 @@ int Usage() {
     err << "Usage: kavrelix-cli COMMAND ...\n";
     for (const CliCommand* command : kCommands)
         err << "  kavrelix-cli " << command->usage << '\n';
+    err << "A command that opens a list file refuses one with bytes after its last record;\n"
+           "with --lenient it opens the records the file declares.\n";
     return 2;
 }
 
@@ -47,6 +49,7 @@ int main(int argc, char* argv[]) {
             continue;
         QCommandLineParser parser;
         command->addOptions(parser);
+        parser.addOption({kLenientOption, "Open a list file with bytes after its last record."});
         if (!parser.parse(args)) {
             QTextStream(stderr) << "kavrelix-cli " << name << ": " << parser.errorText() << '\n';
             return 2;

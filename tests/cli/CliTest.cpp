@@ -214,6 +214,7 @@ private slots:
         QVERIFY(WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})"));
         QVERIFY(WriteAll(path("ok.json"), "{}"));
         QVERIFY(WriteAll(path("escape.cch"), EscapeSequenceInANumber()));
+        QVERIFY(WriteAll(path("long.cch"), good + QByteArray(1000, '\0')));
         const struct {
             QStringList args;
             QString message;
@@ -224,6 +225,8 @@ private slots:
             {{"dump", path("missing.cch")}, "missing.cch"},
             {{"dump", path("cut.cch"), "--codepage", "77"}, "Unknown code page"},
             {{"resave", path("cut.cch"), path("out.cch")}, "ends too early"},
+            {{"resave", path("long.cch"), path("out.cch")},
+             "1000 more bytes follow the last record the file declares"},
             {{"build", path("bad.json"), path("out.cch")}, "not a JSON list"},
             {{"build", path("wide.json"), path("out.cch")}, "FAV must be a whole number"},
             {{"build", path("dangling.json"), path("out.cch")}, "does not have"},
@@ -238,6 +241,15 @@ private slots:
             QVERIFY(!QFile::exists(path("out.cch")));
         }
         QVERIFY(RunCli({"no-such-command"}).exitCode != 0);
+    }
+
+    void lenientOpensTheRecordsAFileDeclares() {
+        const QByteArray good = SampleListFile({2, 2, 2, 2});
+        QVERIFY(WriteAll(path("long.cch"), good + QByteArray(1000, '\0')));
+        const Run run = RunCli({"resave", "--lenient", path("long.cch"), path("whole.cch")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(ReadAll(path("whole.cch")), good);
+        QVERIFY(RunCli({}).err.contains("--lenient"));
     }
 };
 

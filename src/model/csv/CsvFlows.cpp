@@ -139,8 +139,11 @@ Status CsvFlows::ApplyReferenceFile(const std::string& path, Message& summary) {
     CsvReference reference;
     if (StartsLikeListFile(file)) {
         auto list = std::make_unique<ChannelDatabase>();
-        if (Status decoded = DecodeNamedListFile(path, file, *list); !decoded)
+        std::size_t leftOver = 0;
+        if (Status decoded = DecodeNamedListFile(path, file, *list, leftOver); !decoded)
             return decoded;
+        if (Status whole = RefuseLeftOver(path, leftOver); !whole)
+            return whole;
         if (Status channels = ReferenceChannelsOf(*list, text_, reference.channels); !channels)
             return Status::Failure(TextKey::ReferenceFileRefused,
                                    {Native(path), Nested(channels.failure())});

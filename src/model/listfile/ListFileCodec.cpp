@@ -322,7 +322,8 @@ bool StartsLikeListFile(std::span<const std::uint8_t> file) {
            std::equal(kListFileFormatName.begin(), kListFileFormatName.end(), file.begin() + 1);
 }
 
-Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into) {
+Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into,
+                      std::size_t& leftOver) {
     try {
         ListFileReader in(file);
         in.string(); // the format name
@@ -342,10 +343,24 @@ Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into)
                   ReadChannel);
 
         CheckReferences(into);
+        leftOver = file.size() - in.offset();
         return Status::Ok();
     } catch (const ListFileDamaged& damage) {
         return Status::Failure(damage.message);
     }
+}
+
+Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into) {
+    std::size_t leftOver = 0;
+    if (Status decoded = DecodeListFile(file, into, leftOver); !decoded)
+        return decoded;
+    if (leftOver > 0)
+        return Status::Failure(LeftOverText(leftOver));
+    return Status::Ok();
+}
+
+Message LeftOverText(std::size_t leftOver) {
+    return {TextKey::ListFileBytesLeftOver, {Plain(static_cast<long long>(leftOver))}};
 }
 
 } // namespace kavrelix

@@ -32,7 +32,15 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db);
 // Reads a list file held in `file` into `into`'s four tables and
 // ListReceiverType. On failure `into` may hold a partial list and the message
 // names the problem; callers load into a scratch database for that reason.
+// Bytes after the last record the file declares (a count damaged by a flipped
+// bit, something appended) are not read; `leftOver` says how many there are.
+Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into,
+                      std::size_t& leftOver);
+// The same for a file that must end with its last record.
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into);
+
+// Why a file with bytes left over is damaged.
+Message LeftOverText(std::size_t leftOver);
 
 // True when `file` begins with the format name every list file starts with.
 bool StartsLikeListFile(std::span<const std::uint8_t> file);

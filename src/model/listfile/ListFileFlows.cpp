@@ -22,14 +22,21 @@ Status KeepPreviousVersion(FileStore& files, const std::string& path, const std:
 } // namespace
 
 Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t> file,
-                           ChannelDatabase& into) {
-    if (Status decoded = DecodeListFile(file, into); !decoded) {
+                           ChannelDatabase& into, std::size_t& leftOver) {
+    if (Status decoded = DecodeListFile(file, into, leftOver); !decoded) {
         // A file of something else is named as such before the detail.
         const TextKey what =
             StartsLikeListFile(file) ? TextKey::ListFileCannotOpen : TextKey::NotAListFile;
         return Status::Failure(what, {Native(path), Nested(decoded.failure())});
     }
     return Status::Ok();
+}
+
+Status RefuseLeftOver(const std::string& path, std::size_t leftOver) {
+    if (leftOver == 0)
+        return Status::Ok();
+    return Status::Failure(TextKey::ListFileCannotOpen,
+                           {Native(path), Nested(LeftOverText(leftOver))});
 }
 
 std::string BesideListFile(const std::string& listFileName, const std::string& extension) {
@@ -59,26 +66,45 @@ bool ListFileFlows::OpenListFile() {
 }
 
 bool ListFileFlows::OpenNamedListFile(const std::string& path) {
-    if (const Status loaded = LoadListFile(path); !loaded) {
-        prompts_.showError(loaded.failure());
+    auto scratch = std::make_unique<ChannelDatabase>();
+    std::size_t leftOver = 0;
+    if (const Status read = readListFile(path, *scratch, leftOver); !read) {
+        prompts_.showError(read.failure());
         return false;
     }
+    if (leftOver > 0 && !prompts_.askYesNo({TextKey::ListFileOpenDeclaredQuestion,
+                                            {Native(path), Nested(LeftOverText(leftOver))}},
+                                           {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
+        return false;
+    takeList(std::move(scratch), path);
     return true;
 }
 
-Status ListFileFlows::LoadListFile(const std::string& path) {
+Status ListFileFlows::LoadListFile(const std::string& path, LeftOverBytes leftOverBytes) {
+    // The scratch list is large; it lives only for the load and is swapped in whole.
+    auto scratch = std::make_unique<ChannelDatabase>();
+    std::size_t leftOver = 0;
+    if (Status read = readListFile(path, *scratch, leftOver); !read)
+        return read;
+    if (leftOverBytes == LeftOverBytes::Refused)
+        if (Status whole = RefuseLeftOver(path, leftOver); !whole)
+            return whole;
+    takeList(std::move(scratch), path);
+    return Status::Ok();
+}
+
+Status ListFileFlows::readListFile(const std::string& path, ChannelDatabase& into,
+                                   std::size_t& leftOver) {
     std::vector<std::uint8_t> file;
     if (Status read = files_.read(path, kMaxListFileSize, file); !read)
         return read;
+    return DecodeNamedListFile(path, file, into, leftOver);
+}
 
-    // The scratch list is large; it lives only for the load and is swapped in whole.
-    auto scratch = std::make_unique<ChannelDatabase>();
-    if (Status decoded = DecodeNamedListFile(path, file, *scratch); !decoded)
-        return decoded;
-    document_.replaceList(std::move(scratch), path, false);
+void ListFileFlows::takeList(std::unique_ptr<ChannelDatabase> list, const std::string& path) {
+    document_.replaceList(std::move(list), path, false);
     if (fileUsed_)
         fileUsed_(path);
-    return Status::Ok();
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {

@@ -8,14 +8,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace kavrelix {
 
-// DecodeListFile of the bytes of the file at `path`, its failure naming the file.
+// Whether a list file may have bytes after the last record it declares.
+enum class LeftOverBytes { Refused, Ignored };
+
+// DecodeListFile of the bytes of the file at `path`, its failure naming the
+// file, and how many bytes follow the last record the file declares.
 Status DecodeNamedListFile(const std::string& path, std::span<const std::uint8_t> file,
-                           ChannelDatabase& into);
+                           ChannelDatabase& into, std::size_t& leftOver);
+// Refuses the list file at `path` when bytes follow its last record.
+Status RefuseLeftOver(const std::string& path, std::size_t leftOver);
 
 // What a save picker offers for an export of the list (`extension` "csv"):
 // the file beside the list's own, so that the picker opens in its folder;
@@ -44,12 +51,14 @@ public:
     // true when the caller may go on.
     bool ConfirmDiscard();
     // Loads `path` and tells the user why when it cannot: a recent file, a
-    // file named at the start. The caller has the save prompt behind it.
+    // file named at the start. The caller has the save prompt behind it. A
+    // file with bytes after its last record is opened only when the user
+    // says so.
     bool OpenNamedListFile(const std::string& path);
 
     // Loads `path` all-or-nothing: on failure the list, its file name and
     // ListChanged stay exactly as they were.
-    Status LoadListFile(const std::string& path);
+    Status LoadListFile(const std::string& path, LeftOverBytes leftOver = LeftOverBytes::Refused);
     // Writes the list to `path` through a temporary file; only a complete file
     // becomes ListFileName and clears ListChanged. Keeps no previous version:
     // that is the saves' above, which the user makes.
@@ -61,6 +70,11 @@ public:
     }
 
 private:
+    // The list in the file at `path` into `into`, and the bytes after its
+    // last record.
+    Status readListFile(const std::string& path, ChannelDatabase& into, std::size_t& leftOver);
+    // Makes the list read from `path` the one in memory.
+    void takeList(std::unique_ptr<ChannelDatabase> list, const std::string& path);
     // Titled as the command that asks for it: "Otwórz", "Zapisz jako".
     FileChoice listFileChoice(TextKey title) const;
     // A list from a damaged receiver read is incomplete: it is saved only

@@ -541,8 +541,12 @@ enum class TextKey : TextKeyNumber {
     DanglingLinkNotFollowed = 328,
     // S329 "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeniósłby kanały tego transpondera na inny."
     CheckTerrestrialFormMisplaced = 329,
+    // S330 "Za ostatnim rekordem, który plik deklaruje, {%1:jest jeszcze|są jeszcze|jest jeszcze} %1 {%1:bajt|bajty|bajtów}; liczba rekordów w pliku może być uszkodzona."
+    ListFileBytesLeftOver = 330,
+    // S331 "Plik listy „%1” jest uszkodzony. %2 Otworzyć tylko rekordy, które plik deklaruje?"
+    ListFileOpenDeclaredQuestion = 331,
 };
 
-inline constexpr int kTextKeyCount = 329;
+inline constexpr int kTextKeyCount = 331;
 
 } // namespace kavrelix

@@ -862,6 +862,13 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeni\xF3s\xB3"
      "by kana\xB3y tego transpondera na inny.",
      "Only a terrestrial transponder of the DVB-T entry has SR %1; the receiver would move the channels of this transponder to another."},
+    {TextKey::ListFileBytesLeftOver,
+     "Za ostatnim rekordem, kt\xF3ry plik deklaruje, {%1:jest jeszcze|s\xB9 jeszcze|jest jeszcze} %1 {%1:bajt|bajty|bajt\xF3w}; liczba rekord\xF3w w pliku mo\xBF"
+     "e by\xE6 uszkodzona.",
+     "%1 more {%1:byte follows|bytes follow} the last record the file declares; a count of records in the file may be damaged."},
+    {TextKey::ListFileOpenDeclaredQuestion,
+     "Plik listy \x84%1\x94 jest uszkodzony. %2 Otworzy\xE6 tylko rekordy, kt\xF3re plik deklaruje?",
+     "The list file \"%1\" is damaged. %2 Open only the records the file declares?"},
 }};
 
 constexpr bool InKeyOrder() {

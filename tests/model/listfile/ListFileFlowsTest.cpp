@@ -209,6 +209,62 @@ TEST_F(ListFileFlowsTest, TheLargestWellFormedListLoadsAndOneByteMoreIsRefused) 
     EXPECT_EQ(document.ListFileName(), dir.file("largest.cch"));
 }
 
+// A count lowered by a flipped bit, or bytes appended: the records the file
+// declares end before it does. Opened only when the user says so.
+TEST_F(ListFileFlowsTest, BytesAfterTheLastRecordAreReportedAndOpenedOnlyWhenWanted) {
+    auto other = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*other, {2, 3, 4, 5, 1});
+    const std::vector<std::uint8_t> whole = EncodeListFile(*other);
+    other->RadioTable.clearToZero();
+    const std::size_t radioCountAt = EncodeListFile(*other).size() - 4;
+    fixtures::FillSampleList(*other, {2, 3, 4, 4, 1});
+    const std::size_t lastRadioRecord = whole.size() - EncodeListFile(*other).size();
+
+    std::vector<std::uint8_t> flipped = whole;
+    flipped[radioCountAt] ^= 1; // 5 radio channels become 4
+    std::vector<std::uint8_t> appended = whole;
+    appended.insert(appended.end(), 1000, 0);
+    const struct {
+        const char* name;
+        const std::vector<std::uint8_t>& bytes;
+        std::size_t leftOver;
+        int radioDeclared;
+    } cases[] = {{"radio count lowered by a flipped bit", flipped, lastRadioRecord, 4},
+                 {"bytes appended", appended, 1000, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({1, 1, 1, 1}, "/lists/mine.cch", true);
+        const std::string path = dir.file("damaged.cch");
+        WriteBytes(path, c.bytes);
+        const std::string said = std::to_string(c.leftOver) + " more bytes follow the last record";
+
+        const Status refused = flows.LoadListFile(path);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.message().find(path), std::string::npos) << refused.message();
+        EXPECT_NE(refused.message().find(said), std::string::npos) << refused.message();
+        EXPECT_EQ(document.ListFileName(), "/lists/mine.cch");
+
+        prompts.yesNoAnswers.push_back(false);
+        EXPECT_FALSE(flows.OpenNamedListFile(path));
+        ASSERT_EQ(prompts.questions.size(), 1u);
+        EXPECT_NE(prompts.questions[0].find(said), std::string::npos) << prompts.questions[0];
+        EXPECT_EQ(prompts.initialAnswers.back(), Answer::No);
+        EXPECT_TRUE(prompts.errors.empty());
+        EXPECT_EQ(document.ListFileName(), "/lists/mine.cch");
+        EXPECT_EQ(tables().RadioTable.count(), 1);
+
+        prompts.yesNoAnswers.push_back(true);
+        EXPECT_TRUE(flows.OpenNamedListFile(path));
+        EXPECT_EQ(tables().RadioTable.count(), c.radioDeclared);
+        EXPECT_EQ(document.ListFileName(), path);
+        prompts.questions.clear();
+
+        Start({1, 1, 1, 1});
+        ASSERT_TRUE(flows.LoadListFile(path, LeftOverBytes::Ignored));
+        EXPECT_EQ(tables().RadioTable.count(), c.radioDeclared);
+    }
+}
+
 TEST_F(ListFileFlowsTest, AFailedOpenChangesNothing) {
     Start({3, 4, 5, 6}, "/lists/mine.cch", true);
     const RecordingObserver view(document);

@@ -8,13 +8,18 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace kavrelix {
 namespace {
 
 constexpr std::int64_t kMiB = 1024 * 1024;
+// What Qt keeps of a reply before the loop reads it: however fast a server
+// sends, memory stays bounded.
+constexpr qint64 kReadBuffer = 256 * 1024;
 constexpr char kListingTempFileName[] = "SatcoDX.tmp";
 
 std::string LocalText(const QString& text) {
@@ -38,6 +43,22 @@ Status UnsupportedAddress(const std::string& address) {
     return Status::Failure(TextKey::DownloadUnsupportedAddress, {Native(address)});
 }
 
+long long Seconds(std::chrono::milliseconds time) {
+    return std::chrono::ceil<std::chrono::seconds>(time).count();
+}
+
+// Opening a FIFO would block for good and reading a device would not end: a
+// file: address names a regular file or is refused before it is opened.
+Status UnlessRegularFile(const QUrl& url) {
+    const QString path = url.toLocalFile();
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode) ||
+        S_ISDIR(st.st_mode))
+        return Status::Ok(); // the download names what is wrong with it
+    return Status::Failure(TextKey::NotARegularFile,
+                           {FilePart(path), Plain(S_ISFIFO(st.st_mode) ? "a FIFO" : "a device")});
+}
+
 // One reply feeding the file, stopped at the first thing that goes wrong.
 class Transfer {
 public:
@@ -47,6 +68,13 @@ public:
 
     Status run(const DownloadCancel* cancel) {
         QEventLoop loop;
+        // A server that drips a byte at a time never stalls; this ends it.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &reply_, [this] {
+            stop(Status::Failure(TextKey::DownloadDeadline, {Plain(Seconds(limits_.deadline))}));
+        });
+        deadline.start(limits_.deadline);
         if (cancel)
             QObject::connect(cancel, &DownloadCancel::cancelled, &reply_,
                              [this] { stop(Status::Failure(TextKey::ImportCancelled)); });
@@ -57,7 +85,17 @@ public:
         // Every signal comes from the event loop, even for a local file that
         // get() has read already.
         loop.exec();
-        return failure_ ? *failure_ : outcome();
+        if (failure_)
+            return *failure_;
+        // A connection closed before the announced length: Qt tells it now as
+        // an error, now as the end. A stall is said as such.
+        const QNetworkReply::NetworkError error = reply_.error();
+        if (isListing() && total_ > 0 && received_ < total_ &&
+            error != QNetworkReply::OperationCanceledError && error != QNetworkReply::TimeoutError)
+            return Status::Failure(
+                TextKey::DownloadCutShort,
+                {Plain(static_cast<long long>(received_)), Plain(static_cast<long long>(total_))});
+        return outcome();
     }
 
 private:
@@ -89,6 +127,10 @@ private:
             stop(tooLarge());
             return false;
         }
+        // Qt unpacks a compressed body: its length then says nothing of the bytes read.
+        const QByteArray encoding = reply_.rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity")
+            total_ = 0;
         return true;
     }
 
@@ -128,10 +170,7 @@ private:
         // The transfer timeout aborts the reply as if it had been cancelled.
         case QNetworkReply::OperationCanceledError:
         case QNetworkReply::TimeoutError:
-            return Status::Failure(
-                TextKey::DownloadStalled,
-                {Plain(static_cast<long long>(
-                    std::chrono::ceil<std::chrono::seconds>(limits_.stall).count()))});
+            return Status::Failure(TextKey::DownloadStalled, {Plain(Seconds(limits_.stall))});
         // From https to http: Qt's words say it better than the status.
         case QNetworkReply::InsecureRedirectError:
             return failed();
@@ -200,6 +239,9 @@ Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits
         return Status::Failure(TextKey::ImportCancelled);
     if (!IsSupported(url))
         return UnsupportedAddress(LocalText(url.toString()));
+    if (url.isLocalFile())
+        if (Status regular = UnlessRegularFile(url); !regular)
+            return regular;
     QFile file(path);
     // Unbuffered, so a full disk is noticed at the write that hits it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -213,6 +255,7 @@ Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits
     request.setMaximumRedirectsAllowed(limits.maxRedirects);
     request.setTransferTimeout(static_cast<int>(limits.stall.count()));
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(kReadBuffer);
 
     const Status status = Transfer(*reply, file, limits, progress).run(cancel);
     if (!status) {
@@ -238,8 +281,13 @@ Status DownloadedListingSource::fetch(const std::string& address, const Progress
     if (const Status downloaded = DownloadToFile(url, temporaryPath_, limits_, progress, &cancel_);
         !downloaded)
         return downloaded;
-    return DiskFileStore().read(QFile::encodeName(temporaryPath_).toStdString(),
-                                static_cast<std::size_t>(limits_.maxBytes), into);
+    if (Status read = DiskFileStore().read(QFile::encodeName(temporaryPath_).toStdString(),
+                                           static_cast<std::size_t>(limits_.maxBytes), into);
+        !read)
+        return read;
+    if (into.empty())
+        return Status::Failure(TextKey::ListingEmpty, {Native(address)});
+    return Status::Ok();
 }
 
 QString ListingTempFilePath(const AppFolders& folders) {

@@ -13,8 +13,9 @@ namespace kavrelix {
 
 // What a listing download may take before it is refused.
 struct DownloadLimits {
-    std::chrono::milliseconds stall{30000}; // without a byte arriving
-    std::int64_t maxBytes = 4 * 1024 * 1024;
+    std::chrono::milliseconds stall{30000};     // without a byte arriving
+    std::chrono::milliseconds deadline{120000}; // in all, however the bytes come
+    std::int64_t maxBytes = 4 * 1024 * 1024;    // received, whatever the framing
     int maxRedirects = 5;
 };
 
@@ -39,12 +40,15 @@ private:
 // Downloads an http, https or file address into `path`, running a local event
 // loop until it ends so the windows keep repainting and taking input. On any
 // failure `path` is removed, so a file that is there holds a whole download;
-// `cancel` ends it with TextKey::ImportCancelled.
+// `cancel` ends it with TextKey::ImportCancelled. A body shorter than its
+// announced length is a failure, and a file: address must name a regular file.
 Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits& limits,
                       const ListingSource::Progress& progress,
                       const DownloadCancel* cancel = nullptr);
 
 // Listings downloaded through one temporary file, removed when the source goes.
+// An address that gives no bytes at all is a failure, not a listing without
+// channels.
 class DownloadedListingSource : public ListingSource {
 public:
     explicit DownloadedListingSource(QString temporaryPath, DownloadLimits limits = {});

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace kavrelix;
 using fixtures::LoopbackHttpServer;
@@ -96,36 +97,48 @@ private slots:
     void failuresSayWhyAndLeaveNoFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("stallMs");
+        QTest::addColumn<int>("deadlineMs");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("words");
         // Only the quiet servers get a short stall: nothing else may depend on
         // how fast this machine answers.
         const int patient = 30000;
         const int quick = 300;
-        QTest::newRow("unknown path")
-            << "/missing.html" << patient << int(TextKey::DownloadHttpStatus) << "404 Not Found";
-        QTest::newRow("server error") << "/busy.html" << patient << int(TextKey::DownloadHttpStatus)
-                                      << "503 Service Unavailable";
+        const int whole = 120000;
+        QTest::newRow("unknown path") << "/missing.html" << patient << whole
+                                      << int(TextKey::DownloadHttpStatus) << "404 Not Found";
+        QTest::newRow("server error")
+            << "/busy.html" << patient << whole << int(TextKey::DownloadHttpStatus)
+            << "503 Service Unavailable";
         QTest::newRow("quiet after the headers")
-            << "/quiet.html" << quick << int(TextKey::DownloadStalled) << "1 s";
+            << "/quiet.html" << quick << whole << int(TextKey::DownloadStalled) << "1 s";
         QTest::newRow("quiet within the body")
-            << "/stalls.html" << quick << int(TextKey::DownloadStalled) << "1 s";
+            << "/stalls.html" << quick << whole << int(TextKey::DownloadStalled) << "1 s";
         QTest::newRow("too large, announced")
-            << "/large.html" << patient << int(TextKey::DownloadTooLarge) << "1 MiB";
-        QTest::newRow("too large, unannounced")
-            << "/large-unannounced.html" << patient << int(TextKey::DownloadTooLarge) << "1 MiB";
+            << "/large.html" << patient << whole << int(TextKey::DownloadTooLarge) << "1 MiB";
+        QTest::newRow("too large, unannounced") << "/large-unannounced.html" << patient << whole
+                                                << int(TextKey::DownloadTooLarge) << "1 MiB";
+        QTest::newRow("too large, endless chunks")
+            << "/chunks.html" << patient << whole << int(TextKey::DownloadTooLarge) << "1 MiB";
+        QTest::newRow("closed before the announced length")
+            << "/cut.html" << patient << whole << int(TextKey::DownloadCutShort)
+            << "1000 of 10000 bytes";
+        QTest::newRow("a byte at a time past the deadline")
+            << "/drip.html" << patient << 1000 << int(TextKey::DownloadDeadline) << "1 s";
         QTest::newRow("redirect without a target")
-            << "/nowhere.html" << patient << int(TextKey::DownloadHttpStatus) << "302 Found";
+            << "/nowhere.html" << patient << whole << int(TextKey::DownloadHttpStatus)
+            << "302 Found";
         QTest::newRow("redirect Qt does not follow")
-            << "/choices.html" << patient << int(TextKey::DownloadHttpStatus)
+            << "/choices.html" << patient << whole << int(TextKey::DownloadHttpStatus)
             << "300 Multiple Choices";
-        QTest::newRow("endless error page")
-            << "/endless-error.html" << patient << int(TextKey::DownloadHttpStatus) << "500 Broken";
+        QTest::newRow("endless error page") << "/endless-error.html" << patient << whole
+                                            << int(TextKey::DownloadHttpStatus) << "500 Broken";
     }
 
     void failuresSayWhyAndLeaveNoFile() {
         QFETCH(QString, path);
         QFETCH(int, stallMs);
+        QFETCH(int, deadlineMs);
         QFETCH(int, key);
         QFETCH(QString, words);
         const QByteArray large = Listing(48 * 1024);
@@ -134,6 +147,9 @@ private slots:
         server_->route("/stalls.html", {.body = Listing(1000), .stallAfter = 300});
         server_->route("/large.html", {.body = large});
         server_->route("/large-unannounced.html", {.body = large, .sendContentLength = false});
+        server_->route("/chunks.html", {.body = Listing(1000), .endlessChunks = true});
+        server_->route("/cut.html", {.body = Listing(1000), .announcedLength = 10000});
+        server_->route("/drip.html", {.body = Listing(100), .dripEveryMs = 50});
         server_->route("/nowhere.html", {.status = 302, .reason = "Found", .body = "Moved"});
         server_->route("/choices.html", {.status = 300,
                                          .reason = "Multiple Choices",
@@ -149,6 +165,7 @@ private slots:
         earlier.close();
 
         const DownloadLimits limits{.stall = std::chrono::milliseconds(stallMs),
+                                    .deadline = std::chrono::milliseconds(deadlineMs),
                                     .maxBytes = 16 * 1024};
         const Download download = Run(server_->url(path), target_, limits);
         QVERIFY(!download.status);
@@ -242,6 +259,30 @@ private slots:
         QVERIFY(detail.nested);
         QCOMPARE(detail.nested->key, std::optional(TextKey(reason)));
         QVERIFY(!QFile::exists(target_));
+    }
+
+    // What never ends as a file: a FIFO would block the open, a device would
+    // be read for ever; and a file that gives nothing is no listing.
+    void onlyARegularFileWithBytesIsAListing() {
+        const QString fifo = dir_.filePath("listing.fifo");
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        for (const QString& source : {fifo, QString("/dev/zero")}) {
+            const Download download = Run(QUrl::fromLocalFile(source), target_);
+            QCOMPARE(download.status.failure().key, std::optional(TextKey::NotARegularFile));
+            QVERIFY2(Contains(download.status, source), download.status.message().c_str());
+            QVERIFY(!QFile::exists(target_));
+        }
+        QFile empty(dir_.filePath("empty.html"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        DownloadedListingSource source(target_);
+        for (const QString& address :
+             {QUrl::fromLocalFile(empty.fileName()).toString(), QString("file:///proc/self/mem")}) {
+            std::vector<std::uint8_t> into;
+            const Status fetched = source.fetch(address.toStdString(), {}, into);
+            QVERIFY2(!fetched, qPrintable(address));
+            QVERIFY2(Contains(fetched, address), fetched.message().c_str());
+        }
     }
 
     void onlyHttpHttpsAndFileAddressesAreTaken() {

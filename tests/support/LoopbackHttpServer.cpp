@@ -1,6 +1,7 @@
 #include "LoopbackHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 namespace kavrelix::fixtures {
@@ -50,11 +51,36 @@ void LoopbackHttpServer::answer(QTcpSocket& socket, const QByteArray& request) {
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason +
                       "\r\nConnection: close\r\n";
-    if (response.sendContentLength)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.endlessChunks)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (response.sendContentLength && !response.dripEveryMs)
+        head += "Content-Length: " +
+                QByteArray::number(response.announcedLength.value_or(response.body.size())) +
+                "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     socket.write(head + "\r\n");
+    if (response.endlessChunks) {
+        const QByteArray chunk =
+            QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n";
+        const auto more = [&socket, chunk] {
+            // A little ahead of the reader, never the whole stream at once.
+            if (socket.bytesToWrite() < 4 * chunk.size())
+                socket.write(chunk);
+        };
+        connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+        more();
+        return;
+    }
+    if (response.dripEveryMs) {
+        auto* drip = new QTimer(&socket);
+        connect(drip, &QTimer::timeout, &socket,
+                [&socket, body = response.body, at = qsizetype(0)]() mutable {
+                    socket.write(body.mid(at++ % body.size(), 1));
+                });
+        drip->start(*response.dripEveryMs);
+        return;
+    }
     if (response.stallAfter) {
         socket.write(response.body.left(*response.stallAfter));
         return;

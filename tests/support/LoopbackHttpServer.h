@@ -22,6 +22,12 @@ struct HttpResponse {
     QByteArray location{};
     // Body bytes sent before the server goes quiet, keeping the connection open.
     std::optional<qsizetype> stallAfter{};
+    // Announced instead of the body's own length; the connection closes after the body.
+    std::optional<qsizetype> announcedLength{};
+    // The body sent in chunks again and again, without end.
+    bool endlessChunks = false;
+    // The body sent one byte at a time at this pace, again and again.
+    std::optional<int> dripEveryMs{};
 };
 
 HttpResponse RedirectTo(const QUrl& target);

@@ -339,7 +339,7 @@ enum class TextKey : TextKeyNumber {
     TransponderKept = 233,
     // S234 "Adres: %1"
     ListingAddress = 234,
-    // S235 "Serwer nie przesłał danych przez %1 s."
+    // S235 "Przez %1 s nie nadeszła żadna część listy."
     DownloadStalled = 235,
     // S236 "Plik pod tym adresem ma ponad %1 MiB, więc nie jest listą SatcoDX."
     DownloadTooLarge = 236,
@@ -545,8 +545,14 @@ enum class TextKey : TextKeyNumber {
     ListFileBytesLeftOver = 330,
     // S331 "Plik listy „%1” jest uszkodzony. %2 Otworzyć tylko rekordy, które plik deklaruje?"
     ListFileOpenDeclaredQuestion = 331,
+    // S332 "Pobieranie urwało się po %1 z %2 bajtów."
+    DownloadCutShort = 332,
+    // S333 "Pobieranie trwało dłużej niż %1 s i zostało przerwane."
+    DownloadDeadline = 333,
+    // S334 "Pod adresem %1 nie ma żadnych danych."
+    ListingEmpty = 334,
 };
 
-inline constexpr int kTextKeyCount = 331;
+inline constexpr int kTextKeyCount = 334;
 
 } // namespace kavrelix

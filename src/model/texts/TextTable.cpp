@@ -596,9 +596,10 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::TransponderKept, "bez zmiany: %1", "unchanged: %1"},
     {TextKey::ListingAddress, "Adres: %1", "Address: %1"},
     {TextKey::DownloadStalled,
-     "Serwer nie przes\xB3"
-     "a\xB3 danych przez %1 s.",
-     "The server sent nothing for %1 s."},
+     "Przez %1 s nie nadesz\xB3"
+     "a \xBF"
+     "adna cz\xEA\x9C\xE6 listy.",
+     "Nothing of the listing arrived for %1 s."},
     {TextKey::DownloadTooLarge,
      "Plik pod tym adresem ma ponad %1 MiB, wi\xEA"
      "c nie jest list\xB9 SatcoDX.",
@@ -869,6 +870,17 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::ListFileOpenDeclaredQuestion,
      "Plik listy \x84%1\x94 jest uszkodzony. %2 Otworzy\xE6 tylko rekordy, kt\xF3re plik deklaruje?",
      "The list file \"%1\" is damaged. %2 Open only the records the file declares?"},
+    {TextKey::DownloadCutShort,
+     "Pobieranie urwa\xB3o si\xEA po %1 z %2 bajt\xF3w.",
+     "The download broke off after %1 of %2 bytes."},
+    {TextKey::DownloadDeadline,
+     "Pobieranie trwa\xB3o d\xB3u\xBF"
+     "ej ni\xBF %1 s i zosta\xB3o przerwane.",
+     "The download took longer than %1 s and was stopped."},
+    {TextKey::ListingEmpty,
+     "Pod adresem %1 nie ma \xBF"
+     "adnych danych.",
+     "The address %1 gave no data."},
 }};
 
 constexpr bool InKeyOrder() {

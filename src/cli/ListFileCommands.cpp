@@ -4,13 +4,16 @@
 #include "cli/JsonReader.h"
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
+#include "cli/UserFile.h"
 
-#include <QFile>
 #include <QTextStream>
 #include <memory>
 
 namespace kavrelix::cli {
 namespace {
+
+// Far more than the JSON of the largest list a file can hold.
+constexpr std::size_t kMaxListJsonBytes = 64 * 1024 * 1024;
 
 int RunDump(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 1);
@@ -24,10 +27,7 @@ int RunDump(const QCommandLineParser& parser) {
 int RunBuild(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
     const SingleByteText text = CodePageFrom(parser);
-    QFile file(args[0]);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CliError("Cannot open file \"" + args[0] + "\". " + file.errorString());
-    const QByteArray json = file.readAll();
+    const QByteArray json = ReadUserFile(args[0], kMaxListJsonBytes);
     auto tables = std::make_unique<ChannelDatabase>();
     try {
         ListFromJson(std::string_view(json.data(), static_cast<std::size_t>(json.size())), text,

@@ -2,7 +2,9 @@
 // table, or prints one.
 #include "cli/CliCommand.h"
 #include "cli/CodePageOption.h"
+#include "cli/UserFile.h"
 #include "model/satcodx/SatList.h"
+#include "model/satcodx/SupportFiles.h"
 #include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 #include "platform/MessageText.h"
@@ -42,16 +44,9 @@ struct SatListTableText {
     std::vector<TableSatellite> satellites;
 };
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CliError("Cannot open file \"" + path + "\". " + file.errorString());
-    return file.readAll();
-}
-
 QString ReadUtf8File(const QString& path) {
     QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8(FileBytes(path));
+    const QString text = utf8(ReadUserFile(path, kMaxSupportFileBytes));
     if (utf8.hasError())
         throw CliError("\"" + path + "\" is not UTF-8 text.");
     return text;
@@ -136,7 +131,7 @@ void Warn(const Message& message) {
 }
 
 int PrintSatList(const QString& path, const SingleByteText& text) {
-    const QByteArray bytes = FileBytes(path);
+    const QByteArray bytes = ReadUserFile(path, kMaxSupportFileBytes);
     const SatListTable table =
         ReadSatList(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                               static_cast<std::size_t>(bytes.size())));

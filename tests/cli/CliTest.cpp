@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -241,6 +242,34 @@ private slots:
             QVERIFY(!QFile::exists(path("out.cch")));
         }
         QVERIFY(RunCli({"no-such-command"}).exitCode != 0);
+    }
+
+    // A FIFO would block the reader and a device would never end: every file
+    // the user names is refused unless it is a regular one.
+    void everyReaderRefusesWhatIsNoRegularFile() {
+        // Named .sat, as satlist prints only a file of that name.
+        const QString fifo = path("fifo.sat");
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString zero = path("zero.sat");
+        QVERIFY(QFile::link("/dev/zero", zero));
+        for (const QString& source : {fifo, zero}) {
+            const QList<QStringList> commands = {{"build", source, path("out.cch")},
+                                                 {"dump", source},
+                                                 {"resave", source, path("out.cch")},
+                                                 {"satlist", source},
+                                                 {"satlist", source, path("out.sat")},
+                                                 {"check", source},
+                                                 {"decode-image", source, "--receiver-type", "0"},
+                                                 {"export-csv", source, path("out.csv")}};
+            for (const QStringList& args : commands) {
+                const Run run = RunCli(args);
+                QVERIFY2(run.exitCode == 1, qPrintable(args.join(' ') + ": " + run.err));
+                QVERIFY2(run.err.contains("is not a regular file"),
+                         qPrintable(args.join(' ') + ": " + run.err));
+                QVERIFY(!QFile::exists(path("out.cch")) && !QFile::exists(path("out.sat")) &&
+                        !QFile::exists(path("out.csv")));
+            }
+        }
     }
 
     void lenientOpensTheRecordsAFileDeclares() {

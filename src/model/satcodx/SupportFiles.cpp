@@ -8,7 +8,6 @@ namespace kavrelix {
 namespace {
 
 // Far more than any of the three files holds at its capacity.
-constexpr std::size_t kMaxSupportFileBytes = 1 << 20;
 
 std::string Folders(const AppFolders& folders) {
     std::string text = folders.executableFolder.string();

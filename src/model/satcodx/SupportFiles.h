@@ -5,6 +5,7 @@
 #include "model/satcodx/ImportRun.h"
 #include "model/texts/Message.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace kavrelix {
 inline constexpr std::string_view kSatListFileName = "SatList.sat";
 inline constexpr std::string_view kCryptFileName = "Crypt.kve";
 inline constexpr std::string_view kLangsFileName = "Langs.kve";
+// Far more than any of them holds.
+inline constexpr std::size_t kMaxSupportFileBytes = 1 << 20;
 
 struct LoadedSupport {
     ImportSupport support;

@@ -13,8 +13,11 @@
 #include "platform/MessageText.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace kavrelix::cli {
@@ -53,18 +56,36 @@ int RunEncodeStages(const QCommandLineParser& parser) {
     ListSession session;
     session.load(args[0], parser);
     Check(CheckUpload(session.tables(), type));
-    if (!QDir().mkpath(args[1]))
-        throw CliError("Cannot create the folder \"" + args[1] + "\".");
 
+    // The five files are written to a folder of their own beside where they
+    // go and moved there only when all are whole: a full disk leaves none.
+    const QString out = QDir::cleanPath(args[1]);
+    const bool outExists = QFileInfo(out).isDir();
+    const QString beside = outExists ? out : QFileInfo(out).absolutePath();
+    QTemporaryDir staging(QDir(beside).filePath(".stages-XXXXXX"));
+    if (!staging.isValid())
+        throw CliError("Cannot create a folder in \"" + beside + "\". " + staging.errorString());
     UploadEncoder encoder(session.tables(), type);
+    const auto name = [](int stage) { return QStringLiteral("stage%1.bin").arg(stage); };
     for (int stage = 1; stage <= 5; ++stage) {
         std::vector<std::uint8_t> bytes;
         encoder.SendStage(stage, [&bytes](std::span<const std::uint8_t> chunk, int) {
             bytes.insert(bytes.end(), chunk.begin(), chunk.end());
             return true;
         });
-        const QString path = QDir(args[1]).filePath(QStringLiteral("stage%1.bin").arg(stage));
-        Check(DiskFileStore().write(path.toStdString(), bytes));
+        Check(DiskFileStore().write(staging.filePath(name(stage)).toStdString(), bytes));
+    }
+    if (!outExists) {
+        if (!QDir().rename(staging.path(), out))
+            throw CliError("Cannot create the folder \"" + out + "\".");
+        staging.setAutoRemove(false);
+        return 0;
+    }
+    for (int stage = 1; stage <= 5; ++stage) {
+        const QString target = QDir(out).filePath(name(stage));
+        if (std::rename(QFile::encodeName(staging.filePath(name(stage))).constData(),
+                        QFile::encodeName(target).constData()) != 0)
+            throw CliError("Cannot move \"" + name(stage) + "\" into \"" + out + "\".");
     }
     return 0;
 }

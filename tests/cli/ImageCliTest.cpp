@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,6 +94,28 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("Can't transfer more than 2813 channels"), qPrintable(run.err));
         QVERIFY(!QFile::exists(path("big/stage1.bin")));
+    }
+
+    // A disk that fills up at stage 2 (a file-size limit stands in for it):
+    // no stage is left behind, and stages already there stay as they were.
+    void encodeStagesOnAFullDiskLeavesNothingBehind() {
+        QVERIFY(WriteSampleList(path("st.cch"), {4, 9, 6, 0, 1}));
+        QVERIFY(QDir().mkpath(path("kept")));
+        QVERIFY(WriteAll(path("kept/stage1.bin"), "old stage 1"));
+        for (const QString& out : {path("new"), path("kept")}) {
+            const Run run =
+                RunProgram("bash", {"-c", "ulimit -f 4; exec \"$0\" \"$@\"", KAVRELIX_CLI,
+                                    "encode-stages", path("st.cch"), out, "--receiver-type", "1"});
+            QVERIFY2(run.exitCode == 1, qPrintable(run.err));
+            QVERIFY2(run.err.contains("stage2.bin"), qPrintable(run.err));
+        }
+        QVERIFY(!QFileInfo::exists(path("new")));
+        QCOMPARE(
+            QDir(path("kept")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"stage1.bin"});
+        QCOMPARE(ReadAll(path("kept/stage1.bin")), QByteArray("old stage 1"));
+        QCOMPARE(QDir(dir.path()).entryList({".stages-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     void encodeStagesWritesTheFiveStagesWithTheirHeaders() {

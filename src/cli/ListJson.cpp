@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -154,7 +155,9 @@ Record RecordFromJson(JsonReader& json, const std::array<RecordField<Record>, N>
                 if constexpr (std::is_integral_v<Target>) {
                     const double number =
                         json.peek() == JsonReader::Kind::Number ? json.number() : 0.5;
-                    if (number != static_cast<qint64>(number) ||
+                    // Whole and in range before the cast: a cast of one out of
+                    // range has no defined result.
+                    if (!std::isfinite(number) || std::trunc(number) != number ||
                         number < std::numeric_limits<Target>::min() ||
                         number > std::numeric_limits<Target>::max())
                         throw CliError(QStringLiteral("%1: %2 must be a whole number from %3 to %4")

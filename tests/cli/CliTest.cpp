@@ -212,6 +212,9 @@ private slots:
         QVERIFY(WriteAll(path("cut.cch"), good.left(good.size() - 1)));
         QVERIFY(WriteAll(path("bad.json"), "{ not json"));
         QVERIFY(WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})"));
+        QVERIFY(WriteAll(path("huge.json"), R"({"tv": [{"FAV": 1e300}]})"));
+        QVERIFY(
+            WriteAll(path("huge-fraction.json"), R"({"tv": [{"ChID": -98765432109876543210.5}]})"));
         QVERIFY(WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})"));
         QVERIFY(WriteAll(path("ok.json"), "{}"));
         QVERIFY(WriteAll(path("escape.cch"), EscapeSequenceInANumber()));
@@ -230,6 +233,8 @@ private slots:
              "1000 more bytes follow the last record the file declares"},
             {{"build", path("bad.json"), path("out.cch")}, "not a JSON list"},
             {{"build", path("wide.json"), path("out.cch")}, "FAV must be a whole number"},
+            {{"build", path("huge.json"), path("out.cch")}, "FAV must be a whole number"},
+            {{"build", path("huge-fraction.json"), path("out.cch")}, "ChID must be a whole number"},
             {{"build", path("dangling.json"), path("out.cch")}, "does not have"},
             {{"build", path("ok.json"), path("no/such/folder/out.cch")}, "Cannot create file"},
             {{"dump"}, "Expected 1 file argument"},

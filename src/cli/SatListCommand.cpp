@@ -58,11 +58,12 @@ TableSatellite SatelliteOf(const TableLine& line, const QString& text) {
     for (QString& field : fields)
         field = field.trimmed();
     if (fields.size() != 3 || fields.contains(QString()))
-        line.refuse(QStringLiteral("expected POSITION|NAME|LISTING, not \"%1\"").arg(text));
+        line.refuse(
+            QStringLiteral("expected POSITION|NAME|LISTING, not \"%1\"").arg(QuotedText(text)));
     if (!position.match(fields[0]).hasMatch())
         line.refuse(QStringLiteral("the position \"%1\" is not a number, \u00B0 and E or W, as "
                                    "\"19.2\u00B0E\"")
-                        .arg(fields[0]));
+                        .arg(QuotedText(fields[0])));
     return {line, fields[0], fields[1], fields[2]};
 }
 
@@ -96,11 +97,11 @@ std::string FieldBytes(const TableLine& line, const SingleByteText& text, const 
     const std::optional<std::string> bytes = text.encode(value);
     if (!bytes)
         line.refuse(QStringLiteral("the %1 \"%2\" holds characters code page %3 cannot hold")
-                        .arg(field, value)
+                        .arg(field, QuotedText(value))
                         .arg(text.codePage()));
     if (bytes->size() > room)
         line.refuse(QStringLiteral("the %1 \"%2\" is %3 characters long; it may be at most %4")
-                        .arg(field, value)
+                        .arg(field, QuotedText(value))
                         .arg(bytes->size())
                         .arg(room));
     return *bytes;
@@ -139,8 +140,8 @@ int PrintSatList(const QString& path, const SingleByteText& text) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::System);
     for (std::size_t i = 0; i < table.entries.size(); ++i)
-        out << i + 1 << '\t' << text.decode(SatListLine(table.entries[i])) << '\t'
-            << text.decode(table.entries[i].address) << '\n';
+        out << i + 1 << '\t' << QuotedText(SatListLine(table.entries[i]), text) << '\t'
+            << QuotedText(table.entries[i].address, text) << '\n';
     out.flush();
 
     const MessagePart name = Native(QFile::encodeName(path).toStdString());

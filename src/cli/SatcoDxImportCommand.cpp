@@ -111,7 +111,7 @@ public:
     void satelliteStarted(const std::string& line) override {
         endLine();
         ++satellite_;
-        line_ = text_.decode(line).trimmed();
+        line_ = QuotedText(line, text_).trimmed();
         barPosition((satellite_ - 1) * 100);
     }
     void barPosition(int position) override {

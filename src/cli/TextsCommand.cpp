@@ -42,8 +42,8 @@ int RunTexts(const QCommandLineParser& parser) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     for (const TextKey key : AllTextKeys())
-        out << QString::fromStdString(TextKeyName(key)) << '\t' << text.decode(language.text(key))
-            << '\n';
+        out << QString::fromStdString(TextKeyName(key)) << '\t'
+            << QuotedText(language.text(key), text) << '\n';
     return 0;
 }
 

@@ -213,7 +213,7 @@ private:
         const QByteArray reason =
             reply_.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         return Status::Failure(TextKey::DownloadHttpStatus,
-                               {Plain(httpStatus()), Plain(reason.toStdString())});
+                               {Plain(httpStatus()), Native(reason.toStdString())});
     }
 
     Status tooLarge() const {

@@ -69,11 +69,32 @@ QString RenderMessage(const Message& message, const MessageLanguage& language) {
     return text;
 }
 
-QString BuiltInText(const Message& message) {
+namespace {
+
+QString RenderBuiltIn(const Message& message, const SingleByteText& names) {
     static const SingleByteText builtIn;
     const MessageLanguage language{[](TextKey key) { return std::string(BuiltInEnglish(key)); },
-                                   builtIn, builtIn, PluralRule::English};
+                                   builtIn, names, PluralRule::English};
     return RenderMessage(message, language);
+}
+
+} // namespace
+
+QString BuiltInText(const Message& message) {
+    static const SingleByteText builtIn;
+    return RenderBuiltIn(message, builtIn);
+}
+
+QString QuotedText(const std::string& bytes, const SingleByteText& codePage) {
+    Message quoted;
+    quoted.parts.push_back(ListText(bytes));
+    return RenderBuiltIn(quoted, codePage);
+}
+
+QString QuotedText(const QString& text) {
+    Message quoted;
+    quoted.parts.push_back(Native(text.toLocal8Bit().toStdString()));
+    return BuiltInText(quoted);
 }
 
 } // namespace kavrelix

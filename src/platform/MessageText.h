@@ -24,8 +24,13 @@ struct MessageLanguage {
 // right side by side, and control characters in the quoted ones escaped.
 QString RenderMessage(const Message& message, const MessageLanguage& language);
 
-// The message in the built-in texts (English for the program's own), as the
-// command-line tool prints it.
+// The message in the built-in texts, as the command-line tool prints it.
 QString BuiltInText(const Message& message);
+
+// Text quoted from a file, a listing or a receiver, in `codePage`, as the
+// command-line tool prints it: its control characters escaped.
+QString QuotedText(const std::string& bytes, const SingleByteText& codePage);
+// The same for text the program holds as Unicode (a line of a UTF-8 file).
+QString QuotedText(const QString& text);
 
 } // namespace kavrelix

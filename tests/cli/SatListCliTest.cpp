@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("more than the capacity")
             << tooMany << QStringList() << QStringList{"line 302", "more than 300"};
         QTest::newRow("no base") << astra << QStringList() << QStringList{"no base="};
+        QTest::newRow("control characters quoted")
+            << kBaseLine + "19.2\u00B0E|Astra\x1B]0;owned\x07\n"
+            << QStringList() << QStringList{"line 2", "Astra\\x1B]0;owned\\x07"};
         QTest::newRow("not UTF-8") << kBaseLine + "19.2\xB0"
                                                   "E|Astra|192e.txt\n"
                                    << QStringList() << QStringList{"not UTF-8"};
@@ -136,6 +139,7 @@ private slots:
         const Run run = RunCli(
             QStringList{"satlist", dir.filePath("table.txt"), dir.filePath("out.sat")} + options);
         QVERIFY(run.exitCode != 0);
+        QVERIFY(!run.err.contains(QChar(0x1B)) && !run.err.contains(QChar(0x07)));
         for (const QString& words : said)
             QVERIFY2(run.err.contains(words), qPrintable(run.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.txt"});
@@ -154,6 +158,12 @@ private slots:
         QTest::newRow("whole") << two << 2 << turksat << QString();
         QTest::newRow("incomplete final record")
             << two + QByteArray(20, '\0') << 2 << turksat << QString("incomplete entry (20 bytes)");
+        SatListEntry crafted = entries[1];
+        crafted.name = "Evil\x1B[2J\x81";
+        crafted.address = "http://x/\x07.txt";
+        QTest::newRow("control characters escaped")
+            << FileOf({entries[0], crafted}) << 2
+            << QString("2\t 13.0\u00B0E  Evil\\x1B[2J\\x81\thttp://x/\\x07.txt\n") << QString();
         QTest::newRow("beyond the capacity")
             << FileOf(std::vector<SatListEntry>(kSatListCapacity + 1, entries[0]))
             << int(kSatListCapacity)
@@ -171,6 +181,8 @@ private slots:
         const Run run = RunCli({"satlist", dir.filePath("SatList.sat")});
         QCOMPARE(run.exitCode, 0);
         const QString out = QString::fromUtf8(run.out);
+        QVERIFY(!out.contains(QChar(0x1B)) && !out.contains(QChar(0x07)) &&
+                !out.contains(QChar(0x81)));
         QCOMPARE(out.count('\n'), lines);
         QVERIFY(out.startsWith(
             QString::fromUtf8("1\t 19.2\u00B0E  Astra 1KR\thttp://listings.example/192e.txt\n")));

@@ -125,6 +125,9 @@ private slots:
             << "1000 of 10000 bytes";
         QTest::newRow("a byte at a time past the deadline")
             << "/drip.html" << patient << 1000 << int(TextKey::DownloadDeadline) << "1 s";
+        QTest::newRow("a reason with control characters")
+            << "/crafted.html" << patient << whole << int(TextKey::DownloadHttpStatus)
+            << "500 Broken\\x1B]0;owned\\x07";
         QTest::newRow("redirect without a target")
             << "/nowhere.html" << patient << whole << int(TextKey::DownloadHttpStatus)
             << "302 Found";
@@ -143,6 +146,7 @@ private slots:
         QFETCH(QString, words);
         const QByteArray large = Listing(48 * 1024);
         server_->route("/busy.html", {.status = 503, .reason = "Service Unavailable"});
+        server_->route("/crafted.html", {.status = 500, .reason = "Broken\x1B]0;owned\x07"});
         server_->route("/quiet.html", {.body = Listing(1000), .stallAfter = 0});
         server_->route("/stalls.html", {.body = Listing(1000), .stallAfter = 300});
         server_->route("/large.html", {.body = large});

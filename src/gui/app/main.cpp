@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace {
@@ -68,9 +69,8 @@ int main(int argc, char* argv[]) {
                      &kavrelix::MainWindow::offerRecovery);
     if (!listFile.isEmpty())
         QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
-                         [&window, path = QFile::encodeName(listFile).toStdString()] {
-                             window.openAtStart(path);
-                         });
+                         [&window, path = QFile::encodeName(QFileInfo(listFile).absoluteFilePath())
+                                              .toStdString()] { window.openAtStart(path); });
     splash.startExpire(&window);
     window.showMaximized();
     return app.exec();

@@ -3,6 +3,7 @@
 #include "model/listfile/ListFileCodec.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace kavrelix {
@@ -46,6 +47,10 @@ Status DecodeRecoveryFile(std::span<const std::uint8_t> file, RecoveredList& int
     auto tables = std::make_unique<ChannelDatabase>();
     if (Status decoded = DecodeListFile(file.subspan(at + 1), *tables); !decoded)
         return decoded;
+    // Only a save by name leaves a name here, and it is absolute: anything
+    // else is not taken as the file to save to.
+    if (fileName.find('\0') != std::string::npos || !std::filesystem::path(fileName).is_absolute())
+        fileName.clear();
     into.tables = std::move(tables);
     into.fileName = std::move(fileName);
     return Status::Ok();

@@ -16,10 +16,24 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 TEST(RecoveryFileTest, TheListAndItsFileNameComeBackWhole) {
     ChannelDatabase list;
     fixtures::FillSampleList(list, fixtures::kTypicalList);
-    for (const std::string name : {"", "/home/ewa/lista.cch", "a\nfile 3\n\xB3\xF3", "\n"}) {
+    for (const std::string name : {"", "/home/ewa/lista.cch", "/a\nfile 3\n\xB3\xF3", "/\n"}) {
         RecoveredList back;
         ASSERT_TRUE(DecodeRecoveryFile(EncodeRecoveryFile(list, name), back)) << name;
         EXPECT_EQ(back.fileName, name);
+        EXPECT_EQ(EncodeListFile(*back.tables), EncodeListFile(list));
+    }
+}
+
+// A name no save could have kept: the list comes back without one, to be
+// saved under a name the user picks.
+TEST(RecoveryFileTest, ANameThatIsNoAbsolutePathIsDropped) {
+    ChannelDatabase list;
+    fixtures::FillSampleList(list, {1, 2, 3, 4});
+    for (const std::string name : {std::string("lista.cch"), std::string("../etc/passwd"),
+                                   std::string("/home/ewa/a\0b.cch", 18)}) {
+        RecoveredList back;
+        ASSERT_TRUE(DecodeRecoveryFile(EncodeRecoveryFile(list, name), back)) << name;
+        EXPECT_EQ(back.fileName, "");
         EXPECT_EQ(EncodeListFile(*back.tables), EncodeListFile(list));
     }
 }

@@ -5,6 +5,7 @@
 #include "cli/ListJson.h"
 #include "cli/ListSession.h"
 #include "cli/ReceiverTypeOption.h"
+#include "cli/RemovedOnInterrupt.h"
 #include "model/satcodx/SupportFiles.h"
 #include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
@@ -180,6 +181,7 @@ int RunImport(const QCommandLineParser& parser) {
     if (!scratch.isValid())
         throw CliError("Cannot create a temporary folder: " + scratch.errorString());
     DownloadedListingSource source(scratch.filePath("SatcoDX.tmp"));
+    const RemovedOnInterrupt removed(scratch.filePath("SatcoDX.tmp"), scratch.path());
     TerminalProgress progress(text, static_cast<int>(choices.satellites.size()));
     const ImportOutcome outcome =
         kavrelix::RunImport(loaded.support, choices, current.tables(), source, progress);

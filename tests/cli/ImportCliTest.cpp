@@ -5,13 +5,16 @@
 #include "model/satcodx/SatList.h"
 #include "platform/DiskFileStore.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace kavrelix;
 using namespace kavrelix::testing;
@@ -150,6 +153,34 @@ private slots:
         QCOMPARE(Marks(list, "tv"), (QList<int>{0, 1, 1, 2}));
         QCOMPARE(Marks(list, "radio"), QList<int>{1});
         initTestCase(); // the first listing again for the other cases
+    }
+
+    // Ctrl-C in the middle of a download leaves no scratch file behind.
+    void anInterruptedImportLeavesNoScratchFile() {
+        QTemporaryDir temporary;
+        server.route("/130e.txt", {.body = Bytes({Service('T', "Rai 1", "03401", "010992000")}),
+                                   .stallAfter = 10});
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        process.setProcessEnvironment(environment);
+        process.start(KAVRELIX_CLI, {"import", path("stopped.json"), "--satellite", "2",
+                                     "--support-dir", dir.path()});
+        const auto scratchFiles = [&] {
+            QStringList files;
+            for (const QString& folder :
+                 QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                files += QDir(temporary.filePath(folder)).entryList(QDir::Files);
+            return files;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(scratchFiles(), QStringList{"SatcoDX.tmp"}, 60000);
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(!QFile::exists(path("stopped.json")));
+        initTestCase(); // the listings as they were
     }
 
     void refusals_data() {

@@ -129,7 +129,15 @@ int RunWrite(const QCommandLineParser& parser) {
     ListTransfer transfer(exchange.port, exchange.timer, exchange);
     transfer.setStageSource(
         [&encoder](int stage, const StageChunkSink& sink) { encoder.SendStage(stage, sink); });
-    exchange.run(transfer, [&] { return transfer.start(ListTransfer::Mode::Write, port.device); });
+    try {
+        exchange.run(transfer,
+                     [&] { return transfer.start(ListTransfer::Mode::Write, port.device); });
+    } catch (const CliError& error) {
+        if (!transfer.partlyWritten())
+            throw;
+        throw CliError(QString::fromUtf8(error.what()) + '\n' +
+                       BuiltInText(transfer.stagesReached()));
+    }
     return 0;
 }
 

@@ -273,6 +273,10 @@ private slots:
                                                << "serial port" << 0.0;
         QTest::newRow("write, device vanishes") << QStringList{"--vanish-after", "2"} << "write"
                                                 << "serial port" << 0.0;
+        QTest::newRow("write, device vanishes after the last stage")
+            << QStringList{"--vanish-after", "4"} << "write"
+            << "Stages of the write sent: 5 of 5; acknowledged by the receiver: 4. Read the list"
+            << 0.0;
     }
     void faultsEndWithTheirMessage() {
         QFETCH(QStringList, simOptions);

@@ -69,6 +69,13 @@ public:
     bool endUnconfirmed() const {
         return TransferMode == Mode::Write && !TransferSucceeded && lastStageSent_;
     }
+    // Of a write that stopped part way: how far it got, for the user to
+    // know what the receiver may hold.
+    Message stagesReached() const {
+        const int acknowledged = WriteStage - 1;
+        const int sent = StageSent ? WriteStage : acknowledged;
+        return {TextKey::WriteStoppedStages, {Plain(sent), Plain(acknowledged)}};
+    }
     void bytesArrived();
     void tick();
 

@@ -551,8 +551,10 @@ enum class TextKey : TextKeyNumber {
     DownloadDeadline = 333,
     // S334 "Pod adresem %1 nie ma żadnych danych."
     ListingEmpty = 334,
+    // S335 "Wysłane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, pokaże odczyt listy."
+    WriteStoppedStages = 335,
 };
 
-inline constexpr int kTextKeyCount = 334;
+inline constexpr int kTextKeyCount = 335;
 
 } // namespace kavrelix

@@ -881,6 +881,11 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Pod adresem %1 nie ma \xBF"
      "adnych danych.",
      "The address %1 gave no data."},
+    {TextKey::WriteStoppedStages,
+     "Wys\xB3"
+     "ane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, poka\xBF"
+     "e odczyt listy.",
+     "Stages of the write sent: %1 of 5; acknowledged by the receiver: %2. Read the list from the receiver to see what it holds now."},
 }};
 
 constexpr bool InKeyOrder() {

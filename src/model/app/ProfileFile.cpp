@@ -13,10 +13,17 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return fold(x) == fold(y); });
+// A name as the look-ups match it: ASCII letters in lower case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return folded;
+}
+
+std::string KeyIndexName(std::string_view section, std::string_view key) {
+    return Folded(section) + '\n' + Folded(key);
 }
 
 // Narrows [begin, end) of `text` to leave out blanks at both ends.
@@ -60,6 +67,9 @@ Status ProfileFile::Load(FileStore& files, const std::filesystem::path& path, Pr
 
 void ProfileFile::parse() {
     lines_.clear();
+    sectionLines_.clear();
+    keyLines_.clear();
+    std::optional<std::string_view> section;
     const std::string_view text = bytes_;
     std::size_t begin = 0;
     while (begin < text.size()) {
@@ -88,6 +98,12 @@ void ProfileFile::parse() {
             line.valueEnd = last;
             TrimBlanks(text, line.valueBegin, line.valueEnd);
         }
+        if (line.kind == LineKind::Section) {
+            section = name(line);
+            sectionLines_.emplace(Folded(*section), lines_.size());
+        } else if (line.kind == LineKind::Key && section) {
+            keyLines_.emplace(KeyIndexName(*section, name(line)), lines_.size());
+        }
         lines_.push_back(line);
         begin = line.breakEnd;
     }
@@ -98,23 +114,14 @@ std::string_view ProfileFile::name(const Line& line) const {
 }
 
 std::optional<std::size_t> ProfileFile::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == LineKind::Section && EqualIgnoringCase(name(lines_[i]), section))
-            return i;
-    return std::nullopt;
+    const auto found = sectionLines_.find(Folded(section));
+    return found == sectionLines_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::size_t> ProfileFile::findKey(std::string_view section,
                                                 std::string_view key) const {
-    bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == LineKind::Section)
-            inSection = EqualIgnoringCase(name(line), section);
-        else if (inSection && line.kind == LineKind::Key && EqualIgnoringCase(name(line), key))
-            return i;
-    }
-    return std::nullopt;
+    const auto found = keyLines_.find(KeyIndexName(section, key));
+    return found == keyLines_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> ProfileFile::value(std::string_view section,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kavrelix {
@@ -70,6 +71,11 @@ private:
 
     std::string bytes_;
     std::vector<Line> lines_;
+    // The first header of each section and the first line of each key in a
+    // section, by their names folded to lower case ("section\nkey"): a
+    // look-up costs the same however long the file is.
+    std::unordered_map<std::string, std::size_t> sectionLines_;
+    std::unordered_map<std::string, std::size_t> keyLines_;
 };
 
 } // namespace kavrelix

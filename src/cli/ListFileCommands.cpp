@@ -38,6 +38,7 @@ int RunBuild(const QCommandLineParser& parser) {
     }
     if (!tables->referencesAreValid())
         throw CliError("The list refers to transponders or satellites it does not have.");
+    RefuseWhatAListFileDrops(*tables);
     ListSession session;
     session.document.replaceList(std::move(tables), "", true);
     session.save(args[1]);

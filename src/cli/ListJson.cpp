@@ -2,13 +2,17 @@
 
 #include "cli/CliCommand.h"
 #include "cli/JsonReader.h"
+#include "model/listfile/ListFileCodec.h"
 #include "model/tables/RecordFields.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <type_traits>
+#include <variant>
 
 namespace kavrelix::cli {
 namespace {
@@ -220,6 +224,55 @@ QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
     QByteArray bytes = json.take();
     bytes += '\n';
     return bytes;
+}
+
+namespace {
+
+// The first field of `records` that read back differently, as "tv 3: FAV".
+template <class Record, int Capacity, std::size_t Count>
+std::optional<QString> FirstChanged(const char* table, const RecordTable<Record, Capacity>& written,
+                                    const RecordTable<Record, Capacity>& read,
+                                    const std::array<RecordField<Record>, Count>& fields) {
+    for (int i = 0; i < written.count(); ++i)
+        for (const auto& field : fields) {
+            // A position gets its degree sign in the file: a change of form only.
+            if (field.name == "Position")
+                continue;
+            const bool same = std::visit(
+                [&](auto member) { return written[i].*member == read[i].*member; }, field.member);
+            if (!same)
+                return QStringLiteral("%1 %2: %3")
+                    .arg(table)
+                    .arg(i + 1)
+                    .arg(QString::fromLatin1(field.name.data(), qsizetype(field.name.size())));
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+void RefuseWhatAListFileDrops(const ChannelDatabase& db) {
+    auto read = std::make_unique<ChannelDatabase>();
+    if (!DecodeListFile(EncodeListFile(db), *read))
+        throw CliError("The list cannot be read back from a list file.");
+    if (read->ListReceiverType != db.ListReceiverType)
+        throw CliError(QStringLiteral("ListReceiverType %1 cannot be kept in a list file: a KR 411 "
+                                      "ST list starts with the terrestrial entry, a satellite "
+                                      "without a position, and only such a list does")
+                           .arg(db.ListReceiverType));
+    const std::optional<QString> changed = [&] {
+        if (auto c = FirstChanged("satellites", db.SatelliteTable, read->SatelliteTable,
+                                  kSatelliteFields))
+            return c;
+        if (auto c = FirstChanged("transponders", db.TransponderTable, read->TransponderTable,
+                                  kTransponderFields))
+            return c;
+        if (auto c = FirstChanged("tv", db.TvTable, read->TvTable, kChannelFields))
+            return c;
+        return FirstChanged("radio", db.RadioTable, read->RadioTable, kChannelFields);
+    }();
+    if (changed)
+        throw CliError(*changed + " cannot be kept in a list file: it would read back otherwise");
 }
 
 void ListFromJson(std::string_view jsonText, const SingleByteText& text, ChannelDatabase& into) {

@@ -16,4 +16,8 @@ QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text);
 // JSON and CliError naming the first field it cannot take.
 void ListFromJson(std::string_view json, const SingleByteText& text, ChannelDatabase& into);
 
+// Throws CliError naming the first value a list file would not keep: the
+// list written and read back must be the same.
+void RefuseWhatAListFileDrops(const ChannelDatabase& db);
+
 } // namespace kavrelix::cli

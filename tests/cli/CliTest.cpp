@@ -213,6 +213,12 @@ private slots:
         QVERIFY(WriteAll(path("bad.json"), "{ not json"));
         QVERIFY(WriteAll(path("wide.json"), R"({"tv": [{"FAV": 300}]})"));
         QVERIFY(WriteAll(path("huge.json"), R"({"tv": [{"FAV": 1e300}]})"));
+        QVERIFY(WriteAll(path("type1.json"),
+                         R"({"ListReceiverType": 1, "satellites": [{"Position": "019.2"}]})"));
+        QVERIFY(WriteAll(path("fav2.json"), R"({"satellites": [{}], "transponders": [{"SR": 27500}],
+                                                "tv": [{"TransponderIndex": 0, "FAV": 2}]})"));
+        QVERIFY(WriteAll(path("fec.json"),
+                         R"({"satellites": [{}], "transponders": [{"SR": 2, "FEC": 3}]})"));
         QVERIFY(
             WriteAll(path("huge-fraction.json"), R"({"tv": [{"ChID": -98765432109876543210.5}]})"));
         QVERIFY(WriteAll(path("dangling.json"), R"({"tv": [{"TransponderIndex": 0}]})"));
@@ -234,6 +240,12 @@ private slots:
             {{"build", path("bad.json"), path("out.cch")}, "not a JSON list"},
             {{"build", path("wide.json"), path("out.cch")}, "FAV must be a whole number"},
             {{"build", path("huge.json"), path("out.cch")}, "FAV must be a whole number"},
+            {{"build", path("type1.json"), path("out.cch")},
+             "ListReceiverType 1 cannot be kept in a list file"},
+            {{"build", path("fav2.json"), path("out.cch")},
+             "tv 1: FAV cannot be kept in a list file"},
+            {{"build", path("fec.json"), path("out.cch")},
+             "transponders 1: FEC cannot be kept in a list file"},
             {{"build", path("huge-fraction.json"), path("out.cch")}, "ChID must be a whole number"},
             {{"build", path("dangling.json"), path("out.cch")}, "does not have"},
             {{"build", path("ok.json"), path("no/such/folder/out.cch")}, "Cannot create file"},

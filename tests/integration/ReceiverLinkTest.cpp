@@ -130,6 +130,9 @@ private slots:
             QJsonArray transponders = json["transponders"].toArray();
             QJsonObject transponder = transponders[edit[1].toInt() - 1].toObject();
             transponder["SR"] = edit[2].mid(3).toInt();
+            // What a list file keeps of a transponder in the terrestrial form.
+            transponder["FEC"] = 0;
+            transponder["Polarity"] = 0;
             transponders[edit[1].toInt() - 1] = transponder;
             json["transponders"] = transponders;
             QVERIFY(WriteAll(dir.filePath("list.json"), QJsonDocument(json).toJson()));

@@ -36,7 +36,10 @@ void MarkSatellite(ChannelDatabase& work, int satellite, std::uint8_t mark) {
 } // namespace
 
 ListingMerge::ListingMerge(ChannelDatabase& work, const ImportFilter& filter, MergeChoices choices)
-    : work_(work), filter_(filter), choices_(choices) {}
+    : work_(work), filter_(filter), choices_(choices) {
+    if (!work_.TvTable.empty())
+        previousTv_ = work_.TvTable[work_.TvTable.count() - 1];
+}
 
 ListingMergeResult ListingMerge::merge(const SatListEntry& entry,
                                        std::span<const std::uint8_t> listing) {
@@ -78,12 +81,11 @@ void ListingMerge::take(const SatcoDxRecord& record, ChannelRecord channel,
     channel.TransponderIndex = *transponder;
     ChannelRecordTable& table = tv ? work_.TvTable : work_.RadioTable;
     // A listing names a TV service again for each of its audio tracks.
-    if (tv && !table.empty()) {
-        const ChannelRecord& last = table[table.count() - 1];
-        if (last.TransponderIndex == channel.TransponderIndex && last.VPID == channel.VPID &&
-            last.Nazwa == channel.Nazwa)
-            return;
-    }
+    if (tv && previousTv_ && previousTv_->TransponderIndex == channel.TransponderIndex &&
+        previousTv_->VPID == channel.VPID && previousTv_->Nazwa == channel.Nazwa)
+        return;
+    if (tv)
+        previousTv_ = channel;
     if (matchForUpdate(channel, tv))
         return;
     channel.Mark = choices_.update ? kMarkNew : 0;

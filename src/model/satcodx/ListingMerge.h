@@ -54,6 +54,10 @@ private:
     ChannelDatabase& work_;
     const ImportFilter& filter_;
     MergeChoices choices_;
+    // The TV channel the previous TV record gave, added or found again by an
+    // update (at first, the table's last): a repeat is a repeat of that one
+    // whether the update found it far up the table or not.
+    std::optional<ChannelRecord> previousTv_;
 };
 
 } // namespace kavrelix

@@ -238,6 +238,33 @@ TEST(ImportRun, UpdateMarksFoundGoneAndNew) {
     EXPECT_EQ(Marks(outcome.tables->TvTable), (std::vector<int>{0, 1, 1, 2}));
 }
 
+// A listing that names a service twice, the second time with another PCR:
+// the update of a list made from it finds every channel again, although the
+// channel it repeats is not the table's last any more.
+TEST(ImportRun, AnUpdateWithTheSameListingFindsEveryChannelAgain) {
+    ListingRow otherPcr = Tv("Das Erste", "28106");
+    otherPcr.apid = "0103";
+    otherPcr.pcr = "0104";
+    const std::vector<ListingRow> astra = {Tv("Das Erste", "28106"), otherPcr, Tv("ZDF", "28006")};
+    ImportCase first;
+    first.choices.satellites = {0, 1};
+    first.source.listings[kAstra] = Listing(astra);
+    first.source.listings[kHotBird] = Listing({Tv("Other", "9", "010992000")});
+    const ImportOutcome before = first.go();
+    ASSERT_EQ(Names(before.tables->TvTable),
+              (std::vector<std::string>{"Das Erste", "ZDF", "Other"}));
+
+    ImportCase update;
+    update.current = *before.tables;
+    update.choices.appendChannels = true;
+    update.choices.merge.update = true;
+    update.choices.satellites = {0};
+    update.source.listings[kAstra] = Listing(astra);
+    const ImportOutcome outcome = update.go();
+    EXPECT_EQ(Names(outcome.tables->TvTable), Names(before.tables->TvTable));
+    EXPECT_EQ(Marks(outcome.tables->TvTable), (std::vector<int>{0, 0, 0}));
+}
+
 TEST(ImportRun, LimitsDropChannelsButKeepTranspondersAndSatellites) {
     ImportCase run;
     run.choices.appendChannels = true;

@@ -154,6 +154,14 @@ def support_seeds():
         seed("satcodx_support", name, (SATCODX / name).read_bytes())
 
 
+def recovery_seeds():
+    """Files of unsaved changes around the list seeds: named, unnamed, relative."""
+    for index, name in enumerate((b"/home/ewa/lista.cch", b"", b"lista.cch")):
+        listing = (CORPUS / "list_file" / f"seed-{index % 2}").read_bytes()
+        header = b"Kavrelix unsaved list 1\nfile %d\n%s\n" % (len(name), name)
+        seed("recovery_file", str(index), header + listing)
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         cli_seeds(sys.argv[1], Path(work))
@@ -161,6 +169,7 @@ def main():
     listing_seeds()
     profile_seeds()
     support_seeds()
+    recovery_seeds()
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <pwd.h>
 #include <string_view>
 #include <sys/file.h>
@@ -158,13 +159,37 @@ mode_t ProcessUmask() {
     return mask;
 }
 
-// The permissions a saved document gets: those of the file it replaces, else
-// those of any new file.
-mode_t PermissionsFor(const fs::path& target) {
+// What a saved file gets: permissions, and the owner and group of the file it
+// stands for where the process may give them (root can; anyone may give a
+// group of their own).
+struct Ownership {
+    mode_t permissions = 0600;
+    std::optional<uid_t> owner;
+    std::optional<gid_t> group;
+};
+
+Ownership OwnershipOf(const struct stat& st) {
+    return {st.st_mode & 0777, st.st_uid, st.st_gid};
+}
+
+// A saved document keeps what the file it replaces had; a new one gets what
+// any new file gets.
+Ownership OwnershipFor(const fs::path& target) {
     struct stat st {};
     if (stat(target.c_str(), &st) == 0)
-        return st.st_mode & 0777;
-    return 0666 & ~ProcessUmask();
+        return OwnershipOf(st);
+    return {0666 & ~ProcessUmask(), std::nullopt, std::nullopt};
+}
+
+void GiveOwnership(int fd, const Ownership& ownership) {
+    // Only root may give a file away; the group is still kept where it is
+    // one of the user's own. Otherwise the file is the user's, as any file
+    // the user makes.
+    if (ownership.owner && ownership.group && fchown(fd, *ownership.owner, *ownership.group) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), *ownership.group) != 0) {
+    }
+    // Where the file system cannot set them, the file stays owner-only.
+    fchmod(fd, ownership.permissions);
 }
 
 // Over the file-size limit the system's default ends the whole program in the
@@ -241,9 +266,9 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
-// Reads a whole regular file, and gives its permissions.
+// Reads a whole regular file, and gives its permissions and owner.
 Status ReadRegular(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& into,
-                   mode_t& permissions) {
+                   Ownership& ownership) {
     // Only a regular file is opened: a FIFO would block the reader for good,
     // and opening a device can itself act on it.
     struct stat st {};
@@ -276,21 +301,20 @@ Status ReadRegular(const std::string& path, std::size_t maxBytes, std::vector<st
     }
     // A file cut short while it was read gives what it still had.
     into.resize(filled);
-    permissions = st.st_mode & 0777;
+    ownership = OwnershipOf(st);
     return Status::Ok();
 }
 
 // Puts `bytes` at `target` itself, whatever is there now, link or file: a
 // temporary file made beside it, synced, then renamed over it.
-Status Replace(const fs::path& target, std::span<const std::uint8_t> bytes, mode_t permissions,
-               const std::string& shownPath) {
+Status Replace(const fs::path& target, std::span<const std::uint8_t> bytes,
+               const Ownership& ownership, const std::string& shownPath) {
     IgnoreFileSizeSignal();
     std::string temporary;
     const Descriptor file(CreateTemporary(temporary, target));
     if (file.get() < 0)
         return SystemError(TextKey::FileCannotCreate, shownPath, errno);
-    // Where the file system cannot set them, the file stays owner-only.
-    fchmod(file.get(), permissions);
+    GiveOwnership(file.get(), ownership);
     int error = WriteAll(file.get(), bytes);
     if (error == 0 && fsync(file.get()) != 0)
         error = errno;
@@ -320,7 +344,7 @@ Status CreatePrivateFolder(const std::filesystem::path& folder) {
 
 Status DiskFileStore::read(const std::string& path, std::size_t maxBytes,
                            std::vector<std::uint8_t>& into) {
-    mode_t ignored = 0;
+    Ownership ignored;
     return ReadRegular(path, maxBytes, into, ignored);
 }
 
@@ -340,21 +364,21 @@ Status DiskFileStore::write(const std::string& path, std::span<const std::uint8_
     fs::path target = path;
     if (Status followed = FollowLinks(target); !followed)
         return followed;
-    return Replace(target, bytes, PermissionsFor(target), path);
+    return Replace(target, bytes, OwnershipFor(target), path);
 }
 
 Status DiskFileStore::copy(const std::string& from, const std::string& to, std::size_t maxBytes) {
     std::vector<std::uint8_t> bytes;
-    mode_t permissions = 0;
-    if (Status read = ReadRegular(from, maxBytes, bytes, permissions); !read)
+    Ownership ownership;
+    if (Status read = ReadRegular(from, maxBytes, bytes, ownership); !read)
         return read;
-    return Replace(to, bytes, permissions, to);
+    return Replace(to, bytes, ownership, to);
 }
 
 Status DiskFileStore::writePrivate(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (Status folder = CreatePrivateFolder(FolderOf(path)); !folder)
         return folder;
-    return Replace(path, bytes, 0600, path);
+    return Replace(path, bytes, Ownership{}, path);
 }
 
 } // namespace kavrelix

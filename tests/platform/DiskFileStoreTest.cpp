@@ -169,6 +169,32 @@ TEST(DiskFileStoreWriteTest, KeepsThePermissionsOfTheFile) {
     }
 }
 
+// Root saving another user's file, or keeping a copy of it, leaves the file
+// that user's: owner, group and permissions as they were.
+TEST(DiskFileStoreWriteTest, RootKeepsTheOwnerOfTheFileItSaves) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    constexpr uid_t kOtherUser = 65534;
+    constexpr gid_t kOtherGroup = 65534;
+    TempDir dir;
+    const std::string path = dir.file("shared.cch");
+    WriteBytes(path, Pattern(10, 1));
+    ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+    fs::permissions(path, fs::perms(0640));
+
+    const Status saved = DiskFileStore().write(path, Pattern(20, 2));
+    ASSERT_TRUE(saved) << saved.message();
+    const Status copied = DiskFileStore().copy(path, path + ".bak", 1000);
+    ASSERT_TRUE(copied) << copied.message();
+    for (const std::string& file : {path, path + ".bak"}) {
+        struct stat st {};
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kOtherUser) << file;
+        EXPECT_EQ(st.st_gid, kOtherGroup) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << file;
+    }
+}
+
 TEST(DiskFileStoreWriteTest, ALinkStaysALinkAndItsFileIsReplaced) {
     struct Case {
         const char* name;

@@ -99,9 +99,8 @@ private:
                 add(Severity::Error, place,
                     {TextKey::CheckTransponderSatelliteMissing,
                      {Plain(transponder.SatelliteIndex + 1)}});
-            if (WouldMisplaceChannels(transponder, db_.ListReceiverType))
-                add(Severity::Error, place,
-                    {TextKey::CheckTerrestrialFormMisplaced, {Plain(transponder.SR)}});
+            if (auto notKept = TransponderNotKept(transponder, db_.ListReceiverType))
+                add(Severity::Error, place, std::move(*notKept));
             if (!used[static_cast<std::size_t>(i)])
                 add(Severity::Warning, place, TextKey::CheckTransponderUnused);
         }
@@ -118,6 +117,8 @@ private:
             // The receiver would take the rest of its satellite list for empty.
             if (IsPlaceholderSatelliteName(satellite.Name.view()))
                 add(Severity::Error, place, {TextKey::SatellitePlaceholderName, {Plain(i + 1)}});
+            if (auto notKept = SatelliteNotKept(db_, i))
+                add(Severity::Error, place, std::move(*notKept));
             if (satellite.Name.blank())
                 add(Severity::Warning, place, TextKey::CheckNameEmpty);
             if (!used[static_cast<std::size_t>(i)] && !SelectsTerrestrialEntry(db_, {i}))

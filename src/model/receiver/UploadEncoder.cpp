@@ -1,12 +1,15 @@
 #include "model/receiver/UploadEncoder.h"
 
+#include "model/editors/BoxText.h"
 #include "model/link/CommandPacket.h"
 #include "model/receiver/ChannelFlagBits.h"
 #include "model/receiver/ReceiverImageDecoder.h"
+#include "model/receiver/ReceiverImageLayout.h"
 #include "model/receiver/SatelliteWords.h"
 #include "model/receiver/TransferLimits.h"
 #include "model/receiver/UploadStages.h"
 #include "model/tables/LittleEndian.h"
+#include "model/tables/SatellitePlace.h"
 #include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
@@ -42,8 +45,36 @@ bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listRe
 
 } // namespace
 
-bool WouldMisplaceChannels(const TransponderRecord& transponder, std::uint8_t listReceiverType) {
-    return transponder.isTerrestrialForm() && !IsSentTerrestrial(transponder, listReceiverType);
+std::optional<Message> TransponderNotKept(const TransponderRecord& transponder,
+                                          std::uint8_t listReceiverType) {
+    if (transponder.isTerrestrialForm() && !IsSentTerrestrial(transponder, listReceiverType))
+        return Message{TextKey::CheckTerrestrialFormMisplaced, {Plain(transponder.SR)}};
+    if (transponder.Polarity > 1)
+        return Message{TextKey::CheckPolarityUnknown, {Plain(transponder.Polarity)}};
+    // The receiver keeps both in 16 bits, and tells the satellite form by its
+    // SR word above the terrestrial codes.
+    if (!transponder.isTerrestrialForm() &&
+        (transponder.Freq < 0 || transponder.Freq > 0xFFFF ||
+         transponder.SR <= static_cast<std::int32_t>(image::kTerrestrialWordLimit) ||
+         transponder.SR > 0xFFFF))
+        return Message{TextKey::CheckTransponderValuesNotKept,
+                       {Plain(transponder.Freq), Plain(transponder.SR)}};
+    return std::nullopt;
+}
+
+std::optional<Message> SatelliteNotKept(const ChannelDatabase& db, int index) {
+    const SatelliteRecord& satellite = db.SatelliteTable[index];
+    if (db.ListReceiverType == 1 && index == 0)
+        return std::nullopt;
+    SatelliteRecord kept;
+    SetPositionFromWord(kept, PositionWord(satellite));
+    const std::optional<std::int64_t> tenths = TypedPositionTenths(satellite.Position.view());
+    if (tenths && *tenths == PositionTenths(kept.Position.view()) && satellite.West == kept.West)
+        return std::nullopt;
+    const auto shown = [](const SatelliteRecord& s) {
+        return ListText(s.Position.str() + (s.West == 1 ? "W" : "E"));
+    };
+    return Message{TextKey::CheckPositionNotKept, {shown(satellite), shown(kept)}};
 }
 
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
@@ -56,13 +87,14 @@ Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType) {
     for (int i = 0; i < db.SatelliteTable.count(); ++i)
         if (IsPlaceholderSatelliteName(db.SatelliteTable[i].Name.view()))
             return Status::Failure(TextKey::SatellitePlaceholderName, {Plain(i + 1)});
-    for (int i = 0; i < db.TransponderTable.count(); ++i)
-        if (const TransponderRecord& transponder = db.TransponderTable[i];
-            WouldMisplaceChannels(transponder, db.ListReceiverType))
+    for (int i = 0; i < db.SatelliteTable.count(); ++i)
+        if (const auto notKept = SatelliteNotKept(db, i))
             return Status::Failure(
-                Joined({{TextKey::CheckPlaceTransponder, {Plain(i + 1)}},
-                        {TextKey::CheckTerrestrialFormMisplaced, {Plain(transponder.SR)}}},
-                       ": "));
+                Joined({{TextKey::CheckPlaceSatellite, {Plain(i + 1)}}, *notKept}, ": "));
+    for (int i = 0; i < db.TransponderTable.count(); ++i)
+        if (const auto notKept = TransponderNotKept(db.TransponderTable[i], db.ListReceiverType))
+            return Status::Failure(
+                Joined({{TextKey::CheckPlaceTransponder, {Plain(i + 1)}}, *notKept}, ": "));
     return Status::Ok();
 }
 

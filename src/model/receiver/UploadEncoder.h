@@ -5,6 +5,7 @@
 #include "model/texts/Status.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,10 +17,17 @@ namespace kavrelix {
 // no transponder that would misplace its channels.
 Status CheckUpload(const ChannelDatabase& db, std::uint8_t receiverType);
 
-// A transponder in the terrestrial form (SR 0 to 2) that is not one of the
-// terrestrial entry's: the receiver would count it among the terrestrial ones
-// and put the channels on it on another transponder.
-bool WouldMisplaceChannels(const TransponderRecord& transponder, std::uint8_t listReceiverType);
+// Why a write would not leave `transponder` in the receiver as it stands:
+// a transponder in the terrestrial form (SR 0 to 2) that is not one of the
+// terrestrial entry's (the receiver would count it among the terrestrial ones
+// and put its channels on another transponder), or a polarisation the write
+// cannot carry. Nothing for one it keeps.
+std::optional<Message> TransponderNotKept(const TransponderRecord& transponder,
+                                          std::uint8_t listReceiverType);
+// Why a write would not leave the position of satellite `index` in the
+// receiver as it stands (a receiver holds whole degrees up to 999 and a
+// tenth, east or west); nothing for one it keeps and for the terrestrial entry.
+std::optional<Message> SatelliteNotKept(const ChannelDatabase& db, int index);
 
 // Encodes the list in the five stages of a write: satellite LNB settings,
 // satellite names and positions, transponders, TV channels, radio channels.

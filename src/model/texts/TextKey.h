@@ -553,8 +553,14 @@ enum class TextKey : TextKeyNumber {
     ListingEmpty = 334,
     // S335 "Wysłane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, pokaże odczyt listy."
     WriteStoppedStages = 335,
+    // S336 "Polaryzacja %1 nie jest ani V (0), ani H (1); tuner nie zapisałby jej takiej."
+    CheckPolarityUnknown = 336,
+    // S337 "Pozycji „%1” nie da się zapisać w tunerze takiej, jaka jest; tuner miałby „%2”."
+    CheckPositionNotKept = 337,
+    // S338 "Częstotliwość %1 i SR %2 nie zmieszczą się w tunerze: transponder satelitarny ma częstotliwość do 65535 i SR od 801 do 65535."
+    CheckTransponderValuesNotKept = 338,
 };
 
-inline constexpr int kTextKeyCount = 335;
+inline constexpr int kTextKeyCount = 338;
 
 } // namespace kavrelix

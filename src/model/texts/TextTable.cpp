@@ -886,6 +886,17 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "ane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, poka\xBF"
      "e odczyt listy.",
      "Stages of the write sent: %1 of 5; acknowledged by the receiver: %2. Read the list from the receiver to see what it holds now."},
+    {TextKey::CheckPolarityUnknown,
+     "Polaryzacja %1 nie jest ani V (0), ani H (1); tuner nie zapisa\xB3"
+     "by jej takiej.",
+     "Polarisation %1 is neither V (0) nor H (1); the receiver would not keep it so."},
+    {TextKey::CheckPositionNotKept,
+     "Pozycji \x84%1\x94 nie da si\xEA zapisa\xE6 w tunerze takiej, jaka jest; tuner mia\xB3"
+     "by \x84%2\x94.",
+     "The position \"%1\" cannot be written to the receiver as it stands; the receiver would hold \"%2\"."},
+    {TextKey::CheckTransponderValuesNotKept,
+     "Cz\xEAstotliwo\x9C\xE6 %1 i SR %2 nie zmieszcz\xB9 si\xEA w tunerze: transponder satelitarny ma cz\xEAstotliwo\x9C\xE6 do 65535 i SR od 801 do 65535.",
+     "The frequency %1 and SR %2 do not fit the receiver: a satellite transponder has a frequency up to 65535 and an SR from 801 to 65535."},
 }};
 
 constexpr bool InKeyOrder() {

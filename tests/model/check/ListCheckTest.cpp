@@ -177,6 +177,35 @@ TEST(ListCheckTest, EachRuleReportsTheRecordsItConcerns) {
          1,
          [](ChannelDatabase& db) { db.TransponderTable[0].SR = 1; },
          {}},
+        {"a polarisation a write cannot carry",
+         0,
+         0,
+         [](ChannelDatabase& db) { db.TransponderTable[2].Polarity = 107; },
+         {"error Transponder 3: Polarisation 107 is neither V (0) nor H (1); the receiver would "
+          "not keep it so."}},
+        {"a frequency or SR a receiver cannot hold",
+         0,
+         0,
+         [](ChannelDatabase& db) {
+             db.TransponderTable[0].Freq = 131072;
+             db.TransponderTable[1].SR = 108;
+         },
+         {"error Transponder 1: The frequency 131072 and SR 27500 do not fit the receiver: a "
+          "satellite transponder has a frequency up to 65535 and an SR from 801 to 65535.",
+          "error Transponder 2: The frequency 11001 and SR 108 do not fit the receiver: a "
+          "satellite transponder has a frequency up to 65535 and an SR from 801 to 65535."}},
+        {"positions a receiver cannot hold",
+         0,
+         0,
+         [](ChannelDatabase& db) {
+             db.SatelliteTable[0].Position.assign("2839.8");
+             db.SatelliteTable[1].Position.assign("019.2\xB0");
+             db.SatelliteTable[2].West = 7;
+         },
+         {"error Satellite 1: The position \"2839.8E\" cannot be written to the receiver as it "
+          "stands; the receiver would hold \"283.0E\".",
+          "error Satellite 3: The position \"E\" cannot be written to the receiver as it stands; "
+          "the receiver would hold \"000.0E\"."}},
         {"errors before warnings, each in table order",
          0,
          1,

@@ -332,6 +332,13 @@ Status Replace(const fs::path& target, std::span<const std::uint8_t> bytes,
 
 } // namespace
 
+Status RefuseSpecialFile(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+        return Status::Ok();
+    return UnlessRegular(path, st.st_mode);
+}
+
 Status CreatePrivateFolder(const std::filesystem::path& folder) {
     fs::path made;
     for (const fs::path& part : folder) {

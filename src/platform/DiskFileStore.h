@@ -19,6 +19,11 @@ public:
     bool canCreateBeside(const std::string& path) override;
 };
 
+// Refuses a FIFO, a device or a socket at `path` before anything opens it (a
+// FIFO would block the open, a device never end); anything else, a missing
+// path included, is left to whoever opens it.
+Status RefuseSpecialFile(const std::string& path);
+
 // Creates `folder` and the folders above it that are missing, owner-only.
 Status CreatePrivateFolder(const std::filesystem::path& folder);
 

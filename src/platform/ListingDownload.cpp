@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace kavrelix {
 namespace {
@@ -45,18 +44,6 @@ Status UnsupportedAddress(const std::string& address) {
 
 long long Seconds(std::chrono::milliseconds time) {
     return std::chrono::ceil<std::chrono::seconds>(time).count();
-}
-
-// Opening a FIFO would block for good and reading a device would not end: a
-// file: address names a regular file or is refused before it is opened.
-Status UnlessRegularFile(const QUrl& url) {
-    const QString path = url.toLocalFile();
-    struct stat st {};
-    if (stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode) ||
-        S_ISDIR(st.st_mode))
-        return Status::Ok(); // the download names what is wrong with it
-    return Status::Failure(TextKey::NotARegularFile,
-                           {FilePart(path), Plain(S_ISFIFO(st.st_mode) ? "a FIFO" : "a device")});
 }
 
 // One reply feeding the file, stopped at the first thing that goes wrong.
@@ -240,7 +227,8 @@ Status DownloadToFile(const QUrl& url, const QString& path, const DownloadLimits
     if (!IsSupported(url))
         return UnsupportedAddress(LocalText(url.toString()));
     if (url.isLocalFile())
-        if (Status regular = UnlessRegularFile(url); !regular)
+        if (Status regular = RefuseSpecialFile(QFile::encodeName(url.toLocalFile()).toStdString());
+            !regular)
             return regular;
     QFile file(path);
     // Unbuffered, so a full disk is noticed at the write that hits it.

@@ -60,6 +60,7 @@ def cli_seeds(cli, work):
     for receiver_type, listing in ((1, small), (0, without_terrestrial(small))):
         lists[receiver_type] = work / f"small-{receiver_type}.cch"
         (work / f"small-{receiver_type}.json").write_text(json.dumps(listing))
+        seed("list_json", f"{receiver_type}", json.dumps(listing, indent=1).encode())
         run("build", work / f"small-{receiver_type}.json", lists[receiver_type])
 
     for receiver_type, path in lists.items():

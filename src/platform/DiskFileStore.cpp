@@ -367,6 +367,16 @@ bool DiskFileStore::canCreateBeside(const std::string& path) {
     return true;
 }
 
+std::optional<std::string> DiskFileStore::ownerNotKept(const std::string& path) {
+    fs::path target = path;
+    struct stat st {};
+    const uid_t user = geteuid();
+    // A link the write refuses is reported by the write itself.
+    if (user == 0 || !FollowLinks(target) || stat(target.c_str(), &st) != 0 || st.st_uid == user)
+        return std::nullopt;
+    return UserName(st.st_uid);
+}
+
 Status DiskFileStore::write(const std::string& path, std::span<const std::uint8_t> bytes) {
     fs::path target = path;
     if (Status followed = FollowLinks(target); !followed)

@@ -17,6 +17,7 @@ public:
     Status copy(const std::string& from, const std::string& to, std::size_t maxBytes) override;
     Status writePrivate(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool canCreateBeside(const std::string& path) override;
+    std::optional<std::string> ownerNotKept(const std::string& path) override;
 };
 
 // Refuses a FIFO, a device or a socket at `path` before anything opens it (a

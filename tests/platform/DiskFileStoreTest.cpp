@@ -195,6 +195,36 @@ TEST(DiskFileStoreWriteTest, RootKeepsTheOwnerOfTheFileItSaves) {
     }
 }
 
+// Only root may give a file away: any other user's save of another user's
+// file makes it theirs, and the store says so before, naming the owner.
+TEST(DiskFileStoreWriteTest, NamesTheOwnerASaveCannotKeep) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    constexpr uid_t kOtherUser = 65534;
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms(01777));
+    const std::string roots = dir.file("roots.cch");
+    WriteBytes(roots, Pattern(10, 1));
+    fs::permissions(roots, fs::perms(0666));
+    const std::string theirs = dir.file("theirs.cch");
+    WriteBytes(theirs, Pattern(10, 1));
+    ASSERT_EQ(chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+    EXPECT_EQ(DiskFileStore().ownerNotKept(theirs), std::nullopt) << "root keeps any owner";
+
+    const std::string report = RunInChild([&]() -> std::string {
+        if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)
+            return std::string("cannot become nobody: ") + std::strerror(errno);
+        const std::optional<std::string> owner = DiskFileStore().ownerNotKept(roots);
+        if (owner != "root")
+            return "another user's file: " + owner.value_or("(nothing)");
+        for (const std::string& path : {theirs, dir.file("new.cch")})
+            if (const auto kept = DiskFileStore().ownerNotKept(path))
+                return path + ": " + *kept;
+        return "";
+    });
+    EXPECT_EQ(report, "");
+}
+
 TEST(DiskFileStoreWriteTest, ALinkStaysALinkAndItsFileIsReplaced) {
     struct Case {
         const char* name;

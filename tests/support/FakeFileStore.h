@@ -17,6 +17,8 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     // While set, every write fails with this and changes nothing.
     std::optional<Status> writeFailure;
+    // Files another user owns, with that user's name: a write would make them ours.
+    std::map<std::string, std::string> otherOwners;
 
     Status read(const std::string& path, std::size_t maxBytes,
                 std::vector<std::uint8_t>& into) override {
@@ -48,6 +50,10 @@ public:
         return write(path, bytes);
     }
     bool canCreateBeside(const std::string&) override { return !writeFailure; }
+    std::optional<std::string> ownerNotKept(const std::string& path) override {
+        const auto owner = otherOwners.find(path);
+        return owner == otherOwners.end() ? std::nullopt : std::optional(owner->second);
+    }
 };
 
 } // namespace kavrelix::testing

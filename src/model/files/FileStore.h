@@ -3,6 +3,7 @@
 #include "model/texts/Status.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // links), as a save to it must: tried, since permission bits do not tell
     // (read-only mounts, root, other owners).
     virtual bool canCreateBeside(const std::string& path) = 0;
+
+    // The owner of the file a write to `path` would replace (past the user's
+    // links) where the write cannot keep that owner: the file is another
+    // user's, and only root may give a file away. Nothing otherwise.
+    virtual std::optional<std::string> ownerNotKept(const std::string& path) = 0;
 };
 
 } // namespace kavrelix

@@ -108,6 +108,20 @@ void ListFileFlows::takeList(std::unique_ptr<ChannelDatabase> list, const std::s
 }
 
 Status ListFileFlows::WriteListFile(const std::string& path) {
+    if (Status owner = ownerMayChange(path); !owner)
+        return owner;
+    return writeList(path);
+}
+
+Status ListFileFlows::ownerMayChange(const std::string& path) {
+    const std::optional<std::string> owner = files_.ownerNotKept(path);
+    if (!owner || prompts_.askYesNo({TextKey::OwnerChangeQuestion, {Native(path), Plain(*owner)}},
+                                    {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
+        return Status::Ok();
+    return Status::Failure(TextKey::OwnerNotKept, {Native(path), Plain(*owner)});
+}
+
+Status ListFileFlows::writeList(const std::string& path) {
     const Status written = files_.write(path, EncodeListFile(document_.tables()));
     if (!written)
         return written;
@@ -118,6 +132,8 @@ Status ListFileFlows::WriteListFile(const std::string& path) {
 }
 
 ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
+    if (!ownerMayChange(path))
+        return SaveResult::Cancelled;
     const std::string backup = path + ".bak";
     // Where no new file can be made, the save fails as well and says why; a
     // question about the copy would only come before that.
@@ -128,7 +144,7 @@ ListFileFlows::SaveResult ListFileFlows::saveTo(const std::string& path) {
             {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
         return SaveResult::Failed;
     // The name is the list's only once the file is written.
-    if (const Status written = WriteListFile(path); !written) {
+    if (const Status written = writeList(path); !written) {
         prompts_.showError(written.failure());
         return SaveResult::Failed;
     }

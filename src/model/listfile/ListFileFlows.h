@@ -61,7 +61,8 @@ public:
     Status LoadListFile(const std::string& path, LeftOverBytes leftOver = LeftOverBytes::Refused);
     // Writes the list to `path` through a temporary file; only a complete file
     // becomes ListFileName and clears ListChanged. Keeps no previous version:
-    // that is the saves' above, which the user makes.
+    // that is the saves' above, which the user makes. A file of another
+    // user's is written only when the user agrees to make it theirs.
     Status WriteListFile(const std::string& path);
 
     // Told the path of every list file loaded or written, as it succeeds.
@@ -82,6 +83,10 @@ private:
     bool incompleteListMayBeSaved();
     // A save by the user: the file it replaces is kept as NAME.bak first.
     SaveResult saveTo(const std::string& path);
+    // A save makes the file the user's; over another user's file only when
+    // the user says so, "Nie" being the answer Enter gives.
+    Status ownerMayChange(const std::string& path);
+    Status writeList(const std::string& path);
 
     ListDocument& document_;
     UserPrompts& prompts_;

@@ -559,8 +559,12 @@ enum class TextKey : TextKeyNumber {
     CheckPositionNotKept = 337,
     // S338 "Częstotliwość %1 i SR %2 nie zmieszczą się w tunerze: transponder satelitarny ma częstotliwość do 65535 i SR od 801 do 65535."
     CheckTransponderValuesNotKept = 338,
+    // S339 "Plik %1 należy do użytkownika %2. Zapisany przez Ciebie będzie należał do Ciebie (uprawnienia zostaną zachowane). Zapisać mimo to?"
+    OwnerChangeQuestion = 339,
+    // S340 "Plik %1 należy do użytkownika %2, a zapisany przez Ciebie należałby do Ciebie. Nie zapisano."
+    OwnerNotKept = 340,
 };
 
-inline constexpr int kTextKeyCount = 338;
+inline constexpr int kTextKeyCount = 340;
 
 } // namespace kavrelix

@@ -897,6 +897,16 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CheckTransponderValuesNotKept,
      "Cz\xEAstotliwo\x9C\xE6 %1 i SR %2 nie zmieszcz\xB9 si\xEA w tunerze: transponder satelitarny ma cz\xEAstotliwo\x9C\xE6 do 65535 i SR od 801 do 65535.",
      "The frequency %1 and SR %2 do not fit the receiver: a satellite transponder has a frequency up to 65535 and an SR from 801 to 65535."},
+    {TextKey::OwnerChangeQuestion,
+     "Plik %1 nale\xBFy do u\xBFytkownika %2. Zapisany przez Ciebie b\xEA"
+     "dzie nale\xBF"
+     "a\xB3 do Ciebie (uprawnienia zostan\xB9 zachowane). Zapisa\xE6 mimo to?",
+     "The file %1 belongs to the user %2. Saved by you, it will belong to you (its permissions are kept). Save it anyway?"},
+    {TextKey::OwnerNotKept,
+     "Plik %1 nale\xBFy do u\xBFytkownika %2, a zapisany przez Ciebie nale\xBF"
+     "a\xB3"
+     "by do Ciebie. Nie zapisano.",
+     "The file %1 belongs to the user %2 and, saved by you, would belong to you. Not saved."},
 }};
 
 constexpr bool InKeyOrder() {

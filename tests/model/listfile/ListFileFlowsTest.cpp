@@ -571,5 +571,44 @@ TEST(ListFileFlowsFaultTest, ASaveOnAFullDiskLeavesTheFileAndTheListAsTheyWere) 
     EXPECT_EQ(disk.files, before);
 }
 
+// Saved by another user, a file becomes theirs: the window asks first ("Nie"
+// on Enter) and the command line, which never asks, refuses.
+TEST(ListFileFlowsFaultTest, AnotherUsersFileIsSavedOnlyWhenTheUserAgrees) {
+    FakeFileStore disk;
+    ListDocument document;
+    FakePrompts prompts;
+    ListFileFlows flows{document, prompts, disk};
+    ChannelDatabase list;
+    fixtures::FillSampleList(list, {1, 2, 3, 1});
+    const std::string path = "/shared/a.cch";
+    disk.files[path] = EncodeListFile(list);
+    disk.otherOwners[path] = "ewa";
+    ASSERT_TRUE(flows.LoadListFile(path));
+    ASSERT_TRUE(document.edit([](ChannelDatabase& tables) {
+        tables.TvTable[0].FAV ^= 1;
+        return Status::Ok();
+    }));
+    const std::map<std::string, std::vector<std::uint8_t>> before = disk.files;
+
+    prompts.yesNoAnswers.push_back(false);
+    EXPECT_EQ(flows.SaveListFile(), SaveResult::Cancelled);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_NE(prompts.questions[0].find("ewa"), std::string::npos) << prompts.questions[0];
+    EXPECT_EQ(prompts.initialAnswers, std::vector<Answer>{Answer::No});
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(disk.files, before);
+    EXPECT_TRUE(document.ListChanged());
+
+    const Status written = flows.WriteListFile(path);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.failure().key, TextKey::OwnerNotKept);
+    EXPECT_EQ(disk.files, before);
+
+    prompts.yesNoAnswers.push_back(true);
+    EXPECT_EQ(flows.SaveListFile(), SaveResult::Saved);
+    EXPECT_EQ(disk.files[path], EncodeListFile(document.tables()));
+    EXPECT_FALSE(document.ListChanged());
+}
+
 } // namespace
 } // namespace kavrelix

@@ -14,6 +14,14 @@ QString SingleByteText::decode(std::string_view bytes) const {
     return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+QString SingleByteText::shown(std::string_view bytes) const {
+    QString text = decode(bytes);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 std::optional<std::string> SingleByteText::encode(const QString& text) const {
     QStringEncoder encoder(name_.constData());
     const QByteArray bytes = encoder(text);

@@ -21,6 +21,10 @@ public:
     int codePage() const { return codePage_; }
 
     QString decode(std::string_view bytes) const;
+    // As the windows show a text from a file, a listing or the receiver:
+    // every control character (C0, DEL, C1) as U+FFFD, so that none moves
+    // or hides what follows it.
+    QString shown(std::string_view bytes) const;
     // Empty when the text holds a character the code page cannot represent.
     std::optional<std::string> encode(const QString& text) const;
 

@@ -156,7 +156,7 @@ void ChannelEditorDialog::EditChannel(const ChannelDatabase& tables, ChannelList
 
     Satelita->clear();
     for (int i = 0; i < tables.SatelliteTable.count(); ++i)
-        Satelita->addItem(names_.decode(EditorSatelliteText(i + 1, tables.SatelliteTable[i])));
+        Satelita->addItem(names_.shown(EditorSatelliteText(i + 1, tables.SatelliteTable[i])));
     Satelita->setCurrentIndex(editor_->satellite());
     fillTransponders();
     Nazwa->setFocus();
@@ -168,7 +168,7 @@ void ChannelEditorDialog::fillTransponders() {
     Transponder->clear();
     const std::vector<int> offered = editor_->transpondersOffered(*tables_);
     for (const int transponder : offered)
-        Transponder->addItem(names_.decode(EditorTransponderText(
+        Transponder->addItem(names_.shown(EditorTransponderText(
                                  transponder + 1, tables_->TransponderTable[transponder])),
                              transponder);
     const std::optional<int> chosen = editor_->chosenTransponder();

@@ -105,7 +105,7 @@ void TransponderEditorDialog::EditTransponder(const ChannelDatabase& tables, int
     applyTexts();
     ComboBox1->clear();
     for (int i = 0; i < tables.SatelliteTable.count(); ++i)
-        ComboBox1->addItem(names_.decode(EditorSatelliteText(i + 1, tables.SatelliteTable[i])));
+        ComboBox1->addItem(names_.shown(EditorSatelliteText(i + 1, tables.SatelliteTable[i])));
     showBoxes();
     Edit1->setFocus();
     Edit1->selectAll();

@@ -94,7 +94,7 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return text_.decode(rowText(row));
+        return text_.shown(rowText(row));
     case Qt::DecorationRole:
         if (mainImage(row) >= 0)
             return ChannelPicture(stateImage(row), mainImage(row));

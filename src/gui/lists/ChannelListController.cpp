@@ -226,7 +226,7 @@ void ChannelListController::PopupMenu1Popup() {
     RebuildChoices(group_.PopZaznSat, satelliteChoices(), 16);
     std::vector<QString> transponders;
     for (int i = 0; i < tables().TransponderTable.count(); ++i)
-        transponders.push_back(context_.dataText.decode(
+        transponders.push_back(context_.dataText.shown(
             TransponderChoiceText(i + 1, tables().TransponderTable[i], tables().SatelliteTable)));
     RebuildChoices(group_.PopZaznTransp, transponders, 32);
 }

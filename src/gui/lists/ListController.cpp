@@ -94,7 +94,7 @@ std::vector<QString> ListController::satelliteChoices() const {
     std::vector<QString> rows;
     for (int i = 0; i < tables().SatelliteTable.count(); ++i)
         rows.push_back(
-            context_.dataText.decode(SatelliteChoiceText(i + 1, tables().SatelliteTable[i])));
+            context_.dataText.shown(SatelliteChoiceText(i + 1, tables().SatelliteTable[i])));
     return rows;
 }
 

@@ -413,7 +413,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showBanner() {
     applied_.banner = SettingsBanner(settings_, applied_.texts);
-    Label1->setText(uiText_.decode(applied_.banner));
+    Label1->setText(uiText_.shown(applied_.banner));
 }
 
 void MainWindow::applyTexts() {
@@ -430,7 +430,7 @@ void MainWindow::applyTexts() {
     // The one title no language changes.
     LanguagesMenu->setTitle("Languages");
     pages_->applyTexts();
-    Label1->setText(uiText_.decode(applied_.banner));
+    Label1->setText(uiText_.shown(applied_.banner));
     Label2->setText(texts_.message({TextKey::CreditLine, {Plain(std::string(kProgramTitle))}}));
     showTitle();
     markAccessKeys();
@@ -479,7 +479,7 @@ void MainWindow::buildLanguageMenu() {
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const LanguageMenuItem& item : languageItems_) {
         const SingleByteText captionText(CodePageForCharset(item.charset));
-        QAction* entry = LanguagesMenu->addAction(captionText.decode(item.caption));
+        QAction* entry = LanguagesMenu->addAction(captionText.shown(item.caption));
         entry->setObjectName(QString::fromStdString(item.baseName));
         entry->setCheckable(true);
         group->addAction(entry);

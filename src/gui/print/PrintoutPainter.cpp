@@ -115,7 +115,7 @@ private:
         }
         case PrintLine::Kind::Row:
             for (std::size_t c = 0; c < kPrintColumnCount; ++c)
-                paintCell(c, top, names_.decode(section.rows[line.row][c]));
+                paintCell(c, top, names_.shown(section.rows[line.row][c]));
             return;
         }
     }

@@ -31,9 +31,7 @@ class DialogProgress : public ImportProgress {
 public:
     DialogProgress(QLabel* label, QProgressBar* bar, const SingleByteText& names)
         : label_(label), bar_(bar), names_(names) {}
-    void satelliteStarted(const std::string& line) override {
-        label_->setText(names_.decode(line));
-    }
+    void satelliteStarted(const std::string& line) override { label_->setText(names_.shown(line)); }
     void barRange(int maximum) override { bar_->setRange(0, maximum); }
     void barPosition(int position) override { bar_->setValue(position); }
 
@@ -84,17 +82,17 @@ ImportDialog::ImportDialog(const ImportSupport& support, const std::vector<Messa
     satellites_->setObjectName("SatelliteList");
     satellites_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const SatListEntry& entry : support_.satList.entries) {
-        auto* item = new QListWidgetItem(names_.decode(SatListLine(entry)), satellites_);
+        auto* item = new QListWidgetItem(names_.shown(SatListLine(entry)), satellites_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     QStringList systems;
     for (const EncryptionSystem& system : support_.systems.systems)
-        systems << names_.decode(system.name);
+        systems << names_.shown(system.name);
     systemsPanel_->setLines(systems, true);
     QStringList languages;
     for (const ChannelLanguage& language : support_.languages.languages)
-        languages << names_.decode(language.name);
+        languages << names_.shown(language.name);
     languagesPanel_->setLines(languages, false);
 
     note_->setObjectName("SupportNote");

@@ -243,7 +243,7 @@ void SidePanel::ShowSatelliteDetails(int number) {
     if (number < 1 || number > table.count())
         return;
     const SatelliteDetails details = SatelliteDetailsOf(table[number - 1]);
-    Satel->setText(dataText_.decode(details.Satel));
+    Satel->setText(dataText_.shown(details.Satel));
     SetTexts(satelliteValues_, {&details.LNB1, &details.LNB2, &details.LNBType, &details.kHz22Tone,
                                 &details.DiSEqC, &details.C_Ku_Band, &details.Volt_0_12});
 }
@@ -296,7 +296,7 @@ void SidePanel::showTransponderChannels(int transponder, bool clearFirst) {
         box->setUpdatesEnabled(false);
         for (int i = 0; i < table->count(); ++i)
             if ((*table)[i].TransponderIndex == transponder)
-                box->addItem(dataText_.decode(SideChannelRowText(i + 1, (*table)[i])));
+                box->addItem(dataText_.shown(SideChannelRowText(i + 1, (*table)[i])));
         box->setUpdatesEnabled(true);
     }
 }
@@ -309,7 +309,7 @@ void SidePanel::showSatelliteContents(int satellite) {
     for (int t = 0; t < transponders.count(); ++t)
         if (transponders[t].SatelliteIndex == satellite)
             ListBox2->addItem(
-                dataText_.decode(SideTransponderRowText(t + 1, transponders[t], record)));
+                dataText_.shown(SideTransponderRowText(t + 1, transponders[t], record)));
     ListBox2->setUpdatesEnabled(true);
     for (int t = 0; t < transponders.count(); ++t)
         if (transponders[t].SatelliteIndex == satellite)

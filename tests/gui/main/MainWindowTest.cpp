@@ -118,6 +118,15 @@ private slots:
         // The list file stores the degree sign; the row shows it once.
         QCOMPARE(f.data("SatList", 1, Qt::DisplayRole).toString(),
                  QString("  2 Astra        ( 19.2°E)"));
+        // A control byte in a name from outside neither clears nor moves the
+        // row: it shows as U+FFFD, and the list keeps the byte.
+        QVERIFY(f.window->document().edit([](ChannelDatabase& tables) {
+            tables.TvTable[1].Nazwa.assign("\x1B[2J\aEuro\x81");
+            return Status::Ok();
+        }));
+        QCOMPARE(f.data("TVList", 1, Qt::DisplayRole).toString(),
+                 QString::fromUtf8("   2 \uFFFD[2J\uFFFDEuro\uFFFD"));
+        QCOMPARE(f.tables().TvTable[1].Nazwa.shown(), "\x1B[2J\aEuro\x81");
 
         const auto colour = [&](const char* view, int row) {
             return f.data(view, row, Qt::ForegroundRole).value<QBrush>().color();

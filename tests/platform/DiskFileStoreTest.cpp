@@ -302,8 +302,9 @@ TEST(DiskFileStoreWriteTest, ALinkThatLeadsNowhereOrIsAnotherUsersIsNotFollowed)
             WriteBytes(victim, Pattern(10, 1));
         const fs::path link = shared / "new.cch";
         fs::create_symlink(victim, link);
-        if (c.othersLink)
+        if (c.othersLink) {
             ASSERT_EQ(lchown(link.c_str(), kOtherUser, kOtherUser), 0) << std::strerror(errno);
+        }
 
         const Status saved = DiskFileStore().write(link.string(), Pattern(40, 2));
         ASSERT_FALSE(saved);

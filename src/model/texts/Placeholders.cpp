@@ -64,7 +64,7 @@ std::vector<TextPiece> PlaceholderPieces(std::string_view text, std::size_t argu
     std::size_t runStart = 0;
     const auto endRun = [&](std::size_t at) {
         if (at > runStart)
-            pieces.push_back({text.substr(runStart, at - runStart)});
+            pieces.push_back({text.substr(runStart, at - runStart), -1, {}});
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {

@@ -29,7 +29,7 @@ TEST(RecoveryFileTest, TheListAndItsFileNameComeBackWhole) {
 TEST(RecoveryFileTest, ANameThatIsNoAbsolutePathIsDropped) {
     ChannelDatabase list;
     fixtures::FillSampleList(list, {1, 2, 3, 4});
-    for (const std::string name : {std::string("lista.cch"), std::string("../etc/passwd"),
+    for (const std::string& name : {std::string("lista.cch"), std::string("../etc/passwd"),
                                    std::string("/home/ewa/a\0b.cch", 18)}) {
         RecoveredList back;
         ASSERT_TRUE(DecodeRecoveryFile(EncodeRecoveryFile(list, name), back)) << name;

@@ -13,7 +13,7 @@ namespace {
 using testing::Latin1Text;
 using testing::SmallChannelList;
 
-const ChannelKey kAstraChannel{"Astra", {192, false}, 11778, 1, 7};
+const ChannelKey kAstraChannel{"Astra", {192, false}, 11778, 1, 7, {}};
 
 TEST(ReferenceOrder, MatchingRules) {
     struct Case {
@@ -53,8 +53,8 @@ TEST(ReferenceOrder, MatchedChannelsLeadInTheReferenceOrderAndTheRestKeepTheirs)
     auto db = SmallChannelList();
     const auto original = std::make_unique<ChannelDatabase>(*db);
     const Latin1Text text;
-    const ChannelKey dup{"Astra", {192, false}, 11778, 1, 9};
-    const ChannelKey jazz{"Hot \xC3\xA9t\xC3\xA9", {130, false}, 10971, 0, 4};
+    const ChannelKey dup{"Astra", {192, false}, 11778, 1, 9, {}};
+    const ChannelKey jazz{"Hot \xC3\xA9t\xC3\xA9", {130, false}, 10971, 0, 4, {}};
     const std::vector<ReferenceChannel> reference = {
         Wanted(2, ChannelList::Radio, jazz, "Jazz FM", 1),
         Wanted(3, ChannelList::Tv, dup, "First dup", 1),
@@ -62,7 +62,7 @@ TEST(ReferenceOrder, MatchedChannelsLeadInTheReferenceOrderAndTheRestKeepTheirs)
         // Two channels share this key: the third row finds none left.
         Wanted(5, ChannelList::Tv, dup, "Second dup", 0),
         Wanted(6, ChannelList::Tv, dup, "Third dup", 1),
-        Wanted(7, ChannelList::Tv, {"Astra", {192, false}, 11778, 1, 55}, "Nothing", 1),
+        Wanted(7, ChannelList::Tv, {"Astra", {192, false}, 11778, 1, 55, {}}, "Nothing", 1),
     };
     ReorderOutcome outcome;
     ASSERT_TRUE(ReorderFromReference(*db, reference, kExportedChannels, text, outcome));

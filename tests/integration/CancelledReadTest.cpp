@@ -70,7 +70,7 @@ private slots:
         QVERIFY(!sim.device().isEmpty());
 
         // Two whole bursts come in before the second request goes out.
-        constexpr std::size_t kTwoBursts = 2 * WorkBuffer::kSize / 64;
+        constexpr std::size_t kTwoBursts = 2 * WorkBuffer::kSize / 65;
         for (int round = 0; round < 20; ++round) {
             Exchange cancelled;
             cancelled.cancelAtProgress = 20;

@@ -16,7 +16,14 @@
 namespace kavrelix::sim {
 namespace {
 
-constexpr std::size_t kBurstSize = WorkBuffer::kSize / 64;
+// A read is answered with a burst for its start and for each of its 64 block
+// requests; together they are the whole image.
+constexpr int kReadBursts = 65;
+
+// Where burst `n` of a read starts in the image; burst n ends where n + 1 starts.
+std::size_t BurstStart(int n) {
+    return WorkBuffer::kSize * static_cast<std::size_t>(n) / kReadBursts;
+}
 constexpr auto kSplitGap = std::chrono::milliseconds(30);
 
 Bytes AsBytes(const CommandPacket& packet) {
@@ -215,15 +222,16 @@ void SimulatedReceiver::takeFirmwareBlock(Clock::time_point now) {
 }
 
 void SimulatedReceiver::sendBurst(Clock::time_point now) {
-    if (bursts_ >= 64 || !step())
+    if (bursts_ >= kReadBursts || !step())
         return;
     const auto image = memory_.image();
-    const std::size_t at = static_cast<std::size_t>(bursts_) * kBurstSize;
+    const std::size_t at = BurstStart(bursts_);
+    const std::size_t end = BurstStart(bursts_ + 1);
     Bytes burst(image.begin() + static_cast<std::ptrdiff_t>(at),
-                image.begin() + static_cast<std::ptrdiff_t>(at + kBurstSize));
+                image.begin() + static_cast<std::ptrdiff_t>(end));
     // The first channel refers to a transponder the image does not have.
     const std::size_t reference = image::kChannelArea.start + 8;
-    if (faults_.damagedImage && reference >= at && reference + 2 <= at + kBurstSize)
+    if (faults_.damagedImage && reference >= at && reference + 2 <= end)
         WriteUInt16LE(&burst[reference - at], 0x7FFE);
     ++bursts_;
     send(std::move(burst), now);

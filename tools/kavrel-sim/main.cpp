@@ -12,6 +12,7 @@
 #include <iostream>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,14 +25,39 @@ constexpr std::size_t kReadChunk = 65536;
 // What a receiver's serial input holds before the wire has to wait.
 constexpr std::size_t kPortBuffer = 64;
 
+constexpr const char* kUsage =
+    "usage: kavrel-sim --receiver-type 0|1 [--list LIST.cch] [--memory IMAGE.bin]\n"
+    "                  [--flash FLASH.bin] [--paced] [--silent] [--silent-after N]\n"
+    "                  [--garbage] [--split] [--double] [--wrong-code] [--other-identity]\n"
+    "                  [--bad-ack-at N] [--vanish-after N] [--damaged-image]\n";
+
+constexpr const char* kHelp =
+    "A Kavrel receiver on a pseudo-terminal: prints the device to open as the\n"
+    "receiver's port, then answers list reads and writes, firmware reads and\n"
+    "writes and remote keys on it until it is stopped.\n"
+    "\n"
+    "  --receiver-type 0|1  0 for a KR 410/411, 1 for a KR 411 ST\n"
+    "  --list LIST.cch      the channel list the receiver starts with\n"
+    "  --memory IMAGE.bin   keeps the channel memory in this file between runs\n"
+    "  --flash FLASH.bin    keeps the firmware in this file between runs\n"
+    "  --paced              bytes take the time of a 115200 bit/s wire both ways\n"
+    "\n"
+    "Faults, for trying what the program does with them:\n"
+    "  --silent             never answers\n"
+    "  --silent-after N     stops answering after N bursts, stages or blocks\n"
+    "  --garbage            list write replies carry no tag\n"
+    "  --split              every reply and burst comes in two pieces, 30 ms apart\n"
+    "  --double             every list write reply is followed by a second one\n"
+    "  --wrong-code         list write replies say 9999\n"
+    "  --other-identity     firmware identity of the other receiver type\n"
+    "  --bad-ack-at N       firmware write: a wrong acknowledgement for block N\n"
+    "  --vanish-after N     the device disappears after N bursts, stages or blocks\n"
+    "  --damaged-image      a list read sends a first channel of no transponder\n"
+    "\n"
+    "  --help               this text\n";
+
 int Usage() {
-    std::cerr
-        << "usage: kavrel-sim --receiver-type 0|1 [--list LIST.cch] [--memory IMAGE.bin]\n"
-           "                  [--flash FLASH.bin] [--paced] [--silent] [--silent-after N]\n"
-           "                  [--garbage] [--split] [--double] [--wrong-code] [--other-identity]\n"
-           "                  [--bad-ack-at N] [--vanish-after N] [--damaged-image]\n"
-           "Prints the pseudo-terminal to open as the receiver's port, then serves it.\n"
-           "--memory keeps the channel memory between runs; --flash the firmware.\n";
+    std::cerr << kUsage << "kavrel-sim --help describes every option.\n";
     return 2;
 }
 
@@ -108,6 +134,10 @@ void FlushLog(SimulatedReceiver& receiver) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage << '\n' << kHelp;
+        return 0;
+    }
     Options options;
     if (!Parse(argc, argv, options))
         return Usage();
@@ -147,6 +177,10 @@ int main(int argc, char** argv) {
     PacedLine toProgram(byteTime);
     PacedLine fromProgram(byteTime);
     Bytes unwritten; // arrived at the terminal, which is full until the program reads
+    // The terminal held more than was read last time: the wire never stood
+    // still, so the next bytes follow the last ones on it however late this
+    // process gets to them.
+    bool programKeptSending = false;
     for (;;) {
         auto now = Clock::now();
         for (Output& output : receiver.output())
@@ -178,7 +212,10 @@ int main(int argc, char** argv) {
             std::uint8_t bytes[kReadChunk];
             const ssize_t got = read(master, bytes, room);
             if (got > 0)
-                fromProgram.put(Bytes(bytes, bytes + got), now);
+                fromProgram.put(Bytes(bytes, bytes + got),
+                                programKeptSending ? Clock::time_point::min() : now);
+            int left = 0;
+            programKeptSending = ioctl(master, FIONREAD, &left) == 0 && left > 0;
         }
         if (const Bytes arrived = fromProgram.take(now); !arrived.empty())
             receiver.receive(arrived, now);

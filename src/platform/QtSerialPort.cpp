@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,27 @@ Message QtSerialPort::OpenErrorMessage(const QString& device, QSerialPort::Seria
             return {TextKey::PortNotSerial, {port}};
         return {TextKey::PortCannotOpen, {port, Native(detail.toLocal8Bit().toStdString())}};
     }
+}
+
+namespace {
+
+// The devices whose last exchange ended early.
+std::set<std::string>& DevicesWithLateBytes() {
+    static std::set<std::string> devices;
+    return devices;
+}
+
+} // namespace
+
+bool QtSerialPort::lateBytesPossible() const {
+    return DevicesWithLateBytes().contains(device_);
+}
+
+void QtSerialPort::setLateBytesPossible(bool possible) {
+    if (possible)
+        DevicesWithLateBytes().insert(device_);
+    else
+        DevicesWithLateBytes().erase(device_);
 }
 
 Status QtSerialPort::open(const std::string& portName, std::size_t driverQueueBytes) {

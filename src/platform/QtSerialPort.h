@@ -34,6 +34,9 @@ public:
     std::size_t bytesWaiting() const override;
     std::vector<std::uint8_t> read(std::size_t count) override;
     void clearQueues() override;
+    // Kept per device for the whole program: each window has a port object of its own.
+    bool lateBytesPossible() const override;
+    void setLateBytesPossible(bool possible) override;
 
     // The message for a port that cannot be opened, naming what to do about it.
     static Message OpenErrorMessage(const QString& device, QSerialPort::SerialPortError error,

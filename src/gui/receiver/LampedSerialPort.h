@@ -29,6 +29,8 @@ public:
         return bytes;
     }
     void clearQueues() override { port_.clearQueues(); }
+    bool lateBytesPossible() const override { return port_.lateBytesPossible(); }
+    void setLateBytesPossible(bool possible) override { port_.setLateBytesPossible(possible); }
 
 private:
     SerialPort& port_;

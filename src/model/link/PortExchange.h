@@ -39,17 +39,25 @@ public:
     }
 
 protected:
-    // Opens the port and empties its queues, then lets the line fall quiet:
-    // whatever still arrives from an earlier exchange (the rest of a burst a
-    // cancelled read asked for) is discarded until a whole tick of `tickMs`
-    // passes without a byte, and only then `begin` sends the first packet.
-    // A line still busy after kSettleTickLimit ticks ends the exchange.
+    // Opens the port, empties its queues and lets `begin` send the first
+    // packet at once. After an exchange on the device that ended early, the
+    // line is let fall quiet first: whatever still arrives (the rest of a
+    // burst a cancelled read asked for) is discarded until a whole tick of
+    // `tickMs` passes without a byte. A line still busy after
+    // kSettleTickLimit ticks ends the exchange.
     Status openQuietly(const std::string& portName, std::size_t driverQueueBytes, int tickMs,
                        std::function<void()> begin) {
         if (Status opened = port_.open(portName, driverQueueBytes); !opened)
             return opened;
         running_ = true;
         port_.clearQueues();
+        // Until it ends well, an exchange may leave the receiver sending.
+        const bool lateBytes = port_.lateBytesPossible();
+        port_.setLateBytesPossible(true);
+        if (!lateBytes) {
+            begin();
+            return Status::Ok();
+        }
         settling_ = true;
         lineBusy_ = false;
         settleTicks_ = 0;
@@ -99,6 +107,8 @@ protected:
         timer_.stop();
         running_ = false;
         settling_ = false;
+        if (succeeded)
+            port_.setLateBytesPossible(false);
         port_.close();
         if (message) {
             LinkMessage told = *message;

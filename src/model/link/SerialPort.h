@@ -28,6 +28,12 @@ public:
     // Takes up to `count` waiting bytes out of the input queue.
     virtual std::vector<std::uint8_t> read(std::size_t count) = 0;
     virtual void clearQueues() = 0;
+
+    // Whether the last exchange on this device, with any port object of the
+    // program, ended early (cancelled or failed): the receiver may still be
+    // sending what it was asked for, so the next one waits for a quiet line.
+    virtual bool lateBytesPossible() const = 0;
+    virtual void setLateBytesPossible(bool possible) = 0;
 };
 
 // A single-shot message timer; each exchange restarts it after every event.

@@ -28,6 +28,10 @@ public:
     std::size_t lastQueueSize = 0;
     std::string openError;        // non-empty: open fails with it
     int writesBeforeFailure = -1; // 0: the next write fails
+    bool lateBytes = false;
+
+    bool lateBytesPossible() const override { return lateBytes; }
+    void setLateBytesPossible(bool possible) override { lateBytes = possible; }
 
     Status open(const std::string&, std::size_t driverQueueBytes) override {
         ++opens;

@@ -53,7 +53,6 @@ protected:
 
 TEST_F(FirmwareReadTest, ReadsAllBlocksAndWritesTheFileLast) {
     ASSERT_TRUE(read.start("COM3", "3", target));
-    read.tick(); // the line is quiet: the exchange begins
     EXPECT_EQ(port.written, std::vector<Bytes>{AsBytes(FirmwareReadStart)});
     EXPECT_EQ(timer.interval, 500);
     const Bytes whole = FirmwareFile("");
@@ -109,7 +108,6 @@ TEST_F(FirmwareReadTest, FailuresNameTheirCause) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(read.start("COM3", "3", target));
-        read.tick(); // the line is quiet: the exchange begins
         arrive(c.reply);
         for (int b = 0; b < c.blocks; ++b)
             arrive(Bytes(kFirmwareBlockSize, 1));
@@ -161,7 +159,6 @@ TEST_F(FirmwareWriteTest, SendsEveryBlockOnItsAcknowledgement) {
     const Bytes file = FirmwareFile(kSignatureAMD);
     ASSERT_FALSE(write.load(file, 1));
     ASSERT_TRUE(write.start("COM1", "1"));
-    write.tick(); // the line is quiet: the exchange begins
     EXPECT_EQ(port.lastQueueSize, 4096u);
     EXPECT_EQ(port.written, std::vector<Bytes>{AsBytes(FirmwareWriteStart)});
     const Bytes identity = AsBytes(IdentityAMD);
@@ -217,7 +214,6 @@ TEST_F(FirmwareWriteTest, WrongRepliesAndSilenceEndTheWrite) {
         events = RecordingEvents();
         ASSERT_FALSE(write.load(FirmwareFile(kSignatureSST), 0));
         ASSERT_TRUE(write.start("COM2", "2"));
-        write.tick(); // the line is quiet: the exchange begins
         for (const Bytes& reply : c.replies)
             arrive(reply);
         for (int t = 0; t < c.ticks; ++t) {

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ListTransferTest, ReadRequestsSixtyFourBlocksAfterPauses) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
-    transfer.tick(); // the line is quiet: the exchange begins
+    // At once, before any tick: nothing ended early on this line.
     EXPECT_EQ(port.written, std::vector<Bytes>{kReadStart});
     EXPECT_EQ(timer.interval, 100);
     EXPECT_EQ(port.lastQueueSize, 1024u);
@@ -82,6 +82,27 @@ TEST_F(ListTransferTest, ReadRequestsSixtyFourBlocksAfterPauses) {
     EXPECT_EQ(buffer.bytes[0], 0);
     EXPECT_EQ(buffer.bytes[128 * 64], 64);
     EXPECT_TRUE(events.messages.empty());
+    EXPECT_FALSE(port.lateBytes) << "a read that ended well leaves the line quiet";
+}
+
+// Ended early, an exchange may leave the receiver sending: the next start on
+// that line waits for a quiet tick, and only that one.
+TEST_F(ListTransferTest, OnlyAnExchangeThatEndedEarlyMakesTheNextWaitForQuiet) {
+    for (const ListTransfer::Mode mode : {ListTransfer::Mode::Read, ListTransfer::Mode::Write}) {
+        const Bytes first = mode == ListTransfer::Mode::Read ? kReadStart : kWriteStart;
+        port.written.clear();
+        ASSERT_TRUE(transfer.start(mode, "COM1"));
+        transfer.abandon();
+        EXPECT_TRUE(port.lateBytes);
+
+        port.written.clear();
+        ASSERT_TRUE(transfer.start(mode, "COM1"));
+        EXPECT_TRUE(transfer.settling());
+        EXPECT_TRUE(port.written.empty());
+        tick();
+        EXPECT_EQ(port.written, std::vector<Bytes>{first});
+        transfer.abandon();
+    }
 }
 
 TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
@@ -89,7 +110,6 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
-        transfer.tick(); // the line is quiet: the exchange begins
         for (int i = 0; i < blocksFirst; ++i) {
             arrive(Bytes(10, 1));
             tick();
@@ -109,7 +129,6 @@ TEST_F(ListTransferTest, ReadGivesUpOnTheTwentyFirstSilentTick) {
 
 TEST_F(ListTransferTest, ReadDropsBytesPastTheBuffer) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
-    transfer.tick(); // the line is quiet: the exchange begins
     arrive(Bytes(WorkBuffer::kSize - 1, 7));
     arrive(Bytes(5, 9));
     EXPECT_EQ(buffer.BufferPos, WorkBuffer::kSize + 1);
@@ -132,7 +151,6 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
-        transfer.tick(); // the line is quiet: the exchange begins
         EXPECT_EQ(timer.interval, 200);
         std::vector<Bytes> expected{kWriteStart};
         for (int stage = 1; stage <= 5; ++stage) {
@@ -161,7 +179,6 @@ TEST_F(ListTransferTest, WriteRunsTheFiveStages) {
 
 TEST_F(ListTransferTest, WriteRepliesArriveSplitDoubledOrWithoutACode) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
-    transfer.tick(); // the line is quiet: the exchange begins
     ticks(5);
     // 7 bytes then 5: handled once, at the twelfth byte.
     const Bytes reply = Reply("1111");
@@ -198,7 +215,6 @@ TEST_F(ListTransferTest, WriteRepliesArriveSplitDoubledOrWithoutACode) {
 
 TEST_F(ListTransferTest, WriteGivesUpOnTheTwentySecondSilentTick) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
-    transfer.tick(); // the line is quiet: the exchange begins
     ticks(21);
     EXPECT_TRUE(transfer.running());
     tick();
@@ -216,7 +232,6 @@ TEST_F(ListTransferTest, AWriteWithoutItsLastReplyMayHaveSucceeded) {
         port = FakeSerialPort();
         events = RecordingEvents();
         ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
-        transfer.tick(); // the line is quiet: the exchange begins
         for (int stage = 1; stage <= 5; ++stage) {
             arrive(Reply(std::string(4, static_cast<char>('0' + stage))));
             if (stage == silentFrom)
@@ -234,7 +249,6 @@ TEST_F(ListTransferTest, AWriteWithoutItsLastReplyMayHaveSucceeded) {
 
 TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
-    transfer.tick();              // the line is quiet: the exchange begins
     port.writesBeforeFailure = 1; // the stage header goes out, the record does not
     arrive(Reply("1111"));
     EXPECT_FALSE(transfer.running());
@@ -249,7 +263,6 @@ TEST_F(ListTransferTest, VanishedDeviceEndsTheWriteWithOneMessage) {
 
 TEST_F(ListTransferTest, ClosingTheWindowStopsTheExchange) {
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
-    transfer.tick(); // the line is quiet: the exchange begins
     arrive(Bytes(10, 1));
     transfer.abandon();
     EXPECT_FALSE(timer.active);
@@ -261,6 +274,7 @@ TEST_F(ListTransferTest, ClosingTheWindowStopsTheExchange) {
 // A cancelled read leaves the rest of its burst in the port's queue and on
 // the wire; none of it may reach the next exchange.
 TEST_F(ListTransferTest, AnEarlierExchangesLateBytesAreDiscardedBeforeTheStart) {
+    port.lateBytes = true;
     port.feed(Bytes(300, 0xEE));
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Read, "COM1"));
     EXPECT_EQ(port.clears, 1);
@@ -280,6 +294,7 @@ TEST_F(ListTransferTest, AnEarlierExchangesLateBytesAreDiscardedBeforeTheStart) 
 }
 
 TEST_F(ListTransferTest, ALineThatNeverFallsQuietEndsTheStart) {
+    port.lateBytes = true;
     ASSERT_TRUE(transfer.start(ListTransfer::Mode::Write, "COM1"));
     for (int busy = 0; busy < PortExchange::kSettleTickLimit; ++busy) {
         ASSERT_TRUE(transfer.running()) << busy;

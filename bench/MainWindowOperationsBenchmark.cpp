@@ -129,6 +129,18 @@ void BM_WindowSearch(benchmark::State& state) {
         [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
 }
 
+// Every other row selected: the inverse is 2000 single rows, the most ranges
+// a selection of a full table has.
+void BM_WindowInvertSelection(benchmark::State& state) {
+    TimeWindowOperation(
+        state, FullList, [](MainWindow& w) { SelectRows(w, "TVList", 0, 2000, 2); },
+        [](MainWindow& w) {
+            Trigger(w, "PopInwZazn");
+            if (!w.findChild<QListView*>("TVList")->selectionModel()->isRowSelected(1))
+                w.prompts().errors.push_back("the selection was not inverted");
+        });
+}
+
 BENCHMARK(BM_WindowDeleteHalfTheChannels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowMove2000BeforeChannel1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
@@ -136,6 +148,7 @@ BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
     ->Iterations(5);
 BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowInvertSelection)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace kavrelix

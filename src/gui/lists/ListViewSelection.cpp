@@ -38,7 +38,10 @@ void ShowSelection(QListView* list, const ListSelection& rows) {
         i = last + 1;
     }
     QItemSelectionModel* selection = list->selectionModel();
-    selection->select(items, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: ClearAndSelect compares every old range with every new
+    // one, which on full tables grows with the square of the rows.
+    selection->clearSelection();
+    selection->select(items, QItemSelectionModel::Select);
     if (!rows.empty()) {
         const QModelIndex first = model->index(rows.front(), 0);
         selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);

@@ -10,7 +10,6 @@
 #include "model/receiver/UploadStages.h"
 #include "model/tables/LittleEndian.h"
 #include "model/tables/SatellitePlace.h"
-#include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
 #include <algorithm>
@@ -33,10 +32,15 @@ void PutName(std::uint8_t* out, std::string_view name) {
     std::copy_n(name.begin(), std::min(name.size(), upload::kNameSize), out);
 }
 
-// Progress after record `done` of `count` in a stage that starts at `base`.
+// Progress after record `done` of `count` in a stage that starts at `base`:
+// done / count of a stage's share, rounded half to even, in integers.
 int StageProgress(int base, int done, int count) {
-    return base + static_cast<int>(
-                      RoundHalfEven(static_cast<double>(done) * upload::kProgressPerStage / count));
+    const std::int64_t share = std::int64_t{done} * upload::kProgressPerStage;
+    std::int64_t whole = share / count;
+    const std::int64_t twiceRest = 2 * (share % count);
+    if (twiceRest > count || (twiceRest == count && whole % 2 != 0))
+        ++whole;
+    return base + static_cast<int>(whole);
 }
 
 bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listReceiverType) {

@@ -2,8 +2,10 @@
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/ReceiverMemory.h"
 #include "model/receiver/UploadEncoder.h"
+#include "model/receiver/WorkBuffer.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <memory>
 
 namespace kavrelix {
@@ -46,6 +48,37 @@ void BM_EncodeUploadStages(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(sent));
 }
 
+// What the codecs are measured against: a copy of as many bytes.
+void CopyBytes(benchmark::State& state, std::size_t size) {
+    const std::vector<std::uint8_t> from(size, 0x5A);
+    std::vector<std::uint8_t> to(size);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), size);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_CopyReceiverImage(benchmark::State& state) {
+    CopyBytes(state, WorkBuffer::kSize);
+}
+
+void BM_CopyUploadStages(benchmark::State& state) {
+    auto list = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*list, kListAtTransferLimits);
+    std::size_t sent = 0;
+    UploadEncoder encoder(*list, 0);
+    for (int stage = 1; stage <= 5; ++stage)
+        encoder.SendStage(stage, [&sent](std::span<const std::uint8_t> bytes, int) {
+            sent += bytes.size();
+            return true;
+        });
+    CopyBytes(state, sent);
+}
+
+BENCHMARK(BM_CopyReceiverImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyUploadStages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeReceiverImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeUploadStages)->Unit(benchmark::kMicrosecond);
 

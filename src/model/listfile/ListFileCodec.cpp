@@ -31,7 +31,7 @@ public:
     void string(std::string_view text) {
         std::uint8_t* out = room(1 + text.size());
         out[0] = static_cast<std::uint8_t>(text.size());
-        std::copy(text.begin(), text.end(), out + 1);
+        WriteText(out + 1, text, text.size());
     }
 
     // The digits go straight into the file, after their length byte.

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <utility>
 
 namespace kavrelix {
 
@@ -45,20 +45,23 @@ inline constexpr std::array<FlagBit, 7> kUploadSatelliteWordFlagBits{{
     {&ChannelRecord::Fashion, 0x1000},
 }};
 
+// Both are spelled out flag by flag at compile time: a loop over member
+// pointers was most of the cost of encoding a channel.
+
 // The bits of the flags that are set (hold 1).
-inline std::uint16_t FlagWord(const ChannelRecord& channel, std::span<const FlagBit> bits) {
-    std::uint16_t word = 0;
-    for (const FlagBit& b : bits)
-        if (channel.*b.flag == 1)
-            word |= b.bit;
-    return word;
+template <const auto& Bits> std::uint16_t FlagWord(const ChannelRecord& channel) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return static_cast<std::uint16_t>(((channel.*(Bits[I].flag) == 1 ? Bits[I].bit : 0) | ...));
+    }
+    (std::make_index_sequence<Bits.size()>());
 }
 
 // Each flag becomes 1 when its bit is set, else 0.
-inline void SetFlagsFromWord(ChannelRecord& channel, std::uint16_t word,
-                             std::span<const FlagBit> bits) {
-    for (const FlagBit& b : bits)
-        channel.*b.flag = (word & b.bit) ? 1 : 0;
+template <const auto& Bits> void SetFlagsFromWord(ChannelRecord& channel, std::uint16_t word) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((channel.*(Bits[I].flag) = (word & Bits[I].bit) ? 1 : 0), ...);
+    }
+    (std::make_index_sequence<Bits.size()>());
 }
 
 } // namespace kavrelix

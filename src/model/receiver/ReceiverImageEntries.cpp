@@ -9,13 +9,7 @@
 #include <string>
 
 namespace kavrelix {
-namespace {
-
-void PutName(std::uint8_t* out, std::string_view name) {
-    std::copy_n(name.begin(), std::min(name.size(), image::kNameSize), out);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string SatelliteNameFromEntry(std::string_view nameBytes) {
     std::string name;
@@ -39,7 +33,7 @@ SatelliteRecord SatelliteFromEntries(const std::uint8_t* nameEntry, const std::u
 
 void PutSatelliteNameEntry(std::uint8_t* entry, std::uint16_t positionWord, std::string_view name) {
     WriteUInt16LE(entry + image::kPositionWordOffset, positionWord);
-    PutName(entry + image::kSatelliteNameOffset, name);
+    WriteText(entry + image::kSatelliteNameOffset, name, image::kNameSize);
 }
 
 void PutLnbEntry(std::uint8_t* entry, std::uint16_t lnb1, std::uint16_t lnb2,
@@ -87,7 +81,7 @@ ImageChannel ChannelFromEntry(const std::uint8_t* entry) {
     channel.radio = (reference & image::kRadioBit) != 0;
     record.TransponderIndex = reference & image::kTransponderIndexMask;
     record.TXT = ReadUInt16LE(entry + 10);
-    SetFlagsFromWord(record, ReadUInt16LE(entry + 12), kImageFlagBits);
+    SetFlagsFromWord<kImageFlagBits>(record, ReadUInt16LE(entry + 12));
     record.Nazwa.assign(
         std::string_view(reinterpret_cast<const char*>(entry + 16), image::kNameSize));
     return channel;
@@ -102,8 +96,8 @@ void PutChannelEntry(std::uint8_t* entry, const ChannelRecord& channel, bool rad
         (channel.TransponderIndex & image::kTransponderIndexMask) | (radio ? image::kRadioBit : 0));
     WriteUInt16LE(entry + 8, reference);
     WriteUInt16LE(entry + 10, static_cast<std::uint16_t>(channel.TXT));
-    WriteUInt16LE(entry + 12, FlagWord(channel, kImageFlagBits));
-    PutName(entry + 16, channel.Nazwa.view());
+    WriteUInt16LE(entry + 12, FlagWord<kImageFlagBits>(channel));
+    WriteText(entry + 16, channel.Nazwa.view(), image::kNameSize);
 }
 
 } // namespace kavrelix

@@ -223,9 +223,9 @@ Status ReceiverMemory::TakeChannels(std::span<const std::uint8_t> stage, bool ra
         channel.APID = ReadUInt16LE(record + 2);
         channel.PRC = ReadUInt16LE(record + 4);
         channel.TXT = ReadUInt16LE(record + 8);
-        SetFlagsFromWord(channel, ReadUInt16LE(record + 10), kUploadNumberWordFlagBits);
+        SetFlagsFromWord<kUploadNumberWordFlagBits>(channel, ReadUInt16LE(record + 10));
         const std::uint16_t satelliteWord = ReadUInt16LE(record + 12);
-        SetFlagsFromWord(channel, satelliteWord, kUploadSatelliteWordFlagBits);
+        SetFlagsFromWord<kUploadSatelliteWordFlagBits>(channel, satelliteWord);
         channel.ChID = ReadUInt16LE(record + 15);
         channel.Nazwa.assign(NameBytes(record + upload::kChannelNameOffset));
 

@@ -28,20 +28,33 @@ Header StageHeader(int count) {
     return header;
 }
 
-void PutName(std::uint8_t* out, std::string_view name) {
-    std::copy_n(name.begin(), std::min(name.size(), upload::kNameSize), out);
-}
+// The progress after each record of a stage of `count` records that starts
+// at `base`: done / count of a stage's share, rounded half to even. Kept as
+// a running quotient and remainder, so a record costs no division.
+class StageProgress {
+public:
+    StageProgress(int base, int count)
+        : count_(count), step_(count > 0 ? upload::kProgressPerStage / count : 0),
+          stepRest_(count > 0 ? upload::kProgressPerStage % count : 0), whole_(base) {}
 
-// Progress after record `done` of `count` in a stage that starts at `base`:
-// done / count of a stage's share, rounded half to even, in integers.
-int StageProgress(int base, int done, int count) {
-    const std::int64_t share = std::int64_t{done} * upload::kProgressPerStage;
-    std::int64_t whole = share / count;
-    const std::int64_t twiceRest = 2 * (share % count);
-    if (twiceRest > count || (twiceRest == count && whole % 2 != 0))
-        ++whole;
-    return base + static_cast<int>(whole);
-}
+    int next() {
+        whole_ += step_;
+        rest_ += stepRest_;
+        if (rest_ >= count_) {
+            rest_ -= count_;
+            ++whole_;
+        }
+        const int twiceRest = 2 * rest_;
+        return whole_ + (twiceRest > count_ || (twiceRest == count_ && whole_ % 2 != 0) ? 1 : 0);
+    }
+
+private:
+    int count_;
+    int step_;
+    int stepRest_;
+    int whole_;
+    int rest_ = 0;
+};
 
 bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listReceiverType) {
     return transponder.SR < 3 && transponder.SatelliteIndex == 0 && listReceiverType == 1;
@@ -158,7 +171,7 @@ bool UploadEncoder::SendSatellites(const StageChunkSink& sink) {
         record.fill(0);
         if (slot < satellites_) {
             const SatelliteRecord& satellite = db_.SatelliteTable[slot];
-            PutName(&record[0], satellite.Name.view());
+            WriteText(&record[0], satellite.Name.view(), upload::kNameSize);
             WriteUInt16LE(&record[upload::kPositionWordOffset], PositionWord(satellite));
         } else {
             std::copy(upload::kPlaceholderName.begin(), upload::kPlaceholderName.end(),
@@ -174,6 +187,7 @@ bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
     if (!sink(StageHeader(transponders_), 2 * upload::kProgressPerStage))
         return false;
     terrestrialCount_ = 0;
+    StageProgress progress(2 * upload::kProgressPerStage, transponders_);
     std::array<std::uint8_t, upload::kTransponderRecordSize> record;
     for (int j = 0; j < transponders_; ++j) {
         const TransponderRecord& transponder = db_.TransponderTable[j];
@@ -190,7 +204,7 @@ bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
             WriteUInt16LE(&record[4], static_cast<std::uint16_t>(transponder.SR));
             record[8] = transponder.SR < 3 ? static_cast<std::uint8_t>(transponder.SR) : 0;
         }
-        if (!sink(record, StageProgress(2 * upload::kProgressPerStage, j + 1, transponders_)))
+        if (!sink(record, progress.next()))
             return false;
     }
     return true;
@@ -201,6 +215,7 @@ bool UploadEncoder::SendChannels(const ChannelRecordTable& table, int count, boo
     const int progressBase = (radio ? 4 : 3) * upload::kProgressPerStage;
     if (!sink(StageHeader(count), progressBase))
         return false;
+    StageProgress progress(progressBase, count);
     std::array<std::uint8_t, upload::kChannelRecordSize> record;
     for (int i = 0; i < count; ++i) {
         const ChannelRecord& channel = table[i];
@@ -228,14 +243,14 @@ bool UploadEncoder::SendChannels(const ChannelRecordTable& table, int count, boo
         WriteUInt16LE(&record[6], static_cast<std::uint16_t>(reference));
         WriteUInt16LE(&record[8], static_cast<std::uint16_t>(channel.TXT));
         WriteUInt16LE(&record[10], static_cast<std::uint16_t>(
-                                       (i + 1) | FlagWord(channel, kUploadNumberWordFlagBits)));
+                                       (i + 1) | FlagWord<kUploadNumberWordFlagBits>(channel)));
         WriteUInt16LE(&record[12],
                       static_cast<std::uint16_t>(satelliteIndex |
-                                                 FlagWord(channel, kUploadSatelliteWordFlagBits)));
+                                                 FlagWord<kUploadSatelliteWordFlagBits>(channel)));
         record[14] = radio ? upload::kRadioKind : 0;
         WriteUInt16LE(&record[15], static_cast<std::uint16_t>(channel.ChID));
-        PutName(&record[upload::kChannelNameOffset], channel.Nazwa.view());
-        if (!sink(record, StageProgress(progressBase, i + 1, count)))
+        WriteText(&record[upload::kChannelNameOffset], channel.Nazwa.view(), upload::kNameSize);
+        if (!sink(record, progress.next()))
             return false;
     }
     return true;

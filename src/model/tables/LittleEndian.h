@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace kavrelix {
 
@@ -25,6 +28,12 @@ inline std::uint16_t ReadUInt16LE(const std::uint8_t* p) {
 inline void WriteUInt16LE(std::uint8_t* p, std::uint16_t value) {
     p[0] = static_cast<std::uint8_t>(value);
     p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// The bytes of `text`, at most `room` of them. One copy: a copy from char to
+// uint8_t element by element goes byte by byte.
+inline void WriteText(std::uint8_t* p, std::string_view text, std::size_t room) {
+    std::memcpy(p, text.data(), std::min(text.size(), room));
 }
 
 } // namespace kavrelix

@@ -53,12 +53,15 @@ sanitized_targets=(
     fuzz_image_round_trip_replay fuzz_list_json_replay
 )
 
-sanitize_pass() {
+sanitize_build() {
     # -O1 and line tables build twice as fast as -O2 -g and still give the
     # sanitizers' reports their source lines; asserts stay on.
     cmake -S . -B build-sanitize -G Ninja -DKAVRELIX_SANITIZE=ON -DKAVRELIX_BUILD_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
     cmake --build build-sanitize -j2 --target "${sanitized_targets[@]}"
+}
+
+sanitize_tests() {
     # GoogleTest cases are named Suite.Case; the other tests by their program.
     local programs
     programs=$(printf '%s\n' "${sanitized_targets[@]}" | grep '_test$' | paste -sd '|')
@@ -78,9 +81,23 @@ run)
 test)
     install_missing
     build
-    ctest --test-dir build --output-on-failure -j2 --timeout 300
     tests/install/check-package.sh build
-    sanitize_pass
+    # The suite spends most of its time waiting on timers and pseudo-terminals,
+    # so the sanitizer build runs beside it; at the lowest priority, so that
+    # the tests get the processor whenever they want it and keep their margins.
+    nice -n 19 bash -c "$(declare -p sanitized_targets); $(declare -f sanitize_build); sanitize_build" \
+        > sanitize-build.log 2>&1 &
+    sanitizer_build=$!
+    suite=0
+    ctest --test-dir build --output-on-failure -j2 --timeout 300 || suite=$?
+    build_status=0
+    wait "$sanitizer_build" || build_status=$?
+    if [ "$build_status" -ne 0 ]; then
+        cat sanitize-build.log
+        exit "$build_status"
+    fi
+    [ "$suite" -eq 0 ] || exit "$suite"
+    sanitize_tests
     ;;
 *)
     echo "usage: $0 run|test" >&2

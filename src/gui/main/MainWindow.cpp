@@ -332,6 +332,11 @@ void MainWindow::listChangedChanged() {
     setWindowModified(document_.ListChanged());
 }
 
+void MainWindow::undoStepsDropped() {
+    const auto megabytes = static_cast<long long>(UndoHistory::kDefaultMemoryBudget >> 20);
+    statusBar()->showMessage(texts_.message({TextKey::UndoStepsDropped, {Plain(megabytes)}}), 5000);
+}
+
 void MainWindow::showTitle() {
     const QString program = FromBytes(kProgramTitle) + " ver. " + FromBytes(kVersionText);
     if (!listShown_) {

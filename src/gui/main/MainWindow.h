@@ -78,6 +78,7 @@ private:
     void tablesChanged(const TableChanges& changes) override;
     void fileNameChanged() override;
     void listChangedChanged() override;
+    void undoStepsDropped() override;
 
     void buildMenus();
     void buildToolBars();

@@ -94,7 +94,7 @@ Status ListDocument::edit(const Edit& change) {
         history_.revert(*tables_);
         return status;
     }
-    if (const std::optional<TableChanges> changes = history_.record(*tables_)) {
+    if (const std::optional<TableChanges> changes = record()) {
         tellChanged(*changes);
         setListChanged(true);
     }
@@ -104,10 +104,18 @@ Status ListDocument::edit(const Edit& change) {
 void ListDocument::importList(const ChannelDatabase& tables, bool newList) {
     *tables_ = tables;
     // One undo step; the runs it changed are no news to views that refill.
-    history_.record(*tables_);
+    record();
     if (newList)
         damaged_ = false;
     showNewList(newList ? std::string() : fileName_, true);
+}
+
+std::optional<TableChanges> ListDocument::record() {
+    const std::size_t droppedBefore = history_.stepsDropped();
+    std::optional<TableChanges> changes = history_.record(*tables_);
+    if (history_.stepsDropped() != droppedBefore)
+        tell([](ListDocumentObserver& o) { o.undoStepsDropped(); });
+    return changes;
 }
 
 std::optional<TableChanges> ListDocument::undo() {

@@ -32,6 +32,8 @@ public:
     virtual void afterTablesChanged(const TableChanges& /*which*/) {}
     virtual void fileNameChanged() {}
     virtual void listChangedChanged() {}
+    // The oldest undo steps were dropped to keep the history within its budget.
+    virtual void undoStepsDropped() {}
 };
 
 // The one owner of the list in memory: the four tables with their receiver
@@ -95,6 +97,8 @@ public:
     void clearMarks();
 
 private:
+    // Records the change as a step, telling the observers when older steps made room for it.
+    std::optional<TableChanges> record();
     // After an undo or redo: tells what moved, and whether that is the saved state.
     std::optional<TableChanges> moved(std::optional<TableChanges> changes);
     void setListChanged(bool changed);

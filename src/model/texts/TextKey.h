@@ -539,9 +539,11 @@ enum class TextKey : TextKeyNumber {
     ForeignLinkNotFollowed = 327,
     // S328 "Dowiązanie „%1” prowadzi do pliku, którego nie ma (%2); zapis go nie utworzy."
     DanglingLinkNotFollowed = 328,
-    // S329 "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeniósłby kanały tego transpondera na inny."
+    // S329 "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeniósłby kanały tego
+    // transpondera na inny."
     CheckTerrestrialFormMisplaced = 329,
-    // S330 "Za ostatnim rekordem, który plik deklaruje, {%1:jest jeszcze|są jeszcze|jest jeszcze} %1 {%1:bajt|bajty|bajtów}; liczba rekordów w pliku może być uszkodzona."
+    // S330 "Za ostatnim rekordem, który plik deklaruje, {%1:jest jeszcze|są jeszcze|jest jeszcze}
+    // %1 {%1:bajt|bajty|bajtów}; liczba rekordów w pliku może być uszkodzona."
     ListFileBytesLeftOver = 330,
     // S331 "Plik listy „%1” jest uszkodzony. %2 Otworzyć tylko rekordy, które plik deklaruje?"
     ListFileOpenDeclaredQuestion = 331,
@@ -551,20 +553,26 @@ enum class TextKey : TextKeyNumber {
     DownloadDeadline = 333,
     // S334 "Pod adresem %1 nie ma żadnych danych."
     ListingEmpty = 334,
-    // S335 "Wysłane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, pokaże odczyt listy."
+    // S335 "Wysłane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, pokaże
+    // odczyt listy."
     WriteStoppedStages = 335,
     // S336 "Polaryzacja %1 nie jest ani V (0), ani H (1); tuner nie zapisałby jej takiej."
     CheckPolarityUnknown = 336,
     // S337 "Pozycji „%1” nie da się zapisać w tunerze takiej, jaka jest; tuner miałby „%2”."
     CheckPositionNotKept = 337,
-    // S338 "Częstotliwość %1 i SR %2 nie zmieszczą się w tunerze: transponder satelitarny ma częstotliwość do 65535 i SR od 801 do 65535."
+    // S338 "Częstotliwość %1 i SR %2 nie zmieszczą się w tunerze: transponder satelitarny ma
+    // częstotliwość do 65535 i SR od 801 do 65535."
     CheckTransponderValuesNotKept = 338,
-    // S339 "Plik %1 należy do użytkownika %2. Zapisany przez Ciebie będzie należał do Ciebie (uprawnienia zostaną zachowane). Zapisać mimo to?"
+    // S339 "Plik %1 należy do użytkownika %2. Zapisany przez Ciebie będzie należał do Ciebie
+    // (uprawnienia zostaną zachowane). Zapisać mimo to?"
     OwnerChangeQuestion = 339,
-    // S340 "Plik %1 należy do użytkownika %2, a zapisany przez Ciebie należałby do Ciebie. Nie zapisano."
+    // S340 "Plik %1 należy do użytkownika %2, a zapisany przez Ciebie należałby do Ciebie. Nie
+    // zapisano."
     OwnerNotKept = 340,
+    // S341 "Najstarsze kroki cofania usunięto: historia zmian zajmuje najwyżej %1 MB."
+    UndoStepsDropped = 341,
 };
 
-inline constexpr int kTextKeyCount = 340;
+inline constexpr int kTextKeyCount = 341;
 
 } // namespace kavrelix

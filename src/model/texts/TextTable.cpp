@@ -854,7 +854,8 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CreditLine, "%1 - listy kana\xB3\xF3w tuner\xF3w Kavrel",
      "%1 - Kavrel channel lists"},
     {TextKey::ForeignLinkNotFollowed,
-     "Zapis nie przejdzie przez dowi\xB9zanie \x84%1\x94: nale\xBFy ono do innego u\xBFytkownika (%2).",
+     "Zapis nie przejdzie przez dowi\xB9zanie \x84%1\x94: nale\xBFy ono do innego u\xBFytkownika "
+     "(%2).",
      "The save does not go through the link \"%1\": it belongs to another user (%2)."},
     {TextKey::DanglingLinkNotFollowed,
      "Dowi\xB9zanie \x84%1\x94 prowadzi do pliku, kt\xF3rego nie ma (%2); zapis go nie utworzy.",
@@ -862,16 +863,19 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CheckTerrestrialFormMisplaced,
      "SR %1 ma tylko transponder naziemny wpisu DVB-T; tuner przeni\xF3s\xB3"
      "by kana\xB3y tego transpondera na inny.",
-     "Only a terrestrial transponder of the DVB-T entry has SR %1; the receiver would move the channels of this transponder to another."},
+     "Only a terrestrial transponder of the DVB-T entry has SR %1; the receiver would move the "
+     "channels of this transponder to another."},
     {TextKey::ListFileBytesLeftOver,
-     "Za ostatnim rekordem, kt\xF3ry plik deklaruje, {%1:jest jeszcze|s\xB9 jeszcze|jest jeszcze} %1 {%1:bajt|bajty|bajt\xF3w}; liczba rekord\xF3w w pliku mo\xBF"
+     "Za ostatnim rekordem, kt\xF3ry plik deklaruje, {%1:jest jeszcze|s\xB9 jeszcze|jest jeszcze} "
+     "%1 {%1:bajt|bajty|bajt\xF3w}; liczba rekord\xF3w w pliku mo\xBF"
      "e by\xE6 uszkodzona.",
-     "%1 more {%1:byte follows|bytes follow} the last record the file declares; a count of records in the file may be damaged."},
+     "%1 more {%1:byte follows|bytes follow} the last record the file declares; a count of records "
+     "in the file may be damaged."},
     {TextKey::ListFileOpenDeclaredQuestion,
-     "Plik listy \x84%1\x94 jest uszkodzony. %2 Otworzy\xE6 tylko rekordy, kt\xF3re plik deklaruje?",
+     "Plik listy \x84%1\x94 jest uszkodzony. %2 Otworzy\xE6 tylko rekordy, kt\xF3re plik "
+     "deklaruje?",
      "The list file \"%1\" is damaged. %2 Open only the records the file declares?"},
-    {TextKey::DownloadCutShort,
-     "Pobieranie urwa\xB3o si\xEA po %1 z %2 bajt\xF3w.",
+    {TextKey::DownloadCutShort, "Pobieranie urwa\xB3o si\xEA po %1 z %2 bajt\xF3w.",
      "The download broke off after %1 of %2 bytes."},
     {TextKey::DownloadDeadline,
      "Pobieranie trwa\xB3o d\xB3u\xBF"
@@ -885,7 +889,8 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Wys\xB3"
      "ane etapy zapisu: %1 z 5; potwierdzone przez tuner: %2. Co tuner teraz ma, poka\xBF"
      "e odczyt listy.",
-     "Stages of the write sent: %1 of 5; acknowledged by the receiver: %2. Read the list from the receiver to see what it holds now."},
+     "Stages of the write sent: %1 of 5; acknowledged by the receiver: %2. Read the list from the "
+     "receiver to see what it holds now."},
     {TextKey::CheckPolarityUnknown,
      "Polaryzacja %1 nie jest ani V (0), ani H (1); tuner nie zapisa\xB3"
      "by jej takiej.",
@@ -893,20 +898,28 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CheckPositionNotKept,
      "Pozycji \x84%1\x94 nie da si\xEA zapisa\xE6 w tunerze takiej, jaka jest; tuner mia\xB3"
      "by \x84%2\x94.",
-     "The position \"%1\" cannot be written to the receiver as it stands; the receiver would hold \"%2\"."},
+     "The position \"%1\" cannot be written to the receiver as it stands; the receiver would hold "
+     "\"%2\"."},
     {TextKey::CheckTransponderValuesNotKept,
-     "Cz\xEAstotliwo\x9C\xE6 %1 i SR %2 nie zmieszcz\xB9 si\xEA w tunerze: transponder satelitarny ma cz\xEAstotliwo\x9C\xE6 do 65535 i SR od 801 do 65535.",
-     "The frequency %1 and SR %2 do not fit the receiver: a satellite transponder has a frequency up to 65535 and an SR from 801 to 65535."},
+     "Cz\xEAstotliwo\x9C\xE6 %1 i SR %2 nie zmieszcz\xB9 si\xEA w tunerze: transponder satelitarny "
+     "ma cz\xEAstotliwo\x9C\xE6 do 65535 i SR od 801 do 65535.",
+     "The frequency %1 and SR %2 do not fit the receiver: a satellite transponder has a frequency "
+     "up to 65535 and an SR from 801 to 65535."},
     {TextKey::OwnerChangeQuestion,
      "Plik %1 nale\xBFy do u\xBFytkownika %2. Zapisany przez Ciebie b\xEA"
      "dzie nale\xBF"
      "a\xB3 do Ciebie (uprawnienia zostan\xB9 zachowane). Zapisa\xE6 mimo to?",
-     "The file %1 belongs to the user %2. Saved by you, it will belong to you (its permissions are kept). Save it anyway?"},
+     "The file %1 belongs to the user %2. Saved by you, it will belong to you (its permissions are "
+     "kept). Save it anyway?"},
     {TextKey::OwnerNotKept,
      "Plik %1 nale\xBFy do u\xBFytkownika %2, a zapisany przez Ciebie nale\xBF"
      "a\xB3"
      "by do Ciebie. Nie zapisano.",
      "The file %1 belongs to the user %2 and, saved by you, would belong to you. Not saved."},
+    {TextKey::UndoStepsDropped,
+     "Najstarsze kroki cofania usuni\xEAto: historia zmian zajmuje najwy\xBF"
+     "ej %1 MB.",
+     "The oldest undo steps were dropped: the history of changes takes at most %1 MB."},
 }};
 
 constexpr bool InKeyOrder() {

@@ -59,6 +59,7 @@ template <class Splice> std::optional<TableSplice> RunOf(const Splice& splice, b
 UndoHistory::UndoHistory(std::size_t memoryBudget) : memoryBudget_(memoryBudget) {}
 
 void UndoHistory::reset(const ChannelDatabase& db, bool saved) {
+    stepsDropped_ = 0;
     absorb(db);
     steps_.clear();
     memoryUsed_ = 0;
@@ -167,6 +168,7 @@ void UndoHistory::dropOldestOverBudget() {
         memoryUsed_ -= BytesOf(steps_.front());
         steps_.pop_front();
         --position_;
+        ++stepsDropped_;
         if (savedPosition_)
             savedPosition_ = *savedPosition_ == 0 ? std::nullopt
                                                   : std::optional<std::size_t>(*savedPosition_ - 1);

@@ -26,7 +26,9 @@ namespace kavrelix {
 // asks atSavedState() after an undo or redo to set ListChanged.
 class UndoHistory {
 public:
-    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{64} << 20;
+    // With a full list (some 45 MB in the window) and its history, the
+    // program stays under 80 MB however long the session.
+    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{24} << 20;
 
     // Starts with the empty tables of a program that has no list yet.
     explicit UndoHistory(std::size_t memoryBudget = kDefaultMemoryBudget);
@@ -60,6 +62,9 @@ public:
 
     // The bytes the steps hold.
     std::size_t memoryUsed() const { return memoryUsed_; }
+    std::size_t memoryBudget() const { return memoryBudget_; }
+    // The oldest steps dropped to stay within the budget, since the list was loaded.
+    std::size_t stepsDropped() const { return stepsDropped_; }
 
 private:
     template <class Record> struct Splice {
@@ -95,6 +100,7 @@ private:
 
     std::size_t memoryBudget_;
     std::size_t memoryUsed_ = 0;
+    std::size_t stepsDropped_ = 0;
     Tables recorded_;
     std::deque<Step> steps_;
     std::size_t position_ = 0; // steps applied

@@ -6,6 +6,7 @@
 #include "model/ops/SatelliteOperations.h"
 #include "model/ops/TransponderOperations.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kavrelix {
@@ -34,6 +35,7 @@ public:
     void listChangedChanged() override {
         calls.push_back(document_.ListChanged() ? "changed" : "unchanged");
     }
+    void undoStepsDropped() override { calls.push_back("dropped"); }
 
 private:
     const ListDocument& document_;
@@ -268,6 +270,31 @@ TEST(ListDocumentTest, AnImportIsOneStepThatUndoTakesBack) {
         ASSERT_TRUE(document.redo());
         EXPECT_EQ(document.tables().ListReceiverType, 1);
     }
+}
+
+// Large edits of a full list pass the history's budget: the oldest steps go,
+// the views hear of it, and the newest steps still undo.
+TEST(ListDocumentTest, OldStepsMakeRoomForNewOnesAndTheViewsHearOfIt) {
+    ListDocument document;
+    auto tables = std::make_unique<ChannelDatabase>();
+    fixtures::FillSampleList(*tables, fixtures::kFullList);
+    document.replaceList(std::move(tables), "", false);
+    RecordingObserver observer(document);
+    int edits = 0;
+    while (std::count(observer.calls.begin(), observer.calls.end(), "dropped") == 0 &&
+           edits < 200) {
+        ASSERT_TRUE(document.edit([](ChannelDatabase& t) {
+            std::reverse(&t.TvTable[0], &t.TvTable[0] + t.TvTable.count());
+            return Status::Ok();
+        }));
+        ++edits;
+    }
+    const std::size_t stepBytes = 2 * 4000 * sizeof(ChannelRecord);
+    EXPECT_EQ(edits, static_cast<int>(UndoHistory::kDefaultMemoryBudget / stepBytes) + 1);
+    int undone = 0;
+    while (document.undo())
+        ++undone;
+    EXPECT_EQ(undone, edits - 1);
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST(UndoHistoryBudgetTest, TheOldestStepsGoWhenTheBudgetIsPassed) {
         states.push_back(TableBytes(*db));
     }
     EXPECT_LE(history.memoryUsed(), 10 * sizeof(ChannelRecord));
+    EXPECT_EQ(history.stepsDropped(), 3u);
     int undone = 0;
     while (history.undo(*db))
         ++undone;

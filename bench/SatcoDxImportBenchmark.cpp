@@ -59,7 +59,7 @@ void BM_ReadListing(benchmark::State& state) {
 // "Dołącz kanały" into a list of 1,900 transponders and 1,900 TV channels on
 // four satellites: the import copies the list, finds or adds each record's
 // transponder among them and appends its channel.
-void BM_ImportAppend(benchmark::State& state) {
+void TimeImport(benchmark::State& state, bool update) {
     auto current = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*current, {4, 1900, 1900, 0});
     ImportSupport support;
@@ -68,6 +68,7 @@ void BM_ImportAppend(benchmark::State& state) {
                                 "Astra 1KR/1L/1M/1N/1P", kAddress}};
     ImportChoices choices;
     choices.appendChannels = true;
+    choices.merge.update = update;
     choices.satellites = {0};
     test::FakeListingSource source;
     source.listings[kAddress] = LargeListing();
@@ -86,8 +87,18 @@ void BM_ImportAppend(benchmark::State& state) {
     state.counters["channels after"] = channels;
 }
 
+void BM_ImportAppend(benchmark::State& state) {
+    TimeImport(state, false);
+}
+
+// "Aktualizacja" as well: every record is also looked for among the channels.
+void BM_ImportUpdate(benchmark::State& state) {
+    TimeImport(state, true);
+}
+
 BENCHMARK(BM_ReadListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportAppend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportUpdate)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kavrelix

@@ -2,7 +2,7 @@
 
 #include "model/satcodx/PositionText.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 namespace kavrelix {
 namespace {
@@ -15,11 +15,6 @@ std::string_view WithoutDegreeSign(std::string_view position) {
     if (!position.empty() && position.back() == kDegreeByte)
         position.remove_suffix(1);
     return position;
-}
-
-bool SameService(const ChannelRecord& a, const ChannelRecord& b, bool tv) {
-    return a.TransponderIndex == b.TransponderIndex && a.ChID == b.ChID && a.PRC == b.PRC &&
-           (tv ? a.VPID == b.VPID : a.APID == b.APID);
 }
 
 // Every channel on the satellite's transponders gets `mark`.
@@ -39,6 +34,28 @@ ListingMerge::ListingMerge(ChannelDatabase& work, const ImportFilter& filter, Me
     : work_(work), filter_(filter), choices_(choices) {
     if (!work_.TvTable.empty())
         previousTv_ = work_.TvTable[work_.TvTable.count() - 1];
+    for (int row = 0; row < work_.TransponderTable.count(); ++row)
+        indexTransponder(row);
+    if (choices_.update) {
+        for (int row = 0; row < work_.TvTable.count(); ++row)
+            indexService(row, true);
+        for (int row = 0; row < work_.RadioTable.count(); ++row)
+            indexService(row, false);
+    }
+}
+
+ListingMerge::ServiceKey ListingMerge::ServiceKeyOf(const ChannelRecord& channel, bool tv) {
+    return {channel.TransponderIndex, channel.ChID, channel.PRC, tv ? channel.VPID : channel.APID};
+}
+
+void ListingMerge::indexTransponder(int row) {
+    const TransponderRecord& t = work_.TransponderTable[row];
+    transponderRows_.try_emplace({t.SatelliteIndex, t.Polarity, t.Freq}, row);
+}
+
+void ListingMerge::indexService(int row, bool tv) {
+    const ChannelRecordTable& table = tv ? work_.TvTable : work_.RadioTable;
+    (tv ? tvRows_ : radioRows_).try_emplace(ServiceKeyOf(table[row], tv), row);
 }
 
 ListingMergeResult ListingMerge::merge(const SatListEntry& entry,
@@ -89,8 +106,8 @@ void ListingMerge::take(const SatcoDxRecord& record, ChannelRecord channel,
     if (matchForUpdate(channel, tv))
         return;
     channel.Mark = choices_.update ? kMarkNew : 0;
-    if (table.count() < kChannelLimit)
-        table.append(channel);
+    if (table.count() < kChannelLimit && table.append(channel) && choices_.update)
+        indexService(table.count() - 1, tv);
 }
 
 std::optional<int> ListingMerge::findOrAddSatellite(const SatListEntry& entry) {
@@ -107,28 +124,35 @@ std::optional<int> ListingMerge::findOrAddSatellite(const SatListEntry& entry) {
 }
 
 std::optional<int> ListingMerge::findOrAddTransponder(const TransponderRecord& value) {
-    const auto& transponders = work_.TransponderTable;
-    for (int i = 0; i < transponders.count(); ++i) {
-        const TransponderRecord& t = transponders[i];
-        if (t.SatelliteIndex == value.SatelliteIndex && t.Polarity == value.Polarity &&
-            std::abs(static_cast<std::int64_t>(t.Freq) - value.Freq) <= 1)
-            return i;
+    // Within 1 MHz: the first row of the three frequencies.
+    std::optional<int> found;
+    for (const std::int64_t freq :
+         {std::int64_t{value.Freq} - 1, std::int64_t{value.Freq}, std::int64_t{value.Freq} + 1}) {
+        if (freq < INT32_MIN || freq > INT32_MAX)
+            continue;
+        const auto row = transponderRows_.find(
+            {value.SatelliteIndex, value.Polarity, static_cast<std::int32_t>(freq)});
+        if (row != transponderRows_.end() && (!found || row->second < *found))
+            found = row->second;
     }
-    if (transponders.count() >= kTransponderLimit)
+    if (found)
+        return found;
+    if (work_.TransponderTable.count() >= kTransponderLimit ||
+        !work_.TransponderTable.append(value))
         return std::nullopt;
-    work_.TransponderTable.append(value);
+    indexTransponder(work_.TransponderTable.count() - 1);
     return work_.TransponderTable.count() - 1;
 }
 
 bool ListingMerge::matchForUpdate(const ChannelRecord& value, bool tv) {
     if (!choices_.update)
         return false;
-    for (ChannelRecord& channel : tv ? work_.TvTable : work_.RadioTable)
-        if (SameService(channel, value, tv)) {
-            channel.Mark = 0;
-            return true;
-        }
-    return false;
+    const std::map<ServiceKey, int>& rows = tv ? tvRows_ : radioRows_;
+    const auto row = rows.find(ServiceKeyOf(value, tv));
+    if (row == rows.end())
+        return false;
+    (tv ? work_.TvTable : work_.RadioTable)[row->second].Mark = 0;
+    return true;
 }
 
 } // namespace kavrelix

@@ -4,6 +4,9 @@
 #include "model/satcodx/SatList.h"
 #include "model/tables/ChannelDatabase.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -51,6 +54,15 @@ private:
     void take(const SatcoDxRecord& record, ChannelRecord channel, const SatListEntry& entry,
               ListingMergeResult& result);
 
+    // The tables are looked up by value, so that a merge costs in proportion
+    // to the records rather than to records times table rows. Each key leads
+    // to the first row that has it, as a scan from the top would find.
+    using TransponderKey = std::array<std::int32_t, 3>; // satellite, polarisation, frequency
+    using ServiceKey = std::array<std::int32_t, 4>; // transponder, ChID, PCR, video or audio PID
+    static ServiceKey ServiceKeyOf(const ChannelRecord& channel, bool tv);
+    void indexTransponder(int row);
+    void indexService(int row, bool tv);
+
     ChannelDatabase& work_;
     const ImportFilter& filter_;
     MergeChoices choices_;
@@ -58,6 +70,10 @@ private:
     // update (at first, the table's last): a repeat is a repeat of that one
     // whether the update found it far up the table or not.
     std::optional<ChannelRecord> previousTv_;
+    std::map<TransponderKey, int> transponderRows_;
+    // Only an update looks channels up.
+    std::map<ServiceKey, int> tvRows_;
+    std::map<ServiceKey, int> radioRows_;
 };
 
 } // namespace kavrelix

@@ -46,7 +46,7 @@ int RunDecodeImage(const QCommandLineParser& parser) {
                                    {TextKey::ImageWasDamaged, {Nested(read.report.message())}})
                             << '\n';
     AdoptReceiverRead(session.document, std::move(read));
-    QTextStream(stdout) << ListJsonText(session.tables(), text);
+    PrintListJson(session.tables(), text);
     return 0;
 }
 

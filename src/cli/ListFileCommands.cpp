@@ -6,7 +6,6 @@
 #include "cli/ListSession.h"
 #include "cli/UserFile.h"
 
-#include <QTextStream>
 #include <memory>
 
 namespace kavrelix::cli {
@@ -20,7 +19,7 @@ int RunDump(const QCommandLineParser& parser) {
     const SingleByteText text = CodePageFrom(parser);
     ListSession session;
     session.load(args[0], parser);
-    QTextStream(stdout) << ListJsonText(session.tables(), text);
+    PrintListJson(session.tables(), text);
     return 0;
 }
 

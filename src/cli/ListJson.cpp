@@ -5,6 +5,7 @@
 #include "model/listfile/ListFileCodec.h"
 #include "model/tables/RecordFields.h"
 
+#include <QFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -22,7 +23,13 @@ namespace {
 // list is some 50,000 values.
 class JsonText {
 public:
-    QByteArray take() { return std::move(out_); }
+    explicit JsonText(const std::function<void(QByteArrayView)>& sink) : sink_(sink) {}
+
+    // Hands over what is left.
+    void finish() {
+        sink_(out_);
+        out_.clear();
+    }
 
     void openObject() { open('{'); }
     void closeObject() { close('}'); }
@@ -99,8 +106,13 @@ private:
         out_ += '\n';
         out_ += QByteArray(4 * static_cast<qsizetype>(first_.size()), ' ');
         out_ += bracket;
+        if (out_.size() >= kPieceBytes)
+            finish();
     }
 
+    static constexpr qsizetype kPieceBytes = 64 * 1024;
+
+    const std::function<void(QByteArrayView)>& sink_;
     QByteArray out_;
     std::vector<bool> first_; // per open level: no value in it yet
     bool keyed_ = false;
@@ -211,8 +223,9 @@ void TableFromJson(JsonReader& json, const QString& key, Table& table,
 
 } // namespace
 
-QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
-    JsonText json;
+void WriteListJson(const ChannelDatabase& db, const SingleByteText& text,
+                   const std::function<void(QByteArrayView)>& sink) {
+    JsonText json(sink);
     json.openObject();
     json.key("ListReceiverType");
     json.number(db.ListReceiverType);
@@ -221,9 +234,24 @@ QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
     WriteTable(json, "transponders", db.TransponderTable, kTransponderFields, text);
     WriteTable(json, "tv", db.TvTable, kChannelFields, text);
     json.closeObject();
-    QByteArray bytes = json.take();
-    bytes += '\n';
+    json.finish();
+    sink("\n");
+}
+
+QByteArray ListJsonText(const ChannelDatabase& db, const SingleByteText& text) {
+    QByteArray bytes;
+    WriteListJson(db, text, [&bytes](QByteArrayView piece) { bytes += piece; });
     return bytes;
+}
+
+void PrintListJson(const ChannelDatabase& db, const SingleByteText& text) {
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        throw CliError("The standard output cannot be written.");
+    WriteListJson(db, text, [&out](QByteArrayView piece) {
+        if (out.write(piece.data(), piece.size()) != piece.size())
+            throw CliError("The standard output cannot be written: " + out.errorString());
+    });
 }
 
 namespace {

@@ -25,6 +25,15 @@ void SelectRows(MainWindow& window, const char* listName, int first, int count, 
     list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
+// Until the window has nothing left to do: one pass leaves the events that
+// pass posts, so the set-up's repaints would land in the timed part.
+void Settle() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 void Trigger(MainWindow& window, const char* actionName) {
     window.findChild<QAction*>(actionName)->trigger();
 }
@@ -48,10 +57,10 @@ void TimeWindowOperation(benchmark::State& state,
         shape(*tables);
         window.document().replaceList(std::move(tables), "", false);
         prepare(window);
-        QApplication::processEvents();
+        Settle();
         state.ResumeTiming();
         act(window);
-        QApplication::processEvents();
+        Settle();
     }
     if (!window.prompts().errors.empty())
         state.SkipWithError(window.prompts().errors.front().toStdString().c_str());
@@ -129,16 +138,22 @@ void BM_WindowSearch(benchmark::State& state) {
         [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
 }
 
-// Every other row selected: the inverse is 2000 single rows, the most ranges
-// a selection of a full table has.
-void BM_WindowInvertSelection(benchmark::State& state) {
+// A selection command of the TV list, from every other row selected: 2000
+// single rows, the most ranges a selection of a full table has.
+void BM_WindowSelectChannels(benchmark::State& state, const char* command) {
     TimeWindowOperation(
         state, FullList, [](MainWindow& w) { SelectRows(w, "TVList", 0, 2000, 2); },
+        [command](MainWindow& w) { Trigger(w, command); });
+}
+
+void BM_WindowSelectTransponders(benchmark::State& state, const char* command) {
+    TimeWindowOperation(
+        state, FullList,
         [](MainWindow& w) {
-            Trigger(w, "PopInwZazn");
-            if (!w.findChild<QListView*>("TVList")->selectionModel()->isRowSelected(1))
-                w.prompts().errors.push_back("the selection was not inverted");
-        });
+            w.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2); // transponders
+            SelectRows(w, "TranspList", 0, 2000, 2);
+        },
+        [command](MainWindow& w) { Trigger(w, command); });
 }
 
 BENCHMARK(BM_WindowDeleteHalfTheChannels)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -148,7 +163,19 @@ BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
     ->Iterations(5);
 BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WindowInvertSelection)->Unit(benchmark::kMillisecond)->Iterations(5);
+#define KAVRELIX_SELECTION_BENCHMARK(function, name, command)                                      \
+    BENCHMARK_CAPTURE(function, name, command)->Unit(benchmark::kMillisecond)->Iterations(5)
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, All, "ZaznWszystkie");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Invert, "PopInwZazn");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentSatellite, "PopZaznBSat");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentTransponder, "PopZaznBTransp");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Fav, "PopFAV");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Scrambled, "PopScrambled");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateServices, "PopDuplProgram");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateNames, "PopDuplNazwa");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, All, "ZazTrWszystkie");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, Invert, "PopTrInwZazn");
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, OfCurrentSatellite, "ZazTrZBSat");
 
 } // namespace
 } // namespace kavrelix

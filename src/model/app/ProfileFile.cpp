@@ -166,10 +166,10 @@ Status ProfileFile::setValue(std::string_view section, std::string_view key,
 
     const std::string_view newline = lineBreak();
     if (const std::optional<std::size_t> index = findKey(section, key)) {
-        const Line& line = lines_[*index];
-        const std::string updated = std::string(name(line)) + "=" + std::string(value);
-        bytes_.replace(line.begin, line.end - line.begin, updated);
-    } else if (const std::optional<std::size_t> header = findSection(section)) {
+        replaceLine(*index, std::string(name(lines_[*index])) + "=" + std::string(value));
+        return Status::Ok();
+    }
+    if (const std::optional<std::size_t> header = findSection(section)) {
         // After the section's last non-blank line, so blank lines before the
         // next section stay where they are.
         std::size_t last = *header;
@@ -195,6 +195,32 @@ Status ProfileFile::setValue(std::string_view section, std::string_view key,
     }
     parse();
     return Status::Ok();
+}
+
+void ProfileFile::replaceLine(std::size_t index, const std::string& text) {
+    // The line becomes "name=value": its names and places are set here and
+    // every later line moves by the difference, so that the index stays
+    // right without parsing the file again.
+    Line& line = lines_[index];
+    const std::size_t nameSize = line.nameEnd - line.nameBegin;
+    const auto shift = [delta =
+                            static_cast<std::ptrdiff_t>(text.size()) -
+                            static_cast<std::ptrdiff_t>(line.end - line.begin)](std::size_t& at) {
+        at = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + delta);
+    };
+    bytes_.replace(line.begin, line.end - line.begin, text);
+    line.nameBegin = line.begin;
+    line.nameEnd = line.begin + nameSize;
+    line.valueBegin = line.nameEnd + 1;
+    line.end = line.begin + text.size();
+    line.valueEnd = line.end;
+    TrimBlanks(bytes_, line.valueBegin, line.valueEnd);
+    shift(line.breakEnd);
+    for (std::size_t i = index + 1; i < lines_.size(); ++i)
+        for (std::size_t* at :
+             {&lines_[i].begin, &lines_[i].end, &lines_[i].breakEnd, &lines_[i].nameBegin,
+              &lines_[i].nameEnd, &lines_[i].valueBegin, &lines_[i].valueEnd})
+            shift(*at);
 }
 
 Status ProfileFile::save(FileStore& files, const std::filesystem::path& path) const {

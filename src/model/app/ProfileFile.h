@@ -64,6 +64,8 @@ private:
 
     std::string_view name(const Line& line) const;
     void parse();
+    // Puts `text` in place of line `index`, a key's line, and keeps the index.
+    void replaceLine(std::size_t index, const std::string& text);
     // The index of the section's header line, or none.
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::optional<std::size_t> findKey(std::string_view section, std::string_view key) const;

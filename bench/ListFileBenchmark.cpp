@@ -57,6 +57,7 @@ void BM_CopyListFile(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.counters["file bytes"] = static_cast<double>(file.size());
     LabelShape(state);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 
 namespace kavrelix {
 namespace {
@@ -31,6 +34,43 @@ void BM_ReplaceListFull(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaceListFull)->Unit(benchmark::kMillisecond);
+
+// A line of /proc/self/status, in megabytes.
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1)) / 1000.0;
+    return 0;
+}
+
+// The window's memory with a full list after 500 large edits, each a 416 KB
+// undo step (the 4000 TV channels reversed): the undo history's budget bounds it.
+// Alone in its run, so that the peak is this benchmark's own.
+void BM_WindowMemoryAfter500Edits(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        MainWindow window(
+            {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
+        window.prompts().recordErrorsOnly = true;
+        window.resize(1100, 720);
+        window.show();
+        auto tables = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*tables, fixtures::kFullList);
+        window.document().replaceList(std::move(tables), "", false);
+        QApplication::processEvents();
+        for (int edit = 0; edit < 500; ++edit) {
+            window.document().edit([](ChannelDatabase& t) {
+                std::reverse(&t.TvTable[0], &t.TvTable[0] + t.TvTable.count());
+                return Status::Ok();
+            });
+            QApplication::processEvents();
+        }
+        state.counters["resident MB"] = StatusMegabytes("VmRSS");
+        state.counters["peak MB"] = StatusMegabytes("VmHWM");
+    }
+}
+BENCHMARK(BM_WindowMemoryAfter500Edits)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 } // namespace kavrelix

@@ -23,6 +23,9 @@ void SelectRows(MainWindow& window, const char* listName, int first, int count, 
     for (int i = 0, row = first; i < count && row < list->model()->rowCount(); ++i, row += step)
         rows.select(list->model()->index(row, 0), list->model()->index(row, 0));
     list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    // The row a click would have made current, for the commands that start from it.
+    list->selectionModel()->setCurrentIndex(list->model()->index(first, 0),
+                                            QItemSelectionModel::NoUpdate);
 }
 
 // Until the window has nothing left to do: one pass leaves the events that
@@ -138,20 +141,21 @@ void BM_WindowSearch(benchmark::State& state) {
         [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
 }
 
-// A selection command of the TV list, from every other row selected: 2000
-// single rows, the most ranges a selection of a full table has.
-void BM_WindowSelectChannels(benchmark::State& state, const char* command) {
+// A selection command of the TV list, from every other row selected (2000
+// single rows, the most ranges a selection of a full table has), or from
+// one row for the commands that start from the current one.
+void BM_WindowSelectChannels(benchmark::State& state, const char* command, int selected) {
     TimeWindowOperation(
-        state, FullList, [](MainWindow& w) { SelectRows(w, "TVList", 0, 2000, 2); },
+        state, FullList, [selected](MainWindow& w) { SelectRows(w, "TVList", 0, selected, 2); },
         [command](MainWindow& w) { Trigger(w, command); });
 }
 
-void BM_WindowSelectTransponders(benchmark::State& state, const char* command) {
+void BM_WindowSelectTransponders(benchmark::State& state, const char* command, int selected) {
     TimeWindowOperation(
         state, FullList,
-        [](MainWindow& w) {
+        [selected](MainWindow& w) {
             w.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2); // transponders
-            SelectRows(w, "TranspList", 0, 2000, 2);
+            SelectRows(w, "TranspList", 0, selected, 2);
         },
         [command](MainWindow& w) { Trigger(w, command); });
 }
@@ -163,19 +167,21 @@ BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
     ->Iterations(5);
 BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
-#define KAVRELIX_SELECTION_BENCHMARK(function, name, command)                                      \
-    BENCHMARK_CAPTURE(function, name, command)->Unit(benchmark::kMillisecond)->Iterations(5)
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, All, "ZaznWszystkie");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Invert, "PopInwZazn");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentSatellite, "PopZaznBSat");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentTransponder, "PopZaznBTransp");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Fav, "PopFAV");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Scrambled, "PopScrambled");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateServices, "PopDuplProgram");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateNames, "PopDuplNazwa");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, All, "ZazTrWszystkie");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, Invert, "PopTrInwZazn");
-KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, OfCurrentSatellite, "ZazTrZBSat");
+#define KAVRELIX_SELECTION_BENCHMARK(function, name, command, selected)                            \
+    BENCHMARK_CAPTURE(function, name, command, selected)                                           \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(5)
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, All, "ZaznWszystkie", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Invert, "PopInwZazn", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentSatellite, "PopZaznBSat", 1);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, OfCurrentTransponder, "PopZaznBTransp", 1);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Fav, "PopFAV", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, Scrambled, "PopScrambled", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateServices, "PopDuplProgram", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectChannels, DuplicateNames, "PopDuplNazwa", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, All, "ZazTrWszystkie", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, Invert, "PopTrInwZazn", 2000);
+KAVRELIX_SELECTION_BENCHMARK(BM_WindowSelectTransponders, OfCurrentSatellite, "ZazTrZBSat", 1);
 
 } // namespace
 } // namespace kavrelix

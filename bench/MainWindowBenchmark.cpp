@@ -1,9 +1,8 @@
 // The main window taking a full list, offscreen.
 #include "ListFixtures.h"
-#include "gui/main/MainWindow.h"
+#include "OffscreenWindow.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -16,12 +15,8 @@ namespace {
 // refills itself from the document's notice, the first rows are selected and
 // the TV page is shown, as after opening a file.
 void BM_ReplaceListFull(benchmark::State& state) {
-    QTemporaryDir dir;
-    MainWindow window(
-        {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
-    window.prompts().recordErrorsOnly = true;
-    window.resize(1100, 720);
-    window.show();
+    OffscreenWindow offscreen;
+    MainWindow& window = offscreen.window;
     ChannelDatabase full;
     fixtures::FillSampleList(full, fixtures::kFullList);
     for (auto _ : state) {
@@ -49,12 +44,8 @@ double StatusMegabytes(const std::string& field) {
 // Alone in its run, so that the peak is this benchmark's own.
 void BM_WindowMemoryAfter500Edits(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir dir;
-        MainWindow window(
-            {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
-        window.prompts().recordErrorsOnly = true;
-        window.resize(1100, 720);
-        window.show();
+        OffscreenWindow offscreen;
+        MainWindow& window = offscreen.window;
         auto tables = std::make_unique<ChannelDatabase>();
         fixtures::FillSampleList(*tables, fixtures::kFullList);
         window.document().replaceList(std::move(tables), "", false);

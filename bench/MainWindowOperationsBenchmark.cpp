@@ -1,7 +1,7 @@
 // Operations through the main window on a full list: the operation and the
 // time the list views take to show its result.
 #include "ListFixtures.h"
-#include "gui/main/MainWindow.h"
+#include "OffscreenWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -47,12 +46,8 @@ void TimeWindowOperation(benchmark::State& state,
                          const std::function<void(ChannelDatabase&)>& shape,
                          const std::function<void(MainWindow&)>& prepare,
                          const std::function<void(MainWindow&)>& act) {
-    QTemporaryDir dir;
-    MainWindow window(
-        {dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}});
-    window.prompts().recordErrorsOnly = true;
-    window.resize(1100, 720);
-    window.show();
+    OffscreenWindow offscreen;
+    MainWindow& window = offscreen.window;
     for (auto _ : state) {
         state.PauseTiming();
         auto tables = std::make_unique<ChannelDatabase>();

@@ -544,22 +544,32 @@ TEST_F(ListFileFlowsTest, EveryFileLoadedOrWrittenIsToldAndNoFailedOne) {
     EXPECT_EQ(used, (std::vector<std::string>{other, other, dir.file("copy.cch")}));
 }
 
-// A disk that refuses the save: the user hears why, the list stays changed
-// under its name, and the file on the disk is what it was.
-TEST(ListFileFlowsFaultTest, ASaveOnAFullDiskLeavesTheFileAndTheListAsTheyWere) {
+// Saves on a disk in memory that misbehaves as real ones do.
+class ListFileFlowsFaultTest : public ::testing::Test {
+protected:
     FakeFileStore disk;
     ListDocument document;
     FakePrompts prompts;
     ListFileFlows flows{document, prompts, disk};
-    ChannelDatabase list;
-    fixtures::FillSampleList(list, {1, 2, 3, 1});
+
+    // A list on the disk at `path`, opened and changed since.
+    void OpenAndChange(const std::string& path) {
+        ChannelDatabase list;
+        fixtures::FillSampleList(list, {1, 2, 3, 1});
+        disk.files[path] = EncodeListFile(list);
+        ASSERT_TRUE(flows.LoadListFile(path));
+        ASSERT_TRUE(document.edit([](ChannelDatabase& tables) {
+            tables.TvTable[0].FAV ^= 1;
+            return Status::Ok();
+        }));
+    }
+};
+
+// A disk that refuses the save: the user hears why, the list stays changed
+// under its name, and the file on the disk is what it was.
+TEST_F(ListFileFlowsFaultTest, ASaveOnAFullDiskLeavesTheFileAndTheListAsTheyWere) {
     const std::string path = "/lists/a.cch";
-    disk.files[path] = EncodeListFile(list);
-    ASSERT_TRUE(flows.LoadListFile(path));
-    ASSERT_TRUE(document.edit([](ChannelDatabase& tables) {
-        tables.TvTable[0].FAV ^= 1;
-        return Status::Ok();
-    }));
+    OpenAndChange(path);
     const std::map<std::string, std::vector<std::uint8_t>> before = disk.files;
     disk.writeFailure =
         Status::Failure(TextKey::FileCannotWrite, {Native(path), Nested({TextKey::DiskFull})});
@@ -573,21 +583,10 @@ TEST(ListFileFlowsFaultTest, ASaveOnAFullDiskLeavesTheFileAndTheListAsTheyWere) 
 
 // Saved by another user, a file becomes theirs: the window asks first ("Nie"
 // on Enter) and the command line, which never asks, refuses.
-TEST(ListFileFlowsFaultTest, AnotherUsersFileIsSavedOnlyWhenTheUserAgrees) {
-    FakeFileStore disk;
-    ListDocument document;
-    FakePrompts prompts;
-    ListFileFlows flows{document, prompts, disk};
-    ChannelDatabase list;
-    fixtures::FillSampleList(list, {1, 2, 3, 1});
+TEST_F(ListFileFlowsFaultTest, AnotherUsersFileIsSavedOnlyWhenTheUserAgrees) {
     const std::string path = "/shared/a.cch";
-    disk.files[path] = EncodeListFile(list);
     disk.otherOwners[path] = "ewa";
-    ASSERT_TRUE(flows.LoadListFile(path));
-    ASSERT_TRUE(document.edit([](ChannelDatabase& tables) {
-        tables.TvTable[0].FAV ^= 1;
-        return Status::Ok();
-    }));
+    OpenAndChange(path);
     const std::map<std::string, std::vector<std::uint8_t>> before = disk.files;
 
     prompts.yesNoAnswers.push_back(false);

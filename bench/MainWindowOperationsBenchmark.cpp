@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
@@ -136,6 +139,37 @@ void BM_WindowSearch(benchmark::State& state) {
         [](MainWindow& w) { emit w.findChild<QLineEdit*>("PopSzukaj")->returnPressed(); });
 }
 
+// An editor's "OK" on a full list: the editor is opened on the second row of
+// `list` (on page `page` of the channels, transponders and satellites), `change`
+// is ticked, and the click on "OK" is timed.
+struct EditorRun {
+    int page;
+    const char* list;
+    const char* command;
+    const char* dialog;
+    const char* change; // a check box, or nothing
+};
+
+void BM_WindowEditorOk(benchmark::State& state, EditorRun run) {
+    TimeWindowOperation(
+        state, FullList,
+        [run](MainWindow& w) {
+            w.findChild<QTabWidget*>("PageControl2")->setCurrentIndex(run.page);
+            SelectRows(w, run.list, 1, 1, 1);
+            Trigger(w, run.command);
+            if (run.change)
+                w.findChild<QDialog*>(run.dialog)->findChild<QCheckBox*>(run.change)->click();
+        },
+        [run](MainWindow& w) {
+            auto* editor = w.findChild<QDialog*>(run.dialog);
+            editor->findChild<QPushButton*>("Button2")->click(); // "OK"
+            // The change is applied once the click's events are through.
+            Settle();
+            if (editor->isVisible() || (run.change && !w.document().canUndo()))
+                w.prompts().errors.push_back("the editor did not close with its change");
+        });
+}
+
 // A selection command of the TV list, from every other row selected (2000
 // single rows, the most ranges a selection of a full table has), or from
 // one row for the commands that start from the current one.
@@ -149,7 +183,7 @@ void BM_WindowSelectTransponders(benchmark::State& state, const char* command, i
     TimeWindowOperation(
         state, FullList,
         [selected](MainWindow& w) {
-            w.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2); // transponders
+            w.findChild<QTabWidget*>("PageControl2")->setCurrentIndex(1); // transponders
             SelectRows(w, "TranspList", 0, selected, 2);
         },
         [command](MainWindow& w) { Trigger(w, command); });
@@ -162,6 +196,17 @@ BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
     ->Iterations(5);
 BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WindowEditorOk, Channel, EditorRun{0, "TVList", "PopEdytuj", "TForm2", "FAV"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_WindowEditorOk, Transponder,
+                  EditorRun{1, "TranspList", "PopTrEdytuj", "TForm7", nullptr})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_WindowEditorOk, Satellite,
+                  EditorRun{2, "SatList", "PopSatEdytuj", "TForm9", nullptr})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 #define KAVRELIX_SELECTION_BENCHMARK(function, name, command, selected)                            \
     BENCHMARK_CAPTURE(function, name, command, selected)                                           \
         ->Unit(benchmark::kMillisecond)                                                            \

@@ -2,6 +2,7 @@
 // time the list views take to show its result.
 #include "ListFixtures.h"
 #include "OffscreenWindow.h"
+#include "model/listfile/ListFileCodec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <functional>
 
 namespace kavrelix {
@@ -170,6 +174,45 @@ void BM_WindowEditorOk(benchmark::State& state, EditorRun run) {
         });
 }
 
+// "Import z CSV…" of the list's own export, every row of a full list matched
+// back to its channel.
+void BM_WindowImportCsv(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath("full.csv").toStdString();
+    TimeWindowOperation(
+        state, FullList,
+        [&csv](MainWindow& w) {
+            w.prompts().nextSaveFile.push_back(csv);
+            Trigger(w, "EksportCSV");
+        },
+        [&csv](MainWindow& w) {
+            w.prompts().nextOpenFile.push_back(csv);
+            Trigger(w, "ImportCSV");
+        });
+}
+
+// "Kolejność wg listy wzorcowej…" from a list file holding the same channels,
+// the TV list reversed.
+void BM_WindowApplyOrder(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string reference = dir.filePath("reference.cch").toStdString();
+    {
+        ChannelDatabase tables;
+        fixtures::FillSampleList(tables, fixtures::kFullList);
+        std::reverse(&tables.TvTable[0], &tables.TvTable[0] + tables.TvTable.count());
+        const std::vector<std::uint8_t> bytes = EncodeListFile(tables);
+        std::ofstream(reference, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    TimeWindowOperation(
+        state, FullList, [](MainWindow&) {},
+        [&reference](MainWindow& w) {
+            w.prompts().nextOpenFile.push_back(reference);
+            Trigger(w, "KolejnoscWzorcowa");
+        });
+}
+
 // A selection command of the TV list, from every other row selected (2000
 // single rows, the most ranges a selection of a full table has), or from
 // one row for the commands that start from the current one.
@@ -196,6 +239,8 @@ BENCHMARK(BM_WindowDeleteSatelliteWith1000Transponders)
     ->Iterations(5);
 BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowImportCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowApplyOrder)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_WindowEditorOk, Channel, EditorRun{0, "TVList", "PopEdytuj", "TForm2", "FAV"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

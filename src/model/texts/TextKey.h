@@ -571,8 +571,22 @@ enum class TextKey : TextKeyNumber {
     OwnerNotKept = 340,
     // S341 "Najstarsze kroki cofania usunięto: historia zmian zajmuje najwyżej %1 MB."
     UndoStepsDropped = 341,
+    // S342 "Eksport do arkusza…"
+    SheetExport = 342,
+    // S343 "Import z arkusza…"
+    SheetImport = 343,
+    // S344 "Skoroszyty .xlsx (*.xlsx)|*.xlsx"
+    SheetExportFilter = 344,
+    // S345 "Arkusze (*.xlsx *.ods)|*.xlsx *.ods"
+    SheetImportFilter = 345,
+    // S346 "Plik nie jest arkuszem .xlsx ani .ods albo jest uszkodzony: %1"
+    SheetUnreadable = 346,
+    // S347 "Nie udało się utworzyć arkusza: %1"
+    SheetNotMade = 347,
+    // S348 "Nie można zaimportować arkusza „%1”; nic nie zostało zmienione. %2"
+    SheetFileRefused = 348,
 };
 
-inline constexpr int kTextKeyCount = 341;
+inline constexpr int kTextKeyCount = 348;
 
 } // namespace kavrelix

@@ -920,6 +920,27 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Najstarsze kroki cofania usuni\xEAto: historia zmian zajmuje najwy\xBF"
      "ej %1 MB.",
      "The oldest undo steps were dropped: the history of changes takes at most %1 MB."},
+    {TextKey::SheetExport,
+     "Eksport do arkusza\x85",
+     "Export to spreadsheet..."},
+    {TextKey::SheetImport,
+     "Import z arkusza\x85",
+     "Import from spreadsheet..."},
+    {TextKey::SheetExportFilter,
+     "Skoroszyty .xlsx (*.xlsx)|*.xlsx",
+     "Workbooks .xlsx (*.xlsx)|*.xlsx"},
+    {TextKey::SheetImportFilter,
+     "Arkusze (*.xlsx *.ods)|*.xlsx *.ods",
+     "Spreadsheets (*.xlsx *.ods)|*.xlsx *.ods"},
+    {TextKey::SheetUnreadable,
+     "Plik nie jest arkuszem .xlsx ani .ods albo jest uszkodzony: %1",
+     "The file is not an .xlsx or .ods spreadsheet, or it is damaged: %1"},
+    {TextKey::SheetNotMade,
+     "Nie uda\xB3o si\xEA utworzy\xE6 arkusza: %1",
+     "The spreadsheet could not be made: %1"},
+    {TextKey::SheetFileRefused,
+     "Nie mo\xBFna zaimportowa\xE6 arkusza \x84%1\x94; nic nie zosta\xB3o zmienione. %2",
+     "The spreadsheet \"%1\" cannot be imported; nothing was changed. %2"},
 }};
 
 constexpr bool InKeyOrder() {

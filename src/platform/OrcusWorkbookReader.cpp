@@ -2,6 +2,7 @@
 
 #include "platform/A1CellAddress.h"
 #include "platform/IgnoredSheetStyles.h"
+#include "platform/WorkbookRepack.h"
 #include "platform/XlsxTextEscapes.h"
 
 #include <charconv>
@@ -334,17 +335,18 @@ private:
 } // namespace
 
 std::vector<SheetTable> ReadWorkbookTables(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::string zip = RepackWithinLimits(bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(zip.data());
     // Each filter looks for its own part in the zip; orcus's general guess
     // would also unpack gzip and parse the XML of formats not wanted here.
-    const bool xlsx = orcus::orcus_xlsx::detect(data, bytes.size());
-    if (!xlsx && !orcus::orcus_ods::detect(data, bytes.size()))
+    const bool xlsx = orcus::orcus_xlsx::detect(data, zip.size());
+    if (!xlsx && !orcus::orcus_ods::detect(data, zip.size()))
         Refuse("no .xlsx or .ods workbook found in the file");
     SheetCollector collector(xlsx);
     if (xlsx)
-        orcus::orcus_xlsx(&collector).read_stream(bytes);
+        orcus::orcus_xlsx(&collector).read_stream(zip);
     else
-        orcus::orcus_ods(&collector).read_stream(bytes);
+        orcus::orcus_ods(&collector).read_stream(zip);
     return collector.tables();
 }
 

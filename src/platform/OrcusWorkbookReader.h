@@ -19,7 +19,8 @@ inline constexpr std::size_t kMaxWorkbookTextBytes = std::size_t{64} << 20;
 // Every sheet of the .xlsx or .ods workbook in `bytes`, read by orcus, as
 // tables of what its cells show. Throws what orcus throws on a damaged file,
 // and std::runtime_error for bytes of another format, a workbook past the
-// limits above or a cell naming a string the file does not hold.
+// limits above or those of RepackWithinLimits, or a cell naming a string the
+// file does not hold.
 std::vector<SheetTable> ReadWorkbookTables(std::string_view bytes);
 
 } // namespace kavrelix

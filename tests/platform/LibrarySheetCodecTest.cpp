@@ -213,6 +213,7 @@ TEST(LibrarySheetCodecTest, RefusesWhatIsNoReadableWorkbookAndKeepsTheTables) {
         {"half an .xlsx file", {xlsx.begin(), xlsx.begin() + xlsx.size() / 2}},
         {"an .xlsx file less its last byte", {xlsx.begin(), xlsx.end() - 1}},
         {"half an .ods file", {ods.begin(), ods.begin() + ods.size() / 2}},
+        {"a part claiming to unpack to 4 GiB", FileBytes("claims-4gib.xlsx")},
         {"a sheet longer than 100000 rows", Encoded({{"S", {{100001, {Text("x")}}}}})},
         {"a sheet wider than 1000 columns",
          Encoded({{"S", {{1, std::vector<SheetCell>(1001, Text("x"))}}}})},

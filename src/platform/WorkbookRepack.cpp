@@ -1,0 +1,150 @@
+#include "platform/WorkbookRepack.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+#include <zip.h>
+
+namespace kavrelix {
+namespace {
+
+// Deflate makes at most about 1032 bytes of one.
+constexpr zip_uint64_t kMostUnpackedPerPackedByte = 1032;
+
+[[noreturn]] void Refuse(const char* why) {
+    throw std::runtime_error(why);
+}
+
+class ZipError {
+public:
+    ZipError() { zip_error_init(&error_); }
+    ~ZipError() { zip_error_fini(&error_); }
+    ZipError(const ZipError&) = delete;
+    ZipError& operator=(const ZipError&) = delete;
+
+    zip_error_t* get() { return &error_; }
+    [[noreturn]] void refuse() { Refuse(zip_error_strerror(&error_)); }
+
+private:
+    zip_error_t error_;
+};
+
+struct Discard {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct CloseFile {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+struct FreeSource {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using Archive = std::unique_ptr<zip_t, Discard>;
+using Source = std::unique_ptr<zip_source_t, FreeSource>;
+
+// An archive over `source`, which it then owns.
+Archive OpenArchive(zip_source_t* source, int flags) {
+    ZipError error;
+    zip_t* archive = zip_open_from_source(source, flags, error.get());
+    if (!archive) {
+        zip_source_free(source);
+        error.refuse();
+    }
+    return Archive(archive);
+}
+
+struct Part {
+    std::string name;
+    std::vector<char> bytes;
+};
+
+Part Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
+    const std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive, index, 0));
+    if (!file)
+        Refuse(zip_strerror(archive));
+    Part part{stat.name, std::vector<char>(stat.size)};
+    zip_uint64_t done = 0;
+    while (done < stat.size) {
+        const zip_int64_t read = zip_fread(file.get(), part.bytes.data() + done, stat.size - done);
+        if (read < 0)
+            Refuse(zip_file_strerror(file.get()));
+        if (read == 0)
+            Refuse("a part of the zip is shorter than it claims");
+        done += zip_uint64_t(read);
+    }
+    char beyond = 0;
+    if (zip_fread(file.get(), &beyond, 1) != 0)
+        Refuse("a part of the zip is longer than it claims");
+    return part;
+}
+
+std::vector<Part> Unpacked(std::string_view bytes) {
+    ZipError error;
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
+    if (!source)
+        error.refuse();
+    const Archive archive = OpenArchive(source, ZIP_RDONLY);
+    std::vector<Part> parts;
+    zip_uint64_t unpacked = 0;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0)
+            Refuse(zip_strerror(archive.get()));
+        const zip_uint64_t known = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+        if ((stat.valid & known) != known)
+            Refuse("a part of the zip has no name or size");
+        if (std::string_view(stat.name).ends_with('/'))
+            continue; // a folder
+        if (stat.size > kMostUnpackedPerPackedByte * (stat.comp_size + 1))
+            Refuse("a part of the zip claims more than its packed bytes can hold");
+        if (stat.size > kMaxWorkbookUnpackedBytes - unpacked)
+            Refuse("the workbook unpacks to more than 256 MiB");
+        unpacked += stat.size;
+        parts.push_back(Unpack(archive.get(), index, stat));
+    }
+    return parts;
+}
+
+std::string Packed(const std::vector<Part>& parts) {
+    ZipError error;
+    const Source packed(zip_source_buffer_create(nullptr, 0, 0, error.get()));
+    if (!packed)
+        error.refuse();
+    // The archive frees the source it is opened on; the bytes are read after.
+    zip_source_keep(packed.get());
+    Archive archive = OpenArchive(packed.get(), ZIP_TRUNCATE);
+    for (const Part& part : parts) {
+        zip_source_t* source =
+            zip_source_buffer(archive.get(), part.bytes.data(), part.bytes.size(), 0);
+        if (!source)
+            Refuse(zip_strerror(archive.get()));
+        const zip_int64_t index = zip_file_add(archive.get(), part.name.c_str(), source, 0);
+        if (index < 0) {
+            zip_source_free(source);
+            Refuse(zip_strerror(archive.get()));
+        }
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
+            Refuse(zip_strerror(archive.get()));
+    }
+    if (zip_close(archive.get()) != 0)
+        Refuse(zip_strerror(archive.get()));
+    archive.release(); // closed, and so freed
+
+    zip_stat_t stat;
+    if (zip_source_stat(packed.get(), &stat) != 0 || zip_source_open(packed.get()) != 0)
+        Refuse(zip_error_strerror(zip_source_error(packed.get())));
+    std::string bytes(stat.size, '\0');
+    const zip_int64_t read = zip_source_read(packed.get(), bytes.data(), stat.size);
+    zip_source_close(packed.get());
+    if (read != zip_int64_t(stat.size))
+        Refuse(zip_error_strerror(zip_source_error(packed.get())));
+    return bytes;
+}
+
+} // namespace
+
+std::string RepackWithinLimits(std::string_view bytes) {
+    return Packed(Unpacked(bytes));
+}
+
+} // namespace kavrelix

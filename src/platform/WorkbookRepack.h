@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kavrelix {
+
+// The most that the parts of a workbook's zip may unpack to, together.
+inline constexpr std::size_t kMaxWorkbookUnpackedBytes = std::size_t{256} << 20;
+
+// The zip in `bytes` unpacked by libzip and packed again, its parts stored as
+// they are. orcus 0.17 makes room for the size a zip claims of a part before
+// it unpacks it, so that a few bytes claiming gigabytes would take them; the
+// repacked zip claims only what its parts hold. Throws std::runtime_error
+// with libzip's reason for what is no zip or is damaged, and for parts past
+// the limit above or claiming more than their packed bytes can unpack to.
+std::string RepackWithinLimits(std::string_view bytes);
+
+} // namespace kavrelix

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReorderOutcome outcome;
     Require(bool(ReorderFromReference(*db, reference.channels, kExportedChannels, text, outcome)),
             "a list with valid references takes any reference");
-    Require(outcome.matched + static_cast<int>(outcome.unmatchedLines.size()) ==
+    Require(outcome.matched + static_cast<int>(outcome.unmatched.size()) ==
                 static_cast<int>(reference.channels.size()),
             "every row is matched or reported");
     Require(db->SatelliteTable == Fixture().SatelliteTable &&

@@ -46,6 +46,8 @@ extern const CliCommand kImportCommand;
 extern const CliCommand kCheckCommand;
 extern const CliCommand kExportCsvCommand;
 extern const CliCommand kImportCsvCommand;
+extern const CliCommand kExportSheetCommand;
+extern const CliCommand kImportSheetCommand;
 extern const CliCommand kApplyOrderCommand;
 
 } // namespace kavrelix::cli

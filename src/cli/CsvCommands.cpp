@@ -4,6 +4,7 @@
 #include "cli/CodePageOption.h"
 #include "cli/ListSession.h"
 #include "model/csv/CsvFlows.h"
+#include "platform/LibrarySheetCodec.h"
 #include "platform/SingleByteConverter.h"
 
 #include <QTextStream>
@@ -24,13 +25,41 @@ struct CsvSession {
     SingleByteText text;
     SingleByteConverter converter;
     ListSession session;
-    CsvFlows flows{session.document, session.prompts, converter, session.disk};
+    LibrarySheetCodec sheets;
+    CsvFlows flows{session.document, session.prompts, converter, session.disk, sheets};
 };
+
+const QCommandLineOption kSeparatorOption("separator",
+                                          "The field separator: ',' (the default), ';' or 'tab'.",
+                                          "CHAR", ",");
+
+void AddSeparatorOption(QCommandLineParser& parser) {
+    AddCodePageOption(parser);
+    parser.addOption(kSeparatorOption);
+}
+
+char SeparatorFrom(const QCommandLineParser& parser) {
+    const QString value = parser.value(kSeparatorOption);
+    if (value == "," || value == ";")
+        return value[0].toLatin1();
+    if (value == "tab" || value == "\t")
+        return '\t';
+    throw CliError(QStringLiteral("--separator takes ',', ';' or 'tab', not '%1'.").arg(value));
+}
 
 int RunExportCsv(const QCommandLineParser& parser) {
     const QStringList args = Positionals(parser, 2);
+    const char separator = SeparatorFrom(parser);
     CsvSession csv(parser, args[0]);
-    if (const Status written = csv.flows.WriteCsvFile(args[1].toStdString()); !written)
+    if (const Status written = csv.flows.WriteCsvFile(args[1].toStdString(), separator); !written)
+        throw CliError(BuiltInText(written.failure()));
+    return 0;
+}
+
+int RunExportSheet(const QCommandLineParser& parser) {
+    const QStringList args = Positionals(parser, 2);
+    CsvSession csv(parser, args[0]);
+    if (const Status written = csv.flows.WriteSheetFile(args[1].toStdString()); !written)
         throw CliError(BuiltInText(written.failure()));
     return 0;
 }
@@ -52,14 +81,25 @@ int RunImportCsv(const QCommandLineParser& parser) {
     return RunFileStep(parser, &CsvFlows::ImportCsvFile);
 }
 
+int RunImportSheet(const QCommandLineParser& parser) {
+    return RunFileStep(parser, &CsvFlows::ImportSheetFile);
+}
+
 int RunApplyOrder(const QCommandLineParser& parser) {
     return RunFileStep(parser, &CsvFlows::ApplyReferenceFile);
 }
 
 } // namespace
 
-const CliCommand kExportCsvCommand{"export-csv", "export-csv LIST.cch OUT.csv [--codepage N]",
-                                   AddCodePageOption, RunExportCsv};
+const CliCommand kExportCsvCommand{
+    "export-csv", "export-csv LIST.cch OUT.csv [--separator ,|;|tab] [--codepage N]",
+    AddSeparatorOption, RunExportCsv};
+const CliCommand kExportSheetCommand{"export-sheet",
+                                     "export-sheet LIST.cch OUT.xlsx [--codepage N]",
+                                     AddCodePageOption, RunExportSheet};
+const CliCommand kImportSheetCommand{"import-sheet",
+                                     "import-sheet LIST.cch IN.xlsx|IN.ods OUT.cch [--codepage N]",
+                                     AddCodePageOption, RunImportSheet};
 const CliCommand kImportCsvCommand{"import-csv",
                                    "import-csv LIST.cch IN.csv OUT.cch [--codepage N]",
                                    AddCodePageOption, RunImportCsv};

@@ -17,6 +17,7 @@ public:
     bool askYesNo(const Message&, const Message&, Answer) override { return false; }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
+    std::optional<std::string> chooseSaveFileOfType(const FileChoice&, int&) override { return {}; }
     void showError(const Message&) override {}
     void showInformation(const Message&) override {}
 };

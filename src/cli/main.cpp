@@ -17,12 +17,13 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {
-    &kDumpCommand,          &kBuildCommand,     &kResaveCommand,      &kEditCommand,
-    &kTextsCommand,         &kReadCommand,      &kWriteCommand,       &kFirmwareReadCommand,
-    &kFirmwareWriteCommand, &kKeyCommand,       &kDecodeImageCommand, &kEncodeStagesCommand,
-    &kMakeImageCommand,     &kSatListCommand,   &kImportCommand,      &kCheckCommand,
-    &kExportCsvCommand,     &kImportCsvCommand, &kApplyOrderCommand};
+const std::array kCommands = {&kDumpCommand,        &kBuildCommand,        &kResaveCommand,
+                              &kEditCommand,        &kTextsCommand,        &kReadCommand,
+                              &kWriteCommand,       &kFirmwareReadCommand, &kFirmwareWriteCommand,
+                              &kKeyCommand,         &kDecodeImageCommand,  &kEncodeStagesCommand,
+                              &kMakeImageCommand,   &kSatListCommand,      &kImportCommand,
+                              &kCheckCommand,       &kExportCsvCommand,    &kImportCsvCommand,
+                              &kExportSheetCommand, &kImportSheetCommand,  &kApplyOrderCommand};
 
 int Usage() {
     QTextStream err(stderr);

@@ -1,4 +1,4 @@
-// kavrelix-cli export-csv, import-csv and apply-order.
+// kavrelix-cli export-csv, import-csv, export-sheet, import-sheet and apply-order.
 #include "CliRunner.h"
 
 #include <QTemporaryDir>
@@ -50,7 +50,9 @@ private slots:
         run = RunCli({"import-csv", path("list.cch"), path("edited.csv"), path("out.cch")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString("9 of 9 lines of the CSV file matched a channel; the channels "
-                                  "took their order, names and flags.\n"));
+                                  "took their order, names and flags.\nNames changed: 1, "
+                                  "channels moved: 6, flags changed: 0.\nFields are separated "
+                                  "by commas.\n"));
         const auto original = Decoded(SampleListFile(kShape));
         const auto imported = Decoded(ReadAll(path("out.cch")));
         for (int i = 0; i < kShape.tv; ++i) {
@@ -62,6 +64,47 @@ private slots:
         }
         QCOMPARE(imported->RadioTable, original->RadioTable);
         QCOMPARE(imported->TransponderTable, original->TransponderTable);
+    }
+
+    void theSeparatorIsChosenAndFoundAgain() {
+        for (const auto& [option, separator] :
+             {std::pair{";", "semicolons"}, std::pair{"tab", "tabs"}, std::pair{",", "commas"}}) {
+            QCOMPARE(
+                RunCli({"export-csv", path("list.cch"), path("list.csv"), "--separator", option})
+                    .exitCode,
+                0);
+            const Run run =
+                RunCli({"import-csv", path("list.cch"), path("list.csv"), path("out.cch")});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.err.contains(QString("Fields are separated by %1.").arg(separator)),
+                     qPrintable(run.err));
+            QCOMPARE(ReadAll(path("out.cch")), ReadAll(path("list.cch")));
+        }
+        const Run wrong =
+            RunCli({"export-csv", path("list.cch"), path("list.csv"), "--separator", "|"});
+        QCOMPARE(wrong.exitCode, 1);
+        QVERIFY2(wrong.err.contains("--separator takes ',', ';' or 'tab', not '|'."),
+                 qPrintable(wrong.err));
+    }
+
+    void aWorkbookComesBackAsTheSameList() {
+        QCOMPARE(RunCli({"export-sheet", path("list.cch"), path("list.xlsx")}).exitCode, 0);
+        QVERIFY(ReadAll(path("list.xlsx")).startsWith("PK"));
+        const Run run =
+            RunCli({"import-sheet", path("list.cch"), path("list.xlsx"), path("out.cch")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString("9 of 9 rows of the spreadsheet matched a channel; the channels "
+                                  "took their order, names and flags.\nNames changed: 0, "
+                                  "channels moved: 0, flags changed: 0.\n"));
+        QCOMPARE(ReadAll(path("out.cch")), ReadAll(path("list.cch")));
+
+        QVERIFY(WriteAll(path("junk.xlsx"), ReadAll(path("list.xlsx")).left(300)));
+        const Run junk =
+            RunCli({"import-sheet", path("list.cch"), path("junk.xlsx"), path("out2.cch")});
+        QCOMPARE(junk.exitCode, 1);
+        QVERIFY2(junk.err.contains("cannot be imported; nothing was changed"),
+                 qPrintable(junk.err));
+        QVERIFY(!QFile::exists(path("out2.cch")));
     }
 
     void aRefusedFileWritesNothing_data() {

@@ -15,6 +15,8 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<std::string>> openFileAnswers;
     std::deque<std::optional<std::string>> saveFileAnswers;
+    std::deque<int> saveTypeAnswers; // for pickers of a type; none keeps the one offered
+    std::vector<int> offeredTypes;
 
     std::vector<std::string> questions;
     std::vector<Answer> initialAnswers; // what Enter gives, for each yes/no question
@@ -43,6 +45,11 @@ public:
         choices.push_back(choice);
         ++saveDialogs;
         return take(saveFileAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> chooseSaveFileOfType(const FileChoice& choice, int& type) override {
+        offeredTypes.push_back(type);
+        type = take(saveTypeAnswers, type);
+        return chooseSaveFile(choice);
     }
     void showError(const Message& message) override { errors.push_back(message.builtIn()); }
     void showInformation(const Message& message) override {

@@ -26,6 +26,8 @@ struct MainActions {
     // The spreadsheet export and import, and the order of a reference list.
     QAction* EksportCSV;
     QAction* ImportCSV;
+    QAction* EksportArkusza;
+    QAction* ImportArkusza;
     QAction* KolejnoscWzorcowa;
     QAction* Zamknij;
     // "Widok": the bars shown.
@@ -50,9 +52,10 @@ struct MainActions {
     QAction* Ponow;
 
     // The commands that need a list in memory.
-    std::array<QAction*, 9> listCommands() const {
-        return {Zapisz,        Zapiszjako1, Drukuj1,   ZapiszPDF1,       ZapisListy1,
-                SprawdzListe1, EksportCSV,  ImportCSV, KolejnoscWzorcowa};
+    std::array<QAction*, 11> listCommands() const {
+        return {Zapisz,         Zapiszjako1,   Drukuj1,          ZapiszPDF1,
+                ZapisListy1,    SprawdzListe1, EksportCSV,       ImportCSV,
+                EksportArkusza, ImportArkusza, KolejnoscWzorcowa};
     }
 };
 

@@ -132,8 +132,9 @@ void MainWindow::buildMenus() {
     Plik1->addSeparator();
     Plik1->addActions({actions_.Drukuj1, actions_.ZapiszPDF1});
     Plik1->addSeparator();
-    Plik1->addActions(
-        {actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV, actions_.KolejnoscWzorcowa});
+    Plik1->addActions({actions_.ImpSatcoDX, actions_.EksportCSV, actions_.ImportCSV,
+                       actions_.EksportArkusza, actions_.ImportArkusza,
+                       actions_.KolejnoscWzorcowa});
     closingSeparator_ = Plik1->addSeparator();
     Plik1->addAction(actions_.Zamknij);
 
@@ -273,8 +274,18 @@ void MainWindow::routeCommands() {
     });
     connect(actions_.Pilot1, &QAction::triggered, receiver_.get(),
             &ReceiverCommands::RemoteButtonClick);
-    connect(actions_.EksportCSV, &QAction::triggered, this, [this] { csvFlows_.ExportCsv(); });
+    connect(actions_.EksportCSV, &QAction::triggered, this, [this] {
+        char separator = CsvSeparatorOf(settings_);
+        csvFlows_.ExportCsv(separator);
+        if (separator != CsvSeparatorOf(settings_)) {
+            settings_.CsvSeparator = separator;
+            (void)WriteCsvSeparator(files_, settingsPath_, separator);
+        }
+    });
     connect(actions_.ImportCSV, &QAction::triggered, this, [this] { csvFlows_.ImportCsv(); });
+    connect(actions_.EksportArkusza, &QAction::triggered, this,
+            [this] { csvFlows_.ExportSheet(); });
+    connect(actions_.ImportArkusza, &QAction::triggered, this, [this] { csvFlows_.ImportSheet(); });
     connect(actions_.KolejnoscWzorcowa, &QAction::triggered, this,
             [this] { csvFlows_.ApplyReferenceOrder(); });
     connect(actions_.Drukuj1, &QAction::triggered, print_.get(), &PrintCommands::PrintClick);

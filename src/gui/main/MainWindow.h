@@ -15,6 +15,7 @@
 #include "model/document/ListDocument.h"
 #include "model/listfile/ListFileFlows.h"
 #include "platform/DiskFileStore.h"
+#include "platform/LibrarySheetCodec.h"
 #include "platform/SingleByteConverter.h"
 #include "platform/SingleByteText.h"
 
@@ -119,7 +120,8 @@ private:
     DiskFileStore files_;
     ListFileFlows flows_;
     SingleByteConverter dataConverter_{dataText_};
-    CsvFlows csvFlows_{document_, prompts_, dataConverter_, files_};
+    LibrarySheetCodec sheetCodec_;
+    CsvFlows csvFlows_{document_, prompts_, dataConverter_, files_, sheetCodec_};
 
     MainActions actions_{this};
     ChannelGroup channelGroup_{this};

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace kavrelix {
 namespace {
@@ -109,20 +110,37 @@ std::optional<std::string> QtUserPrompts::chooseOpenFile(const FileChoice& choic
 }
 
 std::optional<std::string> QtUserPrompts::chooseSaveFile(const FileChoice& choice) {
+    return savePicker(choice, nullptr);
+}
+
+std::optional<std::string> QtUserPrompts::chooseSaveFileOfType(const FileChoice& choice,
+                                                               int& type) {
+    return savePicker(choice, &type);
+}
+
+std::optional<std::string> QtUserPrompts::savePicker(const FileChoice& choice, int* type) {
     fileChoices.push_back(choice);
-    if (auto next = TakeNext(nextSaveFile))
+    if (auto next = TakeNext(nextSaveFile)) {
+        if (auto nextType = TakeNext(nextSaveType); nextType && type)
+            *type = *nextType;
         return *next ? picked(QFile::decodeName(QByteArray::fromStdString(**next))) : *next;
+    }
     if (unanswered("save file " + shown(choice.filter)))
         return std::nullopt;
     const QString name = QFile::decodeName(QByteArray::fromStdString(choice.defaultName));
     const QString folder = startFolder(choice);
+    const QStringList filters = QtFilter(shown(choice.filter)).split(QStringLiteral(";;"));
     QFileDialog dialog(parent_, PickerTitle(shown(choice.title)),
-                       folder.isEmpty() ? name : QDir(folder).filePath(name),
-                       QtFilter(shown(choice.filter)));
+                       folder.isEmpty() ? name : QDir(folder).filePath(name));
+    dialog.setNameFilters(filters);
+    if (type)
+        dialog.selectNameFilter(filters.value(*type));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (type)
+        *type = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
     return picked(dialog.selectedFiles().first());
 }
 

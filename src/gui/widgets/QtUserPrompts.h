@@ -28,6 +28,7 @@ public:
     bool askYesNo(const Message& text, const Message& caption, Answer initial) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
+    std::optional<std::string> chooseSaveFileOfType(const FileChoice& choice, int& type) override;
     void showError(const Message& message) override;
     void showInformation(const Message& message) override;
 
@@ -51,6 +52,7 @@ public:
     std::deque<bool> nextYesNo;
     std::deque<std::optional<std::string>> nextOpenFile;
     std::deque<std::optional<std::string>> nextSaveFile;
+    std::deque<int> nextSaveType; // of a picker of a type; none keeps the one offered
     // When set (tests), nothing is ever shown: errors are recorded, and a
     // question or picker without a queued answer is recorded as an error and
     // answered Cancel, No or no file, so a forgotten answer fails a test
@@ -68,6 +70,8 @@ private:
     bool unanswered(const QString& what);
     QString shown(const Message& message) const;
 
+    // The save picker; with `type`, its filters are file types.
+    std::optional<std::string> savePicker(const FileChoice& choice, int* type);
     // Keeps the folder of a picked file as the last folder.
     std::optional<std::string> picked(const QString& path);
 

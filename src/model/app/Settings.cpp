@@ -3,6 +3,8 @@
 #include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <system_error>
 
@@ -11,6 +13,13 @@ namespace {
 
 constexpr std::uint8_t kDefaultReceiverType = 1;
 constexpr std::uint8_t kDefaultComPort = 1;
+
+struct SeparatorName {
+    char separator;
+    std::string_view name;
+};
+constexpr std::array<SeparatorName, 3> kSeparatorNames = {
+    {{',', "comma"}, {';', "semicolon"}, {'\t', "tab"}}};
 
 std::uint8_t ReadByte(const ProfileFile& file, std::string_view key, std::uint8_t fallback) {
     const std::optional<std::string> text = file.value(kSettingsSection, key);
@@ -77,6 +86,9 @@ Settings ReadSettings(const ProfileFile& file) {
                                              DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));
     settings.RecentFiles = ReadRecentFiles(file);
     settings.LastFolder = file.value(kSettingsSection, "LastFolder", "");
+    const std::string separator = file.value(kSettingsSection, "CsvSeparator", "");
+    const auto named = std::ranges::find(kSeparatorNames, separator, &SeparatorName::name);
+    settings.CsvSeparator = named == kSeparatorNames.end() ? 0 : named->separator;
     return settings;
 }
 
@@ -114,6 +126,21 @@ Status WriteLastFolder(FileStore& files, const std::filesystem::path& path,
     return UpdateSettingsFile(files, path, [&](ProfileFile& file) {
         return file.setValue(kSettingsSection, "LastFolder", ProfileFile::Quoted(folder));
     });
+}
+
+Status WriteCsvSeparator(FileStore& files, const std::filesystem::path& path, char separator) {
+    const auto named = std::ranges::find(kSeparatorNames, separator, &SeparatorName::separator);
+    if (named == kSeparatorNames.end())
+        return Status::Ok();
+    return UpdateSettingsFile(files, path, [&](ProfileFile& file) {
+        return file.setValue(kSettingsSection, "CsvSeparator", std::string(named->name));
+    });
+}
+
+char CsvSeparatorOf(const Settings& settings) {
+    if (settings.CsvSeparator != 0)
+        return settings.CsvSeparator;
+    return settings.CurrentLanguage == "English" ? ',' : ';';
 }
 
 Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,

@@ -34,6 +34,9 @@ struct Settings {
     RecentFileList RecentFiles;
     // The folder a file was last picked in, where pickers start when no list names one.
     std::string LastFolder;
+    // The separator of the last CSV export, kept as "comma", "semicolon" or
+    // "tab"; 0 before the first.
+    char CsvSeparator = 0;
 };
 
 // Reads every setting; a missing key or a value that is not a number takes its
@@ -59,6 +62,12 @@ Status WriteCurrentLanguage(FileStore& files, const std::filesystem::path& path,
                             std::string_view language);
 Status WriteLastFolder(FileStore& files, const std::filesystem::path& path,
                        std::string_view folder);
+Status WriteCsvSeparator(FileStore& files, const std::filesystem::path& path, char separator);
+
+// The separator a CSV export offers: the one last chosen, else the comma under
+// English and the semicolon under the other languages, whose spreadsheets
+// take the comma as the decimal mark.
+char CsvSeparatorOf(const Settings& settings);
 
 // "/dev/ttyS0" for COM1 and so on; empty for port 0, which names no device.
 std::string DefaultPortDevice(std::uint8_t comPort);

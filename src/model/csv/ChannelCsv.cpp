@@ -1,12 +1,14 @@
 #include "model/csv/ChannelCsv.h"
 
 #include "model/csv/CsvText.h"
+#include "model/csv/FormulaGuard.h"
 #include "model/ops/ReferenceRenumbering.h"
 #include "model/tables/RecordFields.h"
 #include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 #include "model/ui/SidePanelTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -78,6 +80,64 @@ std::vector<std::string> ChannelRow(const ChannelDatabase& db, ChannelList list,
     return row;
 }
 
+// The columns a spreadsheet shows as numbers: the whole numbers and the flags.
+bool IsNumberColumn(std::size_t column) {
+    return column >= kFirstFlag ||
+           std::ranges::find(kNumberColumns, column) != kNumberColumns.end();
+}
+
+SheetRow SheetRowOf(std::span<const std::string> fields, int line) {
+    SheetRow row{line, {}};
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        row.cells.push_back({fields[column], line > 1 && IsNumberColumn(column)});
+    return row;
+}
+
+SheetRow TextRow(std::initializer_list<std::string> texts, int line) {
+    SheetRow row{line, {}};
+    for (const std::string& text : texts)
+        row.cells.push_back({text, false});
+    return row;
+}
+
+SheetTable ChannelSheet(const ChannelDatabase& db, ChannelList list,
+                        const ListTextConverter& text) {
+    SheetTable sheet{std::string(list == ChannelList::Tv ? kTv : kRadio),
+                     {SheetRowOf(ChannelCsvHeader(), 1)}};
+    for (int i = 0; i < ChannelTableOf(db, list).count(); ++i)
+        sheet.rows.push_back(SheetRowOf(ChannelRow(db, list, i, text), i + 2));
+    return sheet;
+}
+
+// The transponders and satellites, for reference: the import reads neither.
+SheetTable TransponderSheet(const ChannelDatabase& db, const ListTextConverter& text) {
+    SheetTable sheet{
+        "Transponders",
+        {TextRow({"Satellite", "Position", "Frequency", "Polarisation", "SymbolRate", "FEC"}, 1)}};
+    for (const TransponderRecord& transponder : db.TransponderTable) {
+        const SatelliteRecord& satellite = db.SatelliteTable[transponder.SatelliteIndex];
+        const int line = static_cast<int>(sheet.rows.size()) + 1;
+        sheet.rows.push_back(
+            {line,
+             {{text.toUtf8(satellite.Name.shown()), false},
+              {PlaceText(PlaceOf(satellite)), false},
+              {std::to_string(transponder.Freq), true},
+              {std::string(transponder.Polarity == 1 ? kHorizontal : kVertical), false},
+              {std::to_string(transponder.SR), true},
+              {TransponderDetailsOf(transponder).FEC, false}}});
+    }
+    return sheet;
+}
+
+SheetTable SatelliteSheet(const ChannelDatabase& db, const ListTextConverter& text) {
+    SheetTable sheet{"Satellites", {TextRow({"Name", "Position"}, 1)}};
+    for (const SatelliteRecord& satellite : db.SatelliteTable)
+        sheet.rows.push_back(
+            TextRow({text.toUtf8(satellite.Name.shown()), PlaceText(PlaceOf(satellite))},
+                    static_cast<int>(sheet.rows.size()) + 1));
+    return sheet;
+}
+
 Status BadValue(const CsvRow& row, std::size_t column, std::string_view allowed) {
     return Status::Failure(TextKey::CsvBadValue,
                            {Plain(row.line), Plain(ChannelCsvHeader()[column]),
@@ -94,12 +154,43 @@ std::optional<bool> Either(const std::string& field, std::string_view first,
     return std::nullopt;
 }
 
-Status ReadRow(const CsvRow& row, const ListTextConverter& text, CsvReference& into) {
-    const std::size_t columns = ChannelCsvHeader().size();
-    if (row.fields.size() != columns)
+// Where each of the export's columns is in a file's rows. The header names
+// each once, in any order and among columns of the user's own.
+using ColumnPlaces = std::vector<std::size_t>;
+
+std::optional<ColumnPlaces> PlacesOfColumns(const std::vector<std::string>& header) {
+    ColumnPlaces places;
+    for (const std::string& name : ChannelCsvHeader()) {
+        const auto found = std::ranges::find(header, name);
+        if (found == header.end() || std::find(found + 1, header.end(), name) != header.end())
+            return std::nullopt;
+        places.push_back(static_cast<std::size_t>(found - header.begin()));
+    }
+    return places;
+}
+
+// A row of the file as the export's columns, in their order, its names
+// without the CSV export's guard. A CSV row must have the header's length; a
+// sheet leaves out the empty cells at a row's end, and what the user typed
+// right of the header is no column.
+Status InExportOrder(const CsvRow& fileRow, std::size_t headerLength, const ColumnPlaces& places,
+                     RowSource source, CsvRow& row) {
+    const std::size_t fields = fileRow.fields.size();
+    if (source == RowSource::CsvFile && fields != headerLength)
         return Status::Failure(TextKey::CsvWrongFieldCount,
-                               {Plain(row.line), Plain(static_cast<long long>(row.fields.size())),
-                                Plain(static_cast<long long>(columns))});
+                               {Plain(fileRow.line), Plain(static_cast<long long>(fields)),
+                                Plain(static_cast<long long>(headerLength))});
+    row.line = fileRow.line;
+    row.fields.clear();
+    for (const std::size_t place : places)
+        row.fields.push_back(place < fields ? fileRow.fields[place] : std::string());
+    if (source == RowSource::CsvFile)
+        for (const std::size_t column : {kName, kSatellite})
+            row.fields[column] = WithoutFormulaGuard(row.fields[column]);
+    return Status::Ok();
+}
+
+Status ReadRow(const CsvRow& row, const ListTextConverter& text, CsvReference& into) {
     std::array<std::int32_t, kFirstFlag> numbers{};
     for (const std::size_t column : kNumberColumns) {
         const std::optional<std::int32_t> number = ParseInteger(row.fields[column]);
@@ -158,28 +249,93 @@ const std::vector<std::string>& ChannelCsvHeader() {
     return header;
 }
 
-Status WriteChannelCsv(const ChannelDatabase& db, const ListTextConverter& text, std::string& csv) {
+Status WriteChannelCsv(const ChannelDatabase& db, const ListTextConverter& text, char separator,
+                       std::string& csv) {
     if (Status valid = CheckReferences(db); !valid)
         return valid;
     csv = kUtf8Bom;
-    AppendCsvRow(csv, ChannelCsvHeader());
+    AppendCsvRow(csv, ChannelCsvHeader(), separator);
     for (const ChannelList list : {ChannelList::Tv, ChannelList::Radio})
-        for (int i = 0; i < ChannelTableOf(db, list).count(); ++i)
-            AppendCsvRow(csv, ChannelRow(db, list, i, text));
+        for (int i = 0; i < ChannelTableOf(db, list).count(); ++i) {
+            std::vector<std::string> row = ChannelRow(db, list, i, text);
+            for (const std::size_t column : {kName, kSatellite})
+                row[column] = GuardedFromFormula(row[column]);
+            AppendCsvRow(csv, row, separator);
+        }
+    return Status::Ok();
+}
+
+Status ChannelSheets(const ChannelDatabase& db, const ListTextConverter& text,
+                     std::vector<SheetTable>& sheets) {
+    if (Status valid = CheckReferences(db); !valid)
+        return valid;
+    sheets = {ChannelSheet(db, ChannelList::Tv, text), ChannelSheet(db, ChannelList::Radio, text),
+              TransponderSheet(db, text), SatelliteSheet(db, text)};
+    return Status::Ok();
+}
+
+Status ReadChannelRows(std::span<const CsvRow> rows, RowSource source,
+                       const ListTextConverter& text, CsvReference& into) {
+    const std::optional<ColumnPlaces> places =
+        rows.empty() ? std::nullopt : PlacesOfColumns(rows.front().fields);
+    if (!places)
+        return Status::Failure(TextKey::CsvWrongHeader,
+                               {Plain(rows.empty() ? 1 : rows.front().line)});
+    CsvRow row;
+    for (const CsvRow& fileRow : rows.subspan(1)) {
+        if (Status status =
+                InExportOrder(fileRow, rows.front().fields.size(), *places, source, row);
+            !status)
+            return status;
+        if (Status status = ReadRow(row, text, into); !status)
+            return status;
+    }
     return Status::Ok();
 }
 
 Status ReadChannelCsv(std::string_view csv, const ListTextConverter& text, CsvReference& into) {
+    if (csv.starts_with(kUtf8Bom))
+        csv.remove_prefix(kUtf8Bom.size());
+    // A spreadsheet program that was not asked for UTF-8 saves in the
+    // system's code page, which is the list's on the systems it is used on.
+    const bool inListCodePage = !IsUtf8(csv);
+    const std::string converted = inListCodePage ? text.toUtf8(csv) : std::string();
     std::vector<CsvRow> rows;
-    if (Status read = ReadCsvRows(csv, rows); !read)
-        return read;
-    if (rows.empty() || rows.front().fields != ChannelCsvHeader())
-        return Status::Failure(TextKey::CsvWrongHeader,
-                               {Plain(rows.empty() ? 1 : rows.front().line)});
     CsvReference reference;
-    for (auto row = rows.begin() + 1; row != rows.end(); ++row)
-        if (Status status = ReadRow(*row, text, reference); !status)
-            return status;
+    if (Status read = ReadCsvRows(inListCodePage ? converted : csv, rows, reference.separator);
+        !read)
+        return read;
+    reference.inListCodePage = inListCodePage;
+    if (Status read = ReadChannelRows(rows, RowSource::CsvFile, text, reference); !read)
+        return read;
+    into = std::move(reference);
+    return Status::Ok();
+}
+
+Status ReadChannelSheets(std::span<const SheetTable> sheets, const ListTextConverter& text,
+                         CsvReference& into) {
+    CsvReference reference;
+    bool found = false;
+    for (const SheetTable& sheet : sheets) {
+        if (sheet.rows.empty())
+            continue;
+        std::vector<CsvRow> rows;
+        for (const SheetRow& sheetRow : sheet.rows) {
+            CsvRow& row = rows.emplace_back(CsvRow{sheetRow.line, {}});
+            for (const SheetCell& cell : sheetRow.cells)
+                row.fields.push_back(cell.text);
+        }
+        // Sheets without the channels' header are the user's own, or the
+        // transponders and satellites.
+        if (!PlacesOfColumns(rows.front().fields))
+            continue;
+        found = true;
+        if (Status read = ReadChannelRows(rows, RowSource::Sheet, text, reference); !read)
+            return Status::Failure(TextKey::SheetRefused,
+                                   {Native(sheet.name), Nested(read.failure())});
+    }
+    if (!found)
+        return Status::Failure(TextKey::SheetWithoutChannels);
     into = std::move(reference);
     return Status::Ok();
 }

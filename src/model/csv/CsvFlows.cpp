@@ -1,11 +1,13 @@
 #include "model/csv/CsvFlows.h"
 
 #include "model/csv/ChannelCsv.h"
+#include "model/csv/CsvText.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/listfile/ListFileFlows.h"
 #include "model/texts/TextKey.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,32 +17,40 @@ namespace {
 // More line numbers than this would not fit a message box.
 constexpr std::size_t kLinesShown = 20;
 
-MessagePart LineList(const std::vector<int>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size() && i < kLinesShown; ++i)
-        text += (i > 0 ? ", " : "") + std::to_string(lines[i]);
-    if (lines.size() > kLinesShown)
-        text += ", ...";
-    return Plain(text);
+// "4, 9, 12", as far as kLinesShown go.
+template <class Item, class Text> MessagePart ListOf(const std::vector<Item>& items, Text text) {
+    std::string shown;
+    for (std::size_t i = 0; i < items.size() && i < kLinesShown; ++i)
+        shown += (i > 0 ? ", " : "") + text(items[i]);
+    if (items.size() > kLinesShown)
+        shown += ", ...";
+    return Plain(shown);
 }
 
-// "TV 38, TV 39, Radio 5" as far as kLinesShown go.
-MessagePart PlaceList(const std::vector<ReferencePlace>& places) {
-    std::string text;
-    for (std::size_t i = 0; i < places.size() && i < kLinesShown; ++i)
-        text += (i > 0 ? ", " : "") +
-                std::string(places[i].list == ChannelList::Tv ? "TV " : "Radio ") +
-                std::to_string(places[i].line);
-    if (places.size() > kLinesShown)
-        text += ", ...";
-    return Plain(text);
+MessagePart LineList(const std::vector<int>& lines) {
+    return ListOf(lines, [](int line) { return std::to_string(line); });
+}
+
+// The lines of a CSV file number both lists; a workbook has a sheet for each,
+// so its rows are named "TV 4, Radio 9".
+MessagePart PlaceList(const std::vector<ReferencePlace>& places, bool byLine) {
+    return ListOf(places, [byLine](const ReferencePlace& place) {
+        return (byLine                          ? std::string()
+                : place.list == ChannelList::Tv ? std::string("TV ")
+                                                : std::string("Radio ")) +
+               std::to_string(place.line);
+    });
+}
+
+long long Count(const auto& items) {
+    return static_cast<long long>(items.size());
 }
 
 void AddUnencodableNames(const CsvReference& reference, std::vector<Message>& lines) {
     if (!reference.unencodableNameLines.empty())
         lines.push_back({TextKey::CsvNamesNotEncodable,
                          {LineList(reference.unencodableNameLines),
-                          Plain(static_cast<long long>(reference.unencodableNameLines.size()))}});
+                          Plain(Count(reference.unencodableNameLines))}});
 }
 
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
@@ -57,17 +67,34 @@ Status ReadCsvReference(const std::string& path, std::string_view csv,
 } // namespace
 
 CsvFlows::CsvFlows(ListDocument& document, UserPrompts& prompts, const ListTextConverter& text,
-                   FileStore& files)
-    : document_(document), prompts_(prompts), text_(text), files_(files) {}
+                   FileStore& files, const SheetCodec& sheets)
+    : document_(document), prompts_(prompts), text_(text), files_(files), sheets_(sheets) {}
 
-void CsvFlows::ExportCsv() {
-    const auto path = prompts_.chooseSaveFile({{TextKey::CsvExport},
-                                               {TextKey::CsvFileFilter},
-                                               "csv",
-                                               BesideListFile(document_.ListFileName(), "csv")});
+void CsvFlows::ExportCsv(char& separator) {
+    const auto offered = std::ranges::find(kCsvSeparators, separator);
+    int type =
+        offered == kCsvSeparators.end() ? 0 : static_cast<int>(offered - kCsvSeparators.begin());
+    const auto path =
+        prompts_.chooseSaveFileOfType({{TextKey::CsvExport},
+                                       {TextKey::CsvSeparatorFilter},
+                                       "csv",
+                                       BesideListFile(document_.ListFileName(), "csv")},
+                                      type);
     if (!path)
         return;
-    if (const Status written = WriteCsvFile(*path); !written)
+    separator = kCsvSeparators.at(static_cast<std::size_t>(type));
+    if (const Status written = WriteCsvFile(*path, separator); !written)
+        prompts_.showError(written.failure());
+}
+
+void CsvFlows::ExportSheet() {
+    const auto path = prompts_.chooseSaveFile({{TextKey::SheetExport},
+                                               {TextKey::SheetExportFilter},
+                                               "xlsx",
+                                               BesideListFile(document_.ListFileName(), "xlsx")});
+    if (!path)
+        return;
+    if (const Status written = WriteSheetFile(*path); !written)
         prompts_.showError(written.failure());
 }
 
@@ -88,16 +115,31 @@ void CsvFlows::ImportCsv() {
                     &CsvFlows::ImportCsvFile);
 }
 
+void CsvFlows::ImportSheet() {
+    applyChosenFile({{TextKey::SheetImport}, {TextKey::SheetImportFilter}, "xlsx"},
+                    &CsvFlows::ImportSheetFile);
+}
+
 void CsvFlows::ApplyReferenceOrder() {
     applyChosenFile({{TextKey::ApplyReferenceOrder}, {TextKey::ReferenceFileFilter}, "cch"},
                     &CsvFlows::ApplyReferenceFile);
 }
 
-Status CsvFlows::WriteCsvFile(const std::string& path) {
+Status CsvFlows::WriteCsvFile(const std::string& path, char separator) {
     std::string csv;
-    if (Status written = WriteChannelCsv(document_.tables(), text_, csv); !written)
+    if (Status written = WriteChannelCsv(document_.tables(), text_, separator, csv); !written)
         return written;
     return files_.write(path, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
+}
+
+Status CsvFlows::WriteSheetFile(const std::string& path) {
+    std::vector<SheetTable> tables;
+    if (Status made = ChannelSheets(document_.tables(), text_, tables); !made)
+        return made;
+    std::vector<std::uint8_t> bytes;
+    if (Status encoded = sheets_.encodeXlsx(tables, bytes); !encoded)
+        return encoded;
+    return files_.write(path, bytes);
 }
 
 Status CsvFlows::reorder(const CsvReference& reference, const ChannelMatching& matching,
@@ -105,6 +147,28 @@ Status CsvFlows::reorder(const CsvReference& reference, const ChannelMatching& m
     return document_.edit([&](ChannelDatabase& db) {
         return ReorderFromReference(db, reference.channels, matching, text_, outcome);
     });
+}
+
+Status CsvFlows::importRows(const CsvReference& reference, TextKey matchedText, bool byLine,
+                            std::vector<Message>& summary) {
+    ReorderOutcome outcome;
+    if (Status edited = reorder(reference, kExportedChannels, outcome); !edited)
+        return edited;
+    const long long rows = Count(reference.channels);
+    summary.push_back({matchedText, {Plain(rows - Count(outcome.unmatched)), Plain(rows)}});
+    if (!outcome.unmatched.empty())
+        summary.push_back(
+            {TextKey::CsvRowsUnmatched,
+             {PlaceList(outcome.unmatched, byLine), Plain(Count(outcome.unmatched))}});
+    summary.push_back(
+        {TextKey::ImportChangesCounted,
+         {Plain(outcome.renamed), Plain(outcome.moved), Plain(outcome.flagsChanged)}});
+    if (!outcome.keptNames.empty())
+        summary.push_back(
+            {TextKey::SpreadsheetNamesKept,
+             {Plain(Count(outcome.keptNames)), PlaceList(outcome.keptNames, byLine)}});
+    AddUnencodableNames(reference, summary);
+    return Status::Ok();
 }
 
 Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
@@ -116,18 +180,35 @@ Status CsvFlows::ImportCsvFile(const std::string& path, Message& summary) {
             ReadCsvReference(path, AsText(file), text_, TextKey::CsvFileRefused, reference);
         !read)
         return read;
-    ReorderOutcome outcome;
-    if (Status edited = reorder(reference, kExportedChannels, outcome); !edited)
-        return edited;
-    const auto rows = static_cast<long long>(reference.channels.size());
-    std::vector<Message> lines = {
-        {TextKey::CsvRowsMatched,
-         {Plain(rows - static_cast<long long>(outcome.unmatchedLines.size())), Plain(rows)}}};
-    if (!outcome.unmatchedLines.empty())
-        lines.push_back({TextKey::CsvRowsUnmatched,
-                         {LineList(outcome.unmatchedLines),
-                          Plain(static_cast<long long>(outcome.unmatchedLines.size()))}});
-    AddUnencodableNames(reference, lines);
+    std::vector<Message> lines;
+    if (Status imported = importRows(reference, TextKey::CsvRowsMatched, true, lines); !imported)
+        return imported;
+    constexpr std::array kSeparatorNames = {TextKey::CsvComma, TextKey::CsvSemicolon,
+                                            TextKey::CsvTab};
+    const auto separator = std::ranges::find(kCsvSeparators, reference.separator);
+    lines.push_back({TextKey::CsvSeparatorTaken,
+                     {Nested({kSeparatorNames.at(
+                         static_cast<std::size_t>(separator - kCsvSeparators.begin()))})}});
+    if (reference.inListCodePage)
+        lines.push_back({TextKey::CsvReadInListCodePage});
+    summary = Joined(lines, "\n");
+    return Status::Ok();
+}
+
+Status CsvFlows::ImportSheetFile(const std::string& path, Message& summary) {
+    std::vector<std::uint8_t> file;
+    if (Status read = files_.read(path, kMaxSheetFileSize, file); !read)
+        return read;
+    std::vector<SheetTable> tables;
+    CsvReference reference;
+    Status read = sheets_.decode(file, tables);
+    if (read)
+        read = ReadChannelSheets(tables, text_, reference);
+    if (!read)
+        return Status::Failure(TextKey::SheetFileRefused, {Native(path), Nested(read.failure())});
+    std::vector<Message> lines;
+    if (Status imported = importRows(reference, TextKey::SheetRowsMatched, false, lines); !imported)
+        return imported;
     summary = Joined(lines, "\n");
     return Status::Ok();
 }
@@ -160,7 +241,7 @@ Status CsvFlows::ApplyReferenceFile(const std::string& path, Message& summary) {
     if (!outcome.ambiguous.empty())
         lines.push_back({TextKey::ReferenceChannelsAmbiguous,
                          {Plain(static_cast<long long>(outcome.ambiguous.size())),
-                          PlaceList(outcome.ambiguous)}});
+                          PlaceList(outcome.ambiguous, false)}});
     AddUnencodableNames(reference, lines);
     summary = Joined(lines, "\n");
     return Status::Ok();

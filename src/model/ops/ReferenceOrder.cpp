@@ -1,6 +1,7 @@
 #include "model/ops/ReferenceOrder.h"
 
 #include "model/ops/ReferenceRenumbering.h"
+#include "model/sheets/SpreadsheetConversion.h"
 #include "model/tables/TableRebuild.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ int Reorder(ChannelDatabase& db, ChannelList list, std::span<const ReferenceChan
         const ReferenceChannel& wanted = *rows[r];
         const int found = chosen[r];
         if (found == kNoChannel)
-            outcome.unmatchedLines.push_back(wanted.line);
+            outcome.unmatched.push_back({list, wanted.line});
         if (found == kAmbiguous)
             outcome.ambiguous.push_back({list, wanted.line});
         if (found < 0)
@@ -143,15 +144,28 @@ int Reorder(ChannelDatabase& db, ChannelList list, std::span<const ReferenceChan
         order.push_back(found);
         ChannelRecord& channel = table[found];
         // An unchanged name keeps its bytes, padding included.
-        if (wanted.name && wanted.name->shown() != channel.Nazwa.shown())
-            channel.Nazwa = *wanted.name;
-        for (std::size_t f = 0; f < kPanelFlagMembers.size(); ++f)
+        if (wanted.name && wanted.name->shown() != channel.Nazwa.shown()) {
+            if (matching.keepsSpreadsheetConversions &&
+                IsSpreadsheetConversion(channel.Nazwa.shown(), wanted.name->shown())) {
+                outcome.keptNames.push_back({list, wanted.line});
+            } else {
+                channel.Nazwa = *wanted.name;
+                ++outcome.renamed;
+            }
+        }
+        bool flagsChanged = false;
+        for (std::size_t f = 0; f < kPanelFlagMembers.size(); ++f) {
+            flagsChanged = flagsChanged || channel.*kPanelFlagMembers[f] != wanted.flags[f];
             channel.*kPanelFlagMembers[f] = wanted.flags[f];
+        }
+        outcome.flagsChanged += flagsChanged ? 1 : 0;
     }
     const int matched = static_cast<int>(order.size());
     for (int i = 0; i < table.count(); ++i)
         if (!taken[static_cast<std::size_t>(i)])
             order.push_back(i);
+    for (std::size_t place = 0; place < order.size(); ++place)
+        outcome.moved += order[place] != static_cast<int>(place) ? 1 : 0;
     RebuildInOrder(table, order);
     return matched;
 }
@@ -209,8 +223,9 @@ Status ReorderFromReference(ChannelDatabase& db, std::span<const ReferenceChanne
         outcome.matched += Reorder(db, list, reference, matching, text, outcome);
         outcome.channels += ChannelTableOf(db, list).count();
     }
-    std::ranges::sort(outcome.unmatchedLines);
+    std::ranges::sort(outcome.unmatched);
     std::ranges::sort(outcome.ambiguous);
+    std::ranges::sort(outcome.keptNames);
     return Status::Ok();
 }
 

@@ -62,9 +62,13 @@ struct ChannelMatching {
     // matches several, or a channel that several reference channels match,
     // is ambiguous: none of them is matched, never guessed.
     bool numbersTellApart;
+    // An export that went through a spreadsheet: a name that differs from the
+    // channel's only as the spreadsheet would have changed it (007 as 7) is
+    // no edit, and the channel keeps its own.
+    bool keepsSpreadsheetConversions;
 };
-inline constexpr ChannelMatching kExportedChannels{SameExportedChannel, true};
-inline constexpr ChannelMatching kReferenceChannels{SameReferenceChannel, false};
+inline constexpr ChannelMatching kExportedChannels{SameExportedChannel, true, true};
+inline constexpr ChannelMatching kReferenceChannels{SameReferenceChannel, false, false};
 
 // The key of each channel of `list`; the references must be valid.
 std::vector<ChannelKey> ChannelKeysOf(const ChannelDatabase& db, ChannelList list,
@@ -84,12 +88,17 @@ struct ReferencePlace {
 };
 
 struct ReorderOutcome {
-    int matched = 0;                 // channels that took a reference's place
-    int channels = 0;                // channels of both lists
-    std::vector<int> unmatchedLines; // of reference channels no channel matched
+    int matched = 0;                       // channels that took a reference's place
+    int channels = 0;                      // channels of both lists
+    std::vector<ReferencePlace> unmatched; // reference channels no channel matched
     // Reference channels that matched ambiguously, TV first; their channels
     // keep their places.
     std::vector<ReferencePlace> ambiguous;
+    // Reference channels whose name a spreadsheet changed; their channels keep theirs.
+    std::vector<ReferencePlace> keptNames;
+    int renamed = 0;      // channels that took another name
+    int flagsChanged = 0; // channels that took other flags
+    int moved = 0;        // channels now at another place in their list
 };
 
 // Each reference channel, in order, takes the channel of its list that

@@ -585,8 +585,33 @@ enum class TextKey : TextKeyNumber {
     SheetNotMade = 347,
     // S348 "Nie można zaimportować arkusza „%1”; nic nie zostało zmienione. %2"
     SheetFileRefused = 348,
+    // S349 "Arkusz „%1”: %2"
+    SheetRefused = 349,
+    // S350 "Żaden arkusz nie zaczyna się nagłówkiem eksportu kanałów (List, Number, Name…)."
+    SheetWithoutChannels = 350,
+    // S351 "CSV, pola rozdziela przecinek (*.csv)|*.csv|CSV, pola rozdziela średnik
+    // (*.csv)|*.csv|CSV, pola rozdziela tabulator (*.csv)|*.csv"
+    CsvSeparatorFilter = 351,
+    // S352 "Pola rozdziela %1."
+    CsvSeparatorTaken = 352,
+    // S353 "Plik nie jest zapisany w UTF-8; odczytano go w stronie kodowej listy."
+    CsvReadInListCodePage = 353,
+    // S354 "Zmienione nazwy: %1, kanały na innym miejscu: %2, zmienione oznaczenia: %3."
+    ImportChangesCounted = 354,
+    // S355 "Zachowano %1 {%1:nazwę zmienioną|nazwy zmienione|nazw zmienionych} przez arkusz;
+    // {%1:wiersz|wiersze|wiersze}: %2."
+    SpreadsheetNamesKept = 355,
+    // S356 "Dopasowano %1 z %2 {%2:wiersza|wierszy|wierszy} arkusza; kanały przyjęły ich kolejność,
+    // nazwy i oznaczenia."
+    SheetRowsMatched = 356,
+    // S357 "przecinek"
+    CsvComma = 357,
+    // S358 "średnik"
+    CsvSemicolon = 358,
+    // S359 "tabulator"
+    CsvTab = 359,
 };
 
-inline constexpr int kTextKeyCount = 348;
+inline constexpr int kTextKeyCount = 359;
 
 } // namespace kavrelix

@@ -920,27 +920,49 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "Najstarsze kroki cofania usuni\xEAto: historia zmian zajmuje najwy\xBF"
      "ej %1 MB.",
      "The oldest undo steps were dropped: the history of changes takes at most %1 MB."},
-    {TextKey::SheetExport,
-     "Eksport do arkusza\x85",
-     "Export to spreadsheet..."},
-    {TextKey::SheetImport,
-     "Import z arkusza\x85",
-     "Import from spreadsheet..."},
-    {TextKey::SheetExportFilter,
-     "Skoroszyty .xlsx (*.xlsx)|*.xlsx",
+    {TextKey::SheetExport, "Eksport do arkusza\x85", "Export to spreadsheet..."},
+    {TextKey::SheetImport, "Import z arkusza\x85", "Import from spreadsheet..."},
+    {TextKey::SheetExportFilter, "Skoroszyty .xlsx (*.xlsx)|*.xlsx",
      "Workbooks .xlsx (*.xlsx)|*.xlsx"},
-    {TextKey::SheetImportFilter,
-     "Arkusze (*.xlsx *.ods)|*.xlsx *.ods",
+    {TextKey::SheetImportFilter, "Arkusze (*.xlsx *.ods)|*.xlsx *.ods",
      "Spreadsheets (*.xlsx *.ods)|*.xlsx *.ods"},
-    {TextKey::SheetUnreadable,
-     "Plik nie jest arkuszem .xlsx ani .ods albo jest uszkodzony: %1",
+    {TextKey::SheetUnreadable, "Plik nie jest arkuszem .xlsx ani .ods albo jest uszkodzony: %1",
      "The file is not an .xlsx or .ods spreadsheet, or it is damaged: %1"},
-    {TextKey::SheetNotMade,
-     "Nie uda\xB3o si\xEA utworzy\xE6 arkusza: %1",
+    {TextKey::SheetNotMade, "Nie uda\xB3o si\xEA utworzy\xE6 arkusza: %1",
      "The spreadsheet could not be made: %1"},
     {TextKey::SheetFileRefused,
      "Nie mo\xBFna zaimportowa\xE6 arkusza \x84%1\x94; nic nie zosta\xB3o zmienione. %2",
      "The spreadsheet \"%1\" cannot be imported; nothing was changed. %2"},
+    {TextKey::SheetRefused, "Arkusz \x84%1\x94: %2", "Sheet \"%1\": %2"},
+    {TextKey::SheetWithoutChannels,
+     "\xAF"
+     "aden arkusz nie zaczyna si\xEA nag\xB3\xF3wkiem eksportu kana\xB3\xF3w (List, Number, "
+     "Name\x85).",
+     "No sheet starts with the header of a channel export (List, Number, Name...)."},
+    {TextKey::CsvSeparatorFilter,
+     "CSV, pola rozdziela przecinek (*.csv)|*.csv|CSV, pola rozdziela \x9Crednik "
+     "(*.csv)|*.csv|CSV, pola rozdziela tabulator (*.csv)|*.csv",
+     "CSV, comma separated (*.csv)|*.csv|CSV, semicolon separated (*.csv)|*.csv|CSV, tab separated "
+     "(*.csv)|*.csv"},
+    {TextKey::CsvSeparatorTaken, "Pola rozdziela %1.", "Fields are separated by %1."},
+    {TextKey::CsvReadInListCodePage,
+     "Plik nie jest zapisany w UTF-8; odczytano go w stronie kodowej listy.",
+     "The file is not in UTF-8; it was read in the list's code page."},
+    {TextKey::ImportChangesCounted,
+     "Zmienione nazwy: %1, kana\xB3y na innym miejscu: %2, zmienione oznaczenia: %3.",
+     "Names changed: %1, channels moved: %2, flags changed: %3."},
+    {TextKey::SpreadsheetNamesKept,
+     "Zachowano %1 {%1:nazw\xEA zmienion\xB9|nazwy zmienione|nazw zmienionych} przez arkusz; "
+     "{%1:wiersz|wiersze|wiersze}: %2.",
+     "%1 {%1:name|names} changed by the spreadsheet {%1:was|were} kept; {%1:line|lines}: %2."},
+    {TextKey::SheetRowsMatched,
+     "Dopasowano %1 z %2 {%2:wiersza|wierszy|wierszy} arkusza; kana\xB3y przyj\xEA\xB3y ich "
+     "kolejno\x9C\xE6, nazwy i oznaczenia.",
+     "%1 of %2 {%2:row|rows} of the spreadsheet matched a channel; the channels took their order, "
+     "names and flags."},
+    {TextKey::CsvComma, "przecinek", "commas"},
+    {TextKey::CsvSemicolon, "\x9Crednik", "semicolons"},
+    {TextKey::CsvTab, "tabulator", "tabs"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -33,6 +33,10 @@ public:
     virtual bool askYesNo(const Message& text, const Message& caption, Answer initial) = 0;
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
+    // A save picker whose filters are the types a file can be written as:
+    // `type` is the index of the one offered, and then of the one chosen.
+    virtual std::optional<std::string> chooseSaveFileOfType(const FileChoice& choice,
+                                                            int& type) = 0;
     virtual void showError(const Message& message) = 0;
     // A success or a fact worth knowing, not a failure.
     virtual void showInformation(const Message& message) = 0;

@@ -145,6 +145,22 @@ TEST(SettingsTest, TheDialogWritesItsKeysAndLeavesTheLanguage) {
     EXPECT_EQ(ReadSettings(ProfileFile(ReadBytes(path))).CurrentLanguage, "Polski");
 }
 
+TEST(SettingsTest, TheCsvSeparatorFollowsTheLanguageUntilOneIsChosen) {
+    testing::TempDir dir;
+    const auto path = dir.path() / kSettingsFileName;
+    WriteBytes(path, "[Settings]\r\nLanguage=English\r\n");
+    EXPECT_EQ(CsvSeparatorOf(ReadSettings(ProfileFile(ReadBytes(path)))), ',');
+    ASSERT_TRUE(WriteCurrentLanguage(disk, path, "Polski"));
+    EXPECT_EQ(CsvSeparatorOf(ReadSettings(ProfileFile(ReadBytes(path)))), ';');
+    for (const char separator : {'\t', ',', ';'}) {
+        ASSERT_TRUE(WriteCsvSeparator(disk, path, separator));
+        EXPECT_EQ(CsvSeparatorOf(ReadSettings(ProfileFile(ReadBytes(path)))), separator);
+    }
+    EXPECT_NE(ReadBytes(path).find("CsvSeparator=semicolon\r\n"), std::string::npos);
+    WriteBytes(path, "[Settings]\r\nLanguage=English\r\nCsvSeparator=|\r\n");
+    EXPECT_EQ(CsvSeparatorOf(ReadSettings(ProfileFile(ReadBytes(path)))), ',');
+}
+
 TEST(SettingsTest, ThePortDevicesAreWrittenAndReadBack) {
     testing::TempDir dir;
     const auto path = dir.path() / kSettingsFileName;

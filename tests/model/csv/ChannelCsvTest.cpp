@@ -5,6 +5,7 @@
 #include "model/csv/CsvText.h"
 #include "model/texts/TextKey.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kavrelix {
@@ -22,7 +23,7 @@ TEST(ChannelCsv, ExportsBothListsAsUtf8WithTheirTransponders) {
     db->TvTable[1].Nazwa.assign("Euro, \"spt\"");
     db->TvTable[1].News = 1;
     std::string csv;
-    ASSERT_TRUE(WriteChannelCsv(*db, Latin1Text(), csv));
+    ASSERT_TRUE(WriteChannelCsv(*db, Latin1Text(), ',', csv));
     EXPECT_EQ(csv,
               "\xEF\xBB\xBF" + kHeader +
                   "TV,1,TVP 1,Hot \xC3\xA9t\xC3\xA9,013.0E,10971,V,27500,2/3,101,201,301,401,1,"
@@ -43,7 +44,8 @@ TEST(ChannelCsv, ABrokenReferenceIsNotExported) {
     auto db = SmallChannelList();
     db->RadioTable[0].TransponderIndex = 9;
     std::string csv;
-    EXPECT_EQ(WriteChannelCsv(*db, Latin1Text(), csv).failure().key, TextKey::ReferencesBroken);
+    EXPECT_EQ(WriteChannelCsv(*db, Latin1Text(), ',', csv).failure().key,
+              TextKey::ReferencesBroken);
 }
 
 const std::vector<std::string> kRow = {
@@ -53,7 +55,7 @@ const std::vector<std::string> kRow = {
 std::string CsvOf(const std::vector<std::vector<std::string>>& rows) {
     std::string csv = "\xEF\xBB\xBF" + kHeader;
     for (const auto& row : rows)
-        AppendCsvRow(csv, row);
+        AppendCsvRow(csv, row, ',');
     return csv;
 }
 
@@ -89,6 +91,27 @@ TEST(ChannelCsv, ReadsRowsAsReferenceChannels) {
     EXPECT_EQ(reference.unencodableNameLines, std::vector<int>{3});
 }
 
+TEST(ChannelCsv, FindsTheColumnsByTheirNamesInAnyOrder) {
+    std::vector<std::string> header = ChannelCsvHeader();
+    std::vector<std::string> row = kRow;
+    header.insert(header.begin() + 3, "Note");
+    row.insert(row.begin() + 3, "a note");
+    std::ranges::reverse(header);
+    std::ranges::reverse(row);
+    std::string csv;
+    AppendCsvRow(csv, header, ';');
+    AppendCsvRow(csv, row, ';');
+    CsvReference reordered;
+    ASSERT_TRUE(ReadChannelCsv(csv, Latin1Text(), reordered));
+    CsvReference plain;
+    ASSERT_TRUE(ReadChannelCsv(CsvOf({kRow}), Latin1Text(), plain));
+    ASSERT_EQ(reordered.channels.size(), 1u);
+    EXPECT_EQ(reordered.channels[0].key.chid, plain.channels[0].key.chid);
+    EXPECT_EQ(reordered.channels[0].name->shown(), plain.channels[0].name->shown());
+    EXPECT_EQ(reordered.channels[0].flags, plain.channels[0].flags);
+    EXPECT_EQ(reordered.separator, ';');
+}
+
 TEST(ChannelCsv, RefusesADamagedFileWithItsLine) {
     struct Case {
         const char* name;
@@ -105,8 +128,11 @@ TEST(ChannelCsv, RefusesADamagedFileWithItsLine) {
     shortRow.pop_back();
     std::string otherHeader = CsvOf({kRow});
     otherHeader.replace(otherHeader.find("Frequency"), 9, "Freq");
+    std::string twice = CsvOf({kRow});
+    twice.replace(twice.find("Frequency"), 9, "Name");
     const Case cases[] = {
         {"empty file", "", TextKey::CsvWrongHeader, {"1"}},
+        {"a column named twice", twice, TextKey::CsvWrongHeader, {"1"}},
         {"header renamed", otherHeader, TextKey::CsvWrongHeader, {"1"}},
         {"header after blank lines", "\r\n\r\nList\r\n", TextKey::CsvWrongHeader, {"3"}},
         {"row too short",

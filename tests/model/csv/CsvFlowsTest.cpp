@@ -1,11 +1,13 @@
 #include "model/csv/CsvFlows.h"
 
 #include "FakePrompts.h"
+#include "FakeSheetCodec.h"
 #include "Latin1Text.h"
 #include "SmallChannelList.h"
 #include "TempDir.h"
 #include "model/csv/CsvText.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/texts/TextKey.h"
 #include "platform/DiskFileStore.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ namespace kavrelix {
 namespace {
 
 using testing::FakePrompts;
+using testing::FakeSheetCodec;
 using testing::Latin1Text;
 using testing::SmallChannelList;
 using testing::TempDir;
@@ -35,9 +38,10 @@ protected:
 
     // The exported rows, header first, as a spreadsheet program shows them.
     std::vector<std::vector<std::string>> exportedRows() {
-        EXPECT_TRUE(flows.WriteCsvFile(dir.file("out.csv")));
+        EXPECT_TRUE(flows.WriteCsvFile(dir.file("out.csv"), ','));
         std::vector<CsvRow> rows;
-        EXPECT_TRUE(ReadCsvRows(FileText(dir.file("out.csv")), rows));
+        char separator = 0;
+        EXPECT_TRUE(ReadCsvRows(FileText(dir.file("out.csv")), rows, separator));
         std::vector<std::vector<std::string>> fields;
         for (CsvRow& row : rows)
             fields.push_back(std::move(row.fields));
@@ -47,7 +51,7 @@ protected:
     std::string csvOf(const std::vector<std::vector<std::string>>& rows) {
         std::string csv(kUtf8Bom);
         for (const auto& row : rows)
-            AppendCsvRow(csv, row);
+            AppendCsvRow(csv, row, ',');
         return csv;
     }
 
@@ -56,7 +60,8 @@ protected:
     FakePrompts prompts;
     Latin1Text text;
     DiskFileStore disk;
-    CsvFlows flows{document, prompts, text, disk};
+    FakeSheetCodec sheets;
+    CsvFlows flows{document, prompts, text, disk, sheets};
 };
 
 TEST_F(CsvFlowsTest, RowsReorderedAndRenamedInTheFileComeBackAsOneUndoStep) {
@@ -79,7 +84,8 @@ TEST_F(CsvFlowsTest, RowsReorderedAndRenamedInTheFileComeBackAsOneUndoStep) {
     ASSERT_TRUE(flows.ImportCsvFile(dir.file("in.csv"), summary));
     EXPECT_EQ(summary.builtIn(),
               "5 of 6 lines of the CSV file matched a channel; the channels took their order, "
-              "names and flags.\nLine that matches no channel: 6.");
+              "names and flags.\nLine that matches no channel: 6.\nNames changed: 1, "
+              "channels moved: 5, flags changed: 1.\nFields are separated by commas.");
 
     auto expected = std::make_unique<ChannelDatabase>(*original);
     const ChannelRecordTable& tv = original->TvTable;
@@ -100,11 +106,12 @@ TEST_F(CsvFlowsTest, RowsReorderedAndRenamedInTheFileComeBackAsOneUndoStep) {
 
 TEST_F(CsvFlowsTest, AnUneditedExportChangesNothing) {
     const auto original = std::make_unique<ChannelDatabase>(document.tables());
-    ASSERT_TRUE(flows.WriteCsvFile(dir.file("out.csv")));
+    ASSERT_TRUE(flows.WriteCsvFile(dir.file("out.csv"), ','));
     Message summary;
     ASSERT_TRUE(flows.ImportCsvFile(dir.file("out.csv"), summary));
     EXPECT_EQ(summary.builtIn(), "6 of 6 lines of the CSV file matched a channel; the channels "
-                                 "took their order, names and flags.");
+                                 "took their order, names and flags.\nNames changed: 0, channels "
+                                 "moved: 0, flags changed: 0.\nFields are separated by commas.");
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.ListChanged());
     EXPECT_EQ(document.tables().TvTable, original->TvTable);
@@ -170,9 +177,105 @@ TEST_F(CsvFlowsTest, AnExportedFileIsAReferenceToo) {
     EXPECT_EQ(document.tables().RadioTable[0].Nazwa.shown(), "Jazz");
 }
 
+// What spreadsheet programs make of an export: semicolons, the system's code
+// page, names that look like numbers or formulas read as values.
+TEST_F(CsvFlowsTest, NamesASpreadsheetConvertedKeepTheirsAndTheSummarySaysSo) {
+    document.edit([](ChannelDatabase& db) {
+        db.TvTable[0].Nazwa.assign("007");
+        db.TvTable[1].Nazwa.assign("=SUM(A1:A2)");
+        db.TvTable[2].Nazwa.assign("1E5");
+        db.RadioTable[0].Nazwa.assign("-5");
+        return Status::Ok();
+    });
+    const auto before = std::make_unique<ChannelDatabase>(document.tables());
+    auto rows = exportedRows();
+    EXPECT_EQ(rows[2][2], "'=SUM(A1:A2)");
+    EXPECT_EQ(rows[5][2], "'-5");
+    rows[1][2] = "7";
+    rows[2][2] = "0";
+    rows[3][2] = "100000";
+    rows[4][2] = "Dup \xC3\xA9"; // a real rename, in Windows-1250 below
+    std::string csv;
+    for (const auto& row : rows)
+        AppendCsvRow(csv, row, ';');
+    for (std::size_t at; (at = csv.find("\xC3\xA9")) != std::string::npos;)
+        csv.replace(at, 2, "\xE9");
+    WriteText(dir.file("in.csv"), csv);
+
+    Message summary;
+    ASSERT_TRUE(flows.ImportCsvFile(dir.file("in.csv"), summary));
+    EXPECT_EQ(summary.builtIn(),
+              "6 of 6 lines of the CSV file matched a channel; the channels took their order, "
+              "names and flags.\nNames changed: 1, channels moved: 0, flags changed: 0.\n3 names "
+              "changed by the spreadsheet were kept; lines: 2, 3, 4.\nFields are separated by "
+              "semicolons.\nThe file is not in UTF-8; it was read in the list's code page.");
+    auto expected = std::make_unique<ChannelDatabase>(*before);
+    expected->TvTable[3].Nazwa.assign("Dup \xE9");
+    EXPECT_EQ(document.tables().TvTable, expected->TvTable);
+    EXPECT_EQ(document.tables().RadioTable, expected->RadioTable);
+}
+
+TEST_F(CsvFlowsTest, TheExportOffersTheSeparatorAndTakesTheOneChosen) {
+    prompts.saveFileAnswers = {dir.file("out.csv")};
+    prompts.saveTypeAnswers = {2};
+    char separator = ';';
+    flows.ExportCsv(separator);
+    EXPECT_EQ(prompts.offeredTypes, std::vector<int>{1});
+    EXPECT_EQ(separator, '\t');
+    const std::string csv = FileText(dir.file("out.csv"));
+    EXPECT_TRUE(csv.starts_with(std::string(kUtf8Bom) + "List\tNumber\tName\t")) << csv;
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(CsvFlowsTest, AWorkbookComesBackThroughTheSameImport) {
+    ASSERT_TRUE(flows.WriteSheetFile(dir.file("out.xlsx")));
+    std::vector<SheetTable>& workbook = sheets.workbook;
+    ASSERT_EQ(workbook.size(), 4u);
+    EXPECT_EQ(workbook[0].name, "TV");
+    EXPECT_EQ(workbook[1].name, "Radio");
+    EXPECT_EQ(workbook[2].name, "Transponders");
+    EXPECT_EQ(workbook[3].name, "Satellites");
+    const SheetRow& first = workbook[0].rows.at(1);
+    EXPECT_EQ(first.cells.at(1), (SheetCell{"1", true}));
+    EXPECT_EQ(first.cells.at(2), (SheetCell{"TVP 1", false}));
+    EXPECT_EQ(first.cells.at(23), (SheetCell{"0", true}));
+    // Radio before TV, the two radio rows swapped, and a column of the
+    // user's own, empty but in one row, whose empty cells a spreadsheet
+    // leaves out.
+    std::swap(workbook[0], workbook[1]);
+    std::swap(workbook[0].rows[1].cells, workbook[0].rows[2].cells);
+    workbook[1].rows[0].cells.push_back({"Note", false});
+    workbook[1].rows[2].cells.push_back({"mine", false});
+    workbook[1].rows[1].cells[2].text = "TVP Jeden";
+    const auto before = std::make_unique<ChannelDatabase>(document.tables());
+
+    Message summary;
+    const Status imported = flows.ImportSheetFile(dir.file("out.xlsx"), summary);
+    ASSERT_TRUE(imported) << imported.failure().builtIn();
+    EXPECT_EQ(summary.builtIn(), "6 of 6 rows of the spreadsheet matched a channel; the "
+                                 "channels took their order, names and flags.\nNames changed: "
+                                 "1, channels moved: 2, flags changed: 0.");
+    EXPECT_EQ(document.tables().TvTable[0].Nazwa.shown(), "TVP Jeden");
+    EXPECT_EQ(document.tables().RadioTable[0], before->RadioTable[1]);
+}
+
+TEST_F(CsvFlowsTest, AWorkbookWithoutTheChannelsIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(flows.WriteSheetFile(dir.file("out.xlsx")));
+    sheets.workbook.erase(sheets.workbook.begin(), sheets.workbook.begin() + 2);
+    WriteText(dir.file("junk.xlsx"), "PK junk");
+    for (const char* file : {"out.xlsx", "junk.xlsx"}) {
+        Message summary;
+        const Status status = flows.ImportSheetFile(dir.file(file), summary);
+        ASSERT_FALSE(status) << file;
+        EXPECT_EQ(status.failure().key, TextKey::SheetFileRefused);
+    }
+    EXPECT_FALSE(document.canUndo());
+}
+
 TEST_F(CsvFlowsTest, AFailedExportIsReported) {
     prompts.saveFileAnswers = {dir.file("missing-folder/out.csv")};
-    flows.ExportCsv();
+    char separator = ';';
+    flows.ExportCsv(separator);
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_NE(prompts.errors[0].find("missing-folder"), std::string::npos);
 }

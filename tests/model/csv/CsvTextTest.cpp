@@ -11,11 +11,13 @@ TEST(CsvText, QuotesOnlyFieldsThatNeedItAndEndsRowsWithCrLf) {
     const std::vector<std::string> fields = {"plain",    "a,b", "say \"hi\"", "two\nlines",
                                              "cr\rhere", "",    "  spaced  "};
     std::string text;
-    AppendCsvRow(text, fields);
+    AppendCsvRow(text, fields, ',');
     EXPECT_EQ(text, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\rhere\",,  spaced  \r\n");
 
     std::vector<CsvRow> rows;
-    ASSERT_TRUE(ReadCsvRows(text, rows));
+    char separator = 0;
+    ASSERT_TRUE(ReadCsvRows(text, rows, separator));
+    EXPECT_EQ(separator, ',');
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].fields, fields);
 }
@@ -49,7 +51,8 @@ TEST(CsvText, ReadsRecordsWithTheLineEachStartsOn) {
     };
     for (const Case& c : cases) {
         std::vector<CsvRow> rows;
-        ASSERT_TRUE(ReadCsvRows(c.text, rows)) << c.name;
+        char separator = 0;
+        ASSERT_TRUE(ReadCsvRows(c.text, rows, separator)) << c.name;
         ASSERT_EQ(rows.size(), c.rows.size()) << c.name;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].line, c.rows[i].line) << c.name;
@@ -73,11 +76,58 @@ TEST(CsvText, RefusesMisplacedQuotesWithTheirLine) {
     };
     for (const Case& c : cases) {
         std::vector<CsvRow> rows;
-        const Status status = ReadCsvRows(c.text, rows);
+        char separator = 0;
+        const Status status = ReadCsvRows(c.text, rows, separator);
         ASSERT_FALSE(status) << c.text;
         EXPECT_EQ(status.failure().key, c.key) << c.text;
         EXPECT_EQ(status.failure().parts.at(0).bytes, std::to_string(c.line)) << c.text;
     }
+}
+
+TEST(CsvText, TakesTheSeparatorTheHeaderHoldsMostOf) {
+    struct Case {
+        std::string text;
+        char separator;
+        std::vector<std::string> first;
+    };
+    const Case cases[] = {
+        {"a,b,c\r\n", ',', {"a", "b", "c"}},
+        {"a;b;c\r\n1,5;2;3\r\n", ';', {"a", "b", "c"}},
+        {"a\tb\tc\r\n", '\t', {"a", "b", "c"}},
+        // Separators inside quotes are text, and a later line does not count.
+        {"\"x,y,z\";b\r\nc,d,e,f\r\n", ';', {"x,y,z", "b"}},
+        {"alone\r\n", ',', {"alone"}},
+        {"\xEF\xBB\xBF"
+         "a;b\r\n",
+         ';',
+         {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CsvRow> rows;
+        char separator = 0;
+        ASSERT_TRUE(ReadCsvRows(c.text, rows, separator)) << c.text;
+        EXPECT_EQ(separator, c.separator) << c.text;
+        EXPECT_EQ(rows.at(0).fields, c.first) << c.text;
+    }
+    std::string semicolons;
+    AppendCsvRow(semicolons, std::vector<std::string>{"1,5", "a;b"}, ';');
+    EXPECT_EQ(semicolons, "1,5;\"a;b\"\r\n");
+}
+
+TEST(CsvText, TellsUtf8FromOtherBytes) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", true}, // Polish letters
+        {"\xF0\x9F\x93\xA1", true},                 // four bytes
+        {"\xBF\xF3\xB3\xE6", false},                // the same in Windows-1250
+        {"\xC0\x80", false},                        // an overlong NUL
+        {"\xED\xA0\x80", false},                    // a surrogate
+        {"\xC5", false},                            // cut short
+        {"\xF4\x90\x80\x80", false},                // beyond U+10FFFF
+    };
+    for (const auto& [text, utf8] : cases)
+        EXPECT_EQ(IsUtf8(text), utf8) << text;
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST(ReferenceOrder, MatchedChannelsLeadInTheReferenceOrderAndTheRestKeepTheirs)
     ASSERT_TRUE(ReorderFromReference(*db, reference, kExportedChannels, text, outcome));
     EXPECT_EQ(outcome.matched, 4);
     EXPECT_EQ(outcome.channels, 6);
-    EXPECT_EQ(outcome.unmatchedLines, (std::vector<int>{6, 7}));
+    EXPECT_EQ(outcome.unmatched,
+              (std::vector<ReferencePlace>{{ChannelList::Tv, 6}, {ChannelList::Tv, 7}}));
 
     const auto names = [](const ChannelRecordTable& table) {
         std::vector<std::string> shown;
@@ -196,7 +197,7 @@ TEST(ReferenceOrder, ChannelsWithoutAnIdMatchByNameOrPidsAndAmbiguityIsReported)
         EXPECT_EQ(order, c.order) << c.name;
         EXPECT_EQ(outcome.ambiguous, c.ambiguous) << c.name;
         EXPECT_EQ(outcome.matched + static_cast<int>(outcome.ambiguous.size()) +
-                      static_cast<int>(outcome.unmatchedLines.size()),
+                      static_cast<int>(outcome.unmatched.size()),
                   static_cast<int>(channels.size()))
             << c.name;
     }

@@ -49,11 +49,12 @@ int main(int argc, char* argv[]) {
     const QString listFile = commandLine.positionalArguments().value(0);
     // Desktops match the windows to kavrelix.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelix"));
+    // The splash comes first; the rest of the start is built behind it.
+    const std::unique_ptr<kavrelix::SplashWindow> splash = kavrelix::ShowSplashFirst();
     QIcon icon;
     for (const char* size : {"48", "256"})
         icon.addFile(QStringLiteral(":/icons/kavrelix-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-    const std::unique_ptr<kavrelix::SplashWindow> splash = kavrelix::ShowSplashFirst();
 
     kavrelix::MainWindow window(kavrelix::StandardFolders());
     window.setEnabled(false);

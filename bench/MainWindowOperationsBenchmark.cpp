@@ -1,17 +1,24 @@
 // Operations through the main window on a full list: the operation and the
 // time the list views take to show its result.
 #include "ListFixtures.h"
+#include "ListingRows.h"
 #include "OffscreenWindow.h"
+#include "gui/satcodx/ImportDialog.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/satcodx/PositionText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -49,11 +56,13 @@ void Trigger(MainWindow& window, const char* actionName) {
 
 // Each run loads a fresh full list that `shape` may adjust, lets `prepare` set
 // up the selection and the answers, then times `act` and the views' refresh.
+// `fillFolder` puts files the window reads at its start in its folder.
 void TimeWindowOperation(benchmark::State& state,
                          const std::function<void(ChannelDatabase&)>& shape,
                          const std::function<void(MainWindow&)>& prepare,
-                         const std::function<void(MainWindow&)>& act) {
-    OffscreenWindow offscreen;
+                         const std::function<void(MainWindow&)>& act,
+                         const std::function<void(const QString& folder)>& fillFolder = {}) {
+    OffscreenWindow offscreen(fillFolder);
     MainWindow& window = offscreen.window;
     for (auto _ : state) {
         state.PauseTiming();
@@ -72,6 +81,13 @@ void TimeWindowOperation(benchmark::State& state,
 }
 
 void FullList(ChannelDatabase&) {}
+
+// Satellite 1 of a full list holds 1000 transponders, and so 1000 TV and
+// 1000 radio channels.
+void SatelliteWith1000Transponders(ChannelDatabase& tables) {
+    for (int i = 0; i < 1000; ++i)
+        tables.TransponderTable[i * 4].SatelliteIndex = 1;
+}
 
 void BM_WindowDeleteHalfTheChannels(benchmark::State& state) {
     TimeWindowOperation(
@@ -102,11 +118,7 @@ void BM_WindowMove2000BeforeChannel1(benchmark::State& state) {
 
 void BM_WindowDeleteSatelliteWith1000Transponders(benchmark::State& state) {
     TimeWindowOperation(
-        state,
-        [](ChannelDatabase& tables) {
-            for (int i = 0; i < 1000; ++i)
-                tables.TransponderTable[i * 4].SatelliteIndex = 1;
-        },
+        state, SatelliteWith1000Transponders,
         [](MainWindow& w) {
             SelectRows(w, "SatList", 1, 1, 1);
             w.prompts().nextYesNo.push_back(true);
@@ -213,6 +225,84 @@ void BM_WindowApplyOrder(benchmark::State& state) {
         });
 }
 
+// The listing of `satellite` as `tables` hold it, every other channel left
+// out: an update finds half its channels again and strikes out the rest.
+std::vector<std::uint8_t> ListingOf(const ChannelDatabase& tables, int satellite) {
+    std::vector<test::ListingRow> rows;
+    for (const auto& [table, type] : {std::pair{&tables.TvTable, 'T'}, {&tables.RadioTable, 'R'}})
+        for (int i = 0; i < table->count(); i += 2) {
+            const ChannelRecord& channel = (*table)[i];
+            const TransponderRecord& transponder =
+                tables.TransponderTable[channel.TransponderIndex];
+            if (transponder.SatelliteIndex != satellite || channel.PRC < 0)
+                continue;
+            test::ListingRow row;
+            row.type = type;
+            row.khz = test::Padded(transponder.Freq * 1000, 9);
+            row.polarity = static_cast<char>('0' + transponder.Polarity);
+            row.name1 = std::string(channel.Nazwa.view()).substr(0, 8);
+            row.vpid = test::Padded(channel.VPID, 4);
+            row.apid = test::Padded(channel.APID, 4);
+            row.pcr = test::Padded(channel.PRC, 4);
+            row.chid = test::Padded(channel.ChID, 5);
+            rows.push_back(row);
+        }
+    return test::Listing(rows);
+}
+
+int StruckOut(const ChannelDatabase& tables) {
+    int marked = 0;
+    for (const ChannelRecordTable* table : {&tables.TvTable, &tables.RadioTable})
+        for (const ChannelRecord& channel : *table)
+            marked += channel.Mark == 1;
+    return marked;
+}
+
+// "Import listy z SatcoDX" with "Aktualizacja" of a satellite of a full list
+// that holds 2000 of its channels. The listing is fetched and merged before
+// the clock starts, the dialog's signals held back so that it closes holding
+// the new tables; timed is their hand-over to the document as one undo step,
+// as the dialog's end starts it, and the views' refresh.
+void BM_WindowSatcoDxUpdateHandOver(benchmark::State& state) {
+    const std::string address = "http://listings.example/3.7w.txt";
+    test::FakeListingSource source;
+    {
+        ChannelDatabase tables;
+        fixtures::FillSampleList(tables, fixtures::kFullList);
+        SatelliteWith1000Transponders(tables);
+        source.listings[address] = ListingOf(tables, 1);
+    }
+    TimeWindowOperation(
+        state, SatelliteWith1000Transponders,
+        [&source](MainWindow& w) {
+            Trigger(w, "ImpSatcoDX");
+            auto* dialog = w.findChild<ImportDialog*>("TForm11");
+            dialog->findChild<QRadioButton*>("AppendButton")->click();
+            dialog->findChild<QCheckBox*>("UpdateBox")->setChecked(true);
+            dialog->findChild<QListWidget*>("SatelliteList")->item(0)->setCheckState(Qt::Checked);
+            const QSignalBlocker heldBack(dialog);
+            dialog->runImport(w.document().tables(), source);
+        },
+        [](MainWindow& w) {
+            w.findChild<QDialog*>("TForm11")->accept();
+            const int struckOut = StruckOut(w.document().tables());
+            if (!w.document().canUndo() || struckOut == 0 || struckOut >= 2000)
+                w.prompts().errors.push_back("the update did not find half the channels");
+        },
+        [&address](const QString& folder) {
+            // Satellite 1 of the sample list stands at 3.7 degrees west.
+            const std::vector<SatListEntry> entries = {
+                {std::string("3.7") + kDegreeByte + "W", "Sat 1", address}};
+            const std::vector<std::uint8_t> satList = EncodeSatList(entries);
+            QFile file(folder + "/SatList.sat");
+            if (file.open(QIODevice::WriteOnly))
+                file.write(reinterpret_cast<const char*>(satList.data()),
+                           static_cast<qint64>(satList.size()));
+            for (const QString name : {"Crypt.kve", "Langs.kve"})
+                QFile::copy(KAVRELIX_DATA_DIR "/satcodx/" + name, folder + "/" + name);
+        });
+}
+
 // A selection command of the TV list, from every other row selected (2000
 // single rows, the most ranges a selection of a full table has), or from
 // one row for the commands that start from the current one.
@@ -241,6 +331,7 @@ BENCHMARK(BM_WindowPaste500Channels)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowImportCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowApplyOrder)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowSatcoDxUpdateHandOver)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_WindowEditorOk, Channel, EditorRun{0, "TVList", "PopEdytuj", "TForm2", "FAV"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

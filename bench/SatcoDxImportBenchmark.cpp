@@ -4,7 +4,6 @@
 #include "ListingRows.h"
 #include "model/satcodx/ImportRun.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -14,11 +13,6 @@ namespace {
 constexpr int kRecords = 5000;
 constexpr int kListingTransponders = 100;
 const std::string kAddress = "http://listings.example/192e.txt";
-
-std::string Padded(int value, std::size_t width) {
-    const std::string digits = std::to_string(value);
-    return std::string(width - std::min(width, digits.size()), '0') + digits;
-}
 
 // A listing of 5,000 services on 100 transponders, three TV services to a
 // radio one.
@@ -30,13 +24,13 @@ std::vector<std::uint8_t> LargeListing() {
         // Some TV records name the one before again, for another audio track.
         const int service = row.type == 'T' && i % 10 == 9 ? i - 1 : i;
         const int transponder = service % kListingTransponders;
-        row.khz = Padded(10700000 + transponder * 19500, 9);
+        row.khz = test::Padded(10700000 + transponder * 19500, 9);
         row.polarity = transponder % 2 == 0 ? '0' : '1';
-        row.name1 = "Ch" + Padded(service, 6);
-        row.vpid = Padded(100 + service % 8000, 4);
+        row.name1 = "Ch" + test::Padded(service, 6);
+        row.vpid = test::Padded(100 + service % 8000, 4);
         row.pcr = row.vpid;
-        row.apid = Padded(200 + i % 8000, 4);
-        row.chid = Padded(service, 5);
+        row.apid = test::Padded(200 + i % 8000, 4);
+        row.chid = test::Padded(service, 5);
         rows.push_back(row);
     }
     return test::Listing(rows);

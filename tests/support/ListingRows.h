@@ -71,6 +71,12 @@ inline ListingRow Service(char type, const std::string& name, const std::string&
     return row;
 }
 
+// A number as a listing's columns hold it: zero-padded to `width` digits.
+inline std::string Padded(int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    return std::string(width - std::min(width, digits.size()), '0') + digits;
+}
+
 inline std::string ListingText(const std::vector<ListingRow>& rows) {
     std::string bytes;
     for (const ListingRow& row : rows)

@@ -1,5 +1,5 @@
 #include "gui/main/MainWindow.h"
-#include "gui/main/SplashWindow.h"
+#include "gui/main/SplashFirst.h"
 #include "model/app/Version.h"
 #include "platform/StandardFolders.h"
 
@@ -49,15 +49,12 @@ int main(int argc, char* argv[]) {
     const QString listFile = commandLine.positionalArguments().value(0);
     // Desktops match the windows to kavrelix.desktop by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kavrelix"));
+    // The splash comes first; the rest of the start is built behind it.
+    const std::unique_ptr<kavrelix::SplashWindow> splash = kavrelix::ShowSplashFirst();
     QIcon icon;
     for (const char* size : {"48", "256"})
         icon.addFile(QStringLiteral(":/icons/kavrelix-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-    // The splash is up and painted before anything else is created.
-    kavrelix::SplashWindow splash(kavrelix::SplashWindow::Role::Splash);
-    splash.show();
-    splash.repaint();
-    QApplication::processEvents();
 
     kavrelix::MainWindow window(kavrelix::StandardFolders());
     window.setEnabled(false);
@@ -65,13 +62,13 @@ int main(int argc, char* argv[]) {
     // What the start may ask comes once the window takes input, so that it
     // can be answered: the unsaved list of a copy that died, then a list file
     // named on the command line.
-    QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
+    QObject::connect(splash.get(), &kavrelix::SplashWindow::mainWindowEnabled, &window,
                      &kavrelix::MainWindow::offerRecovery);
     if (!listFile.isEmpty())
-        QObject::connect(&splash, &kavrelix::SplashWindow::mainWindowEnabled, &window,
+        QObject::connect(splash.get(), &kavrelix::SplashWindow::mainWindowEnabled, &window,
                          [&window, path = QFile::encodeName(QFileInfo(listFile).absoluteFilePath())
                                               .toStdString()] { window.openAtStart(path); });
-    splash.startExpire(&window);
+    splash->startExpire(&window);
     window.showMaximized();
     return app.exec();
 }

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPainterPath;
 class QTimer;
 
 namespace kavrelix {
@@ -17,13 +16,13 @@ public:
 
     explicit SplashWindow(Role role, QWidget* parent = nullptr);
 
+    // The splash's version, shown and painted at once: the start calls it
+    // once the picture is on screen.
+    void showVersion();
+
     // After every window exists: the splash closes a few ticks later and
     // enables `mainWindow`.
     void startExpire(QWidget* mainWindow);
-
-    static QPixmap Picture();
-    // The rounded outline of the picture, which is the window's shape.
-    static QPainterPath Outline();
 
 signals:
     // The main window has just been enabled: it can take the user's input.
@@ -38,6 +37,7 @@ private:
     void ExpireTimer();
     void closeCheck();
 
+    QLabel* version_;
     QTimer* Expire;
     QTimer* Closer;
     QWidget* mainWindow_ = nullptr;

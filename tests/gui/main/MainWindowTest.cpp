@@ -1,7 +1,9 @@
 #include "ListFixtures.h"
 #include "WindowFixture.h"
+#include "gui/main/SplashFirst.h"
 #include "gui/main/SplashWindow.h"
 #include "gui/widgets/AccessKeys.h"
+#include "model/app/Version.h"
 #include "model/texts/TextKey.h"
 
 #include <QAction>
@@ -749,6 +751,18 @@ private slots:
                 light += colour.red() > 220 && colour.green() > 220 && colour.blue() > 220;
             }
         QVERIFY2(light > 100, qPrintable(QString::number(light)));
+        QVERIFY(about.findChild<QLabel*>("Label2")->isVisibleTo(&about));
+    }
+
+    // The program builds its main window right after the splash, before its
+    // event loop runs: whatever the splash shows must be painted by then.
+    void theSplashIsPaintedWithItsVersionBeforeTheStartGoesOn() {
+        const std::unique_ptr<SplashWindow> splash = ShowSplashFirst();
+        QVERIFY(splash->testAttribute(Qt::WA_Mapped));
+        const auto* version = splash->findChild<QLabel*>("Label2");
+        QVERIFY(version->isVisible());
+        QCOMPARE(version->text(),
+                 QString::fromLatin1(kVersionText.data(), qsizetype(kVersionText.size())));
     }
 
     // What the start asks once the window takes input (a dead copy's changes,

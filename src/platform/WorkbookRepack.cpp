@@ -52,16 +52,11 @@ Archive OpenArchive(zip_source_t* source, int flags) {
     return Archive(archive);
 }
 
-struct Part {
-    std::string name;
-    std::vector<char> bytes;
-};
-
-Part Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
+ZipPart Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
     const std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive, index, 0));
     if (!file)
         Refuse(zip_strerror(archive));
-    Part part{stat.name, std::vector<char>(stat.size)};
+    ZipPart part{stat.name, std::string(stat.size, '\0')};
     zip_uint64_t done = 0;
     while (done < stat.size) {
         const zip_int64_t read = zip_fread(file.get(), part.bytes.data() + done, stat.size - done);
@@ -71,19 +66,23 @@ Part Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
             Refuse("a part of the zip is shorter than it claims");
         done += zip_uint64_t(read);
     }
+    // Reading on to the end is also what checks the part's CRC.
     char beyond = 0;
-    if (zip_fread(file.get(), &beyond, 1) != 0)
+    const zip_int64_t more = zip_fread(file.get(), &beyond, 1);
+    if (more < 0)
+        Refuse(zip_file_strerror(file.get()));
+    if (more > 0)
         Refuse("a part of the zip is longer than it claims");
     return part;
 }
 
-std::vector<Part> Unpacked(std::string_view bytes) {
+std::vector<ZipPart> Unpacked(std::string_view bytes) {
     ZipError error;
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
     if (!source)
         error.refuse();
     const Archive archive = OpenArchive(source, ZIP_RDONLY);
-    std::vector<Part> parts;
+    std::vector<ZipPart> parts;
     zip_uint64_t unpacked = 0;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
@@ -105,7 +104,9 @@ std::vector<Part> Unpacked(std::string_view bytes) {
     return parts;
 }
 
-std::string Packed(const std::vector<Part>& parts) {
+} // namespace
+
+std::string StoredZip(const std::vector<ZipPart>& parts) {
     ZipError error;
     const Source packed(zip_source_buffer_create(nullptr, 0, 0, error.get()));
     if (!packed)
@@ -113,7 +114,7 @@ std::string Packed(const std::vector<Part>& parts) {
     // The archive frees the source it is opened on; the bytes are read after.
     zip_source_keep(packed.get());
     Archive archive = OpenArchive(packed.get(), ZIP_TRUNCATE);
-    for (const Part& part : parts) {
+    for (const ZipPart& part : parts) {
         zip_source_t* source =
             zip_source_buffer(archive.get(), part.bytes.data(), part.bytes.size(), 0);
         if (!source)
@@ -141,10 +142,8 @@ std::string Packed(const std::vector<Part>& parts) {
     return bytes;
 }
 
-} // namespace
-
 std::string RepackWithinLimits(std::string_view bytes) {
-    return Packed(Unpacked(bytes));
+    return StoredZip(Unpacked(bytes));
 }
 
 } // namespace kavrelix

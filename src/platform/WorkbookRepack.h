@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrelix {
 
@@ -16,5 +17,14 @@ inline constexpr std::size_t kMaxWorkbookUnpackedBytes = std::size_t{256} << 20;
 // with libzip's reason for what is no zip or is damaged, and for parts past
 // the limit above or claiming more than their packed bytes can unpack to.
 std::string RepackWithinLimits(std::string_view bytes);
+
+struct ZipPart {
+    std::string name;
+    std::string bytes;
+};
+
+// `parts` as a zip, in their order, stored as they are. Throws
+// std::runtime_error with libzip's reason, as for two parts of one name.
+std::string StoredZip(const std::vector<ZipPart>& parts);
 
 } // namespace kavrelix

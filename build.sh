@@ -51,7 +51,7 @@ sanitized_targets=(
     fuzz_list_file_replay fuzz_receiver_image_replay fuzz_profile_file_replay
     fuzz_clipboard_paste_replay fuzz_upload_stages_replay fuzz_satcodx_listing_replay
     fuzz_satcodx_support_replay fuzz_channel_csv_replay fuzz_recovery_file_replay
-    fuzz_image_round_trip_replay fuzz_list_json_replay
+    fuzz_image_round_trip_replay fuzz_list_json_replay fuzz_spreadsheet_replay
 )
 
 sanitize_build() {

@@ -11,7 +11,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxlsxwriter-dev liborcus-dev libzip-dev locales
+    libxlsxwriter-dev liborcus-dev libzip-dev libexpat1-dev locales
     poppler-utils
     xvfb xauth
     file dpkg-dev lintian desktop-file-utils appstream

@@ -1,5 +1,6 @@
 #include "platform/WorkbookRepack.h"
 
+#include <expat.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -76,6 +77,22 @@ ZipPart Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
     return part;
 }
 
+// orcus 0.17 reads past the end of a part whose XML breaks off inside a
+// tag, so every XML part must be whole before orcus sees it.
+void RefuseBrokenXml(const ZipPart& part) {
+    const std::string_view name = part.name;
+    if (!name.ends_with(".xml") && !name.ends_with(".rels"))
+        return;
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+        XML_ParserCreate(nullptr), &XML_ParserFree);
+    if (!parser)
+        throw std::bad_alloc();
+    if (XML_Parse(parser.get(), part.bytes.data(), int(part.bytes.size()), XML_TRUE) !=
+        XML_STATUS_OK)
+        throw std::runtime_error("a part of the workbook is no well-formed XML: " +
+                                 std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))));
+}
+
 std::vector<ZipPart> Unpacked(std::string_view bytes) {
     ZipError error;
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
@@ -100,6 +117,7 @@ std::vector<ZipPart> Unpacked(std::string_view bytes) {
             Refuse("the workbook unpacks to more than 256 MiB");
         unpacked += stat.size;
         parts.push_back(Unpack(archive.get(), index, stat));
+        RefuseBrokenXml(parts.back());
     }
     return parts;
 }

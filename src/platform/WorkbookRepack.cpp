@@ -77,18 +77,68 @@ ZipPart Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
     return part;
 }
 
-// orcus 0.17 reads past the end of a part whose XML breaks off inside a
-// tag, so every XML part must be whole before orcus sees it.
+#define KAVRELIX_ODF_STYLE "urn:oasis:names:tc:opendocument:xmlns:style:1.0|"
+
+// The checks of one XML part, as expat reads it with namespaces ("uri|name").
+// orcus 0.17 writes through a null pointer when a style holds the column or
+// row properties of another family, so such a style is refused too.
+class XmlCheck {
+public:
+    explicit XmlCheck(XML_Parser parser) : parser_(parser) {
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &XmlCheck::start, &XmlCheck::end);
+    }
+
+    const char* refusal() const { return refusal_; }
+
+private:
+    static void start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& check = *static_cast<XmlCheck*>(data);
+        const std::string_view element = name;
+        const std::string_view parentFamily =
+            check.families_.empty() ? std::string_view() : check.families_.back();
+        if ((element == KAVRELIX_ODF_STYLE "table-column-properties" &&
+             parentFamily != "table-column") ||
+            (element == KAVRELIX_ODF_STYLE "table-row-properties" && parentFamily != "table-row")) {
+            check.refusal_ = "a style holds the properties of another family";
+            XML_StopParser(check.parser_, XML_FALSE);
+            return;
+        }
+        std::string family;
+        if (element == KAVRELIX_ODF_STYLE "style")
+            for (const XML_Char** attribute = attributes; *attribute; attribute += 2)
+                if (std::string_view(attribute[0]) == KAVRELIX_ODF_STYLE "family")
+                    family = attribute[1];
+        check.families_.push_back(std::move(family));
+    }
+    static void end(void* data, const XML_Char*) {
+        static_cast<XmlCheck*>(data)->families_.pop_back();
+    }
+
+    XML_Parser parser_;
+    // For each open element, the family it gives its children: a style's own.
+    std::vector<std::string> families_;
+    const char* refusal_ = nullptr;
+};
+
+#undef KAVRELIX_ODF_STYLE
+
+// orcus 0.17 also reads past the end of a part whose XML breaks off inside
+// a tag, so every XML part must be whole before orcus sees it.
 void RefuseBrokenXml(const ZipPart& part) {
     const std::string_view name = part.name;
     if (!name.ends_with(".xml") && !name.ends_with(".rels"))
         return;
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
-        XML_ParserCreate(nullptr), &XML_ParserFree);
+        XML_ParserCreateNS(nullptr, '|'), &XML_ParserFree);
     if (!parser)
         throw std::bad_alloc();
-    if (XML_Parse(parser.get(), part.bytes.data(), int(part.bytes.size()), XML_TRUE) !=
-        XML_STATUS_OK)
+    const XmlCheck check(parser.get());
+    const XML_Status parsed =
+        XML_Parse(parser.get(), part.bytes.data(), int(part.bytes.size()), XML_TRUE);
+    if (check.refusal())
+        Refuse(check.refusal());
+    if (parsed != XML_STATUS_OK)
         throw std::runtime_error("a part of the workbook is no well-formed XML: " +
                                  std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))));
 }

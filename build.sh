@@ -11,7 +11,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    libxlsxwriter-dev liborcus-dev libzip-dev locales
+    libxlsxwriter-dev liborcus-dev libzip-dev libexpat1-dev locales
     poppler-utils
     xvfb xauth
     file dpkg-dev lintian desktop-file-utils appstream
@@ -51,7 +51,7 @@ sanitized_targets=(
     fuzz_list_file_replay fuzz_receiver_image_replay fuzz_profile_file_replay
     fuzz_clipboard_paste_replay fuzz_upload_stages_replay fuzz_satcodx_listing_replay
     fuzz_satcodx_support_replay fuzz_channel_csv_replay fuzz_recovery_file_replay
-    fuzz_image_round_trip_replay fuzz_list_json_replay
+    fuzz_image_round_trip_replay fuzz_list_json_replay fuzz_spreadsheet_replay
 )
 
 sanitize_build() {

@@ -3,7 +3,8 @@
 
 The list files, receiver images and upload stages come from kavrelix-cli and
 the repository's own data; clipboard blocks, listings and settings files are
-put together here from their layouts. Inputs the fuzzers found sit beside
+put together here from their layouts; the workbooks are those of the tests,
+whole and as parts. Inputs the fuzzers found sit beside
 the seeds under their hash names and are kept. Run from the repository root:
 
     python3 fuzz/make_seeds.py build/src/cli/kavrelix-cli
@@ -13,12 +14,14 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zipfile
 from pathlib import Path
 
 CORPUS = Path("fuzz/corpus")
 SAMPLE = Path("data/samples/KR411ST-sample.cch")
 IMAGES = Path("tests/data/images")
 SATCODX = Path("data/satcodx")
+SHEETS = Path("tests/data/sheets")
 CHANNEL_AREA, CHANNEL_ENTRY = 24544, 32
 
 
@@ -163,6 +166,18 @@ def recovery_seeds():
         seed("recovery_file", str(index), header + listing)
 
 
+def spreadsheet_seeds():
+    """The test workbooks, and parts of them as the target's small workbooks
+    take them: a byte choosing the part, then its text."""
+    for name in ("channels.xlsx", "channels.ods"):
+        seed("spreadsheet", name, (SHEETS / name).read_bytes())
+    parts = (("channels.xlsx", "xl/workbook.xml"), ("channels.xlsx", "xl/sharedStrings.xml"),
+             ("channels.xlsx", "xl/worksheets/sheet1.xml"), ("channels.ods", "content.xml"))
+    for choice, (name, part) in enumerate(parts):
+        with zipfile.ZipFile(SHEETS / name) as workbook:
+            seed("spreadsheet", f"part-{choice}", bytes([choice]) + workbook.read(part))
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         cli_seeds(sys.argv[1], Path(work))
@@ -171,6 +186,7 @@ def main():
     profile_seeds()
     support_seeds()
     recovery_seeds()
+    spreadsheet_seeds()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "platform/WorkbookRepack.h"
 
+#include <expat.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -52,16 +53,11 @@ Archive OpenArchive(zip_source_t* source, int flags) {
     return Archive(archive);
 }
 
-struct Part {
-    std::string name;
-    std::vector<char> bytes;
-};
-
-Part Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
+ZipPart Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
     const std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive, index, 0));
     if (!file)
         Refuse(zip_strerror(archive));
-    Part part{stat.name, std::vector<char>(stat.size)};
+    ZipPart part{stat.name, std::string(stat.size, '\0')};
     zip_uint64_t done = 0;
     while (done < stat.size) {
         const zip_int64_t read = zip_fread(file.get(), part.bytes.data() + done, stat.size - done);
@@ -71,19 +67,89 @@ Part Unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
             Refuse("a part of the zip is shorter than it claims");
         done += zip_uint64_t(read);
     }
+    // Reading on to the end is also what checks the part's CRC.
     char beyond = 0;
-    if (zip_fread(file.get(), &beyond, 1) != 0)
+    const zip_int64_t more = zip_fread(file.get(), &beyond, 1);
+    if (more < 0)
+        Refuse(zip_file_strerror(file.get()));
+    if (more > 0)
         Refuse("a part of the zip is longer than it claims");
     return part;
 }
 
-std::vector<Part> Unpacked(std::string_view bytes) {
+#define KAVRELIX_ODF_STYLE "urn:oasis:names:tc:opendocument:xmlns:style:1.0|"
+
+// The checks of one XML part, as expat reads it with namespaces ("uri|name").
+// orcus 0.17 writes through a null pointer when a style holds the column or
+// row properties of another family, so such a style is refused too.
+class XmlCheck {
+public:
+    explicit XmlCheck(XML_Parser parser) : parser_(parser) {
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &XmlCheck::start, &XmlCheck::end);
+    }
+
+    const char* refusal() const { return refusal_; }
+
+private:
+    static void start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& check = *static_cast<XmlCheck*>(data);
+        const std::string_view element = name;
+        const std::string_view parentFamily =
+            check.families_.empty() ? std::string_view() : check.families_.back();
+        if ((element == KAVRELIX_ODF_STYLE "table-column-properties" &&
+             parentFamily != "table-column") ||
+            (element == KAVRELIX_ODF_STYLE "table-row-properties" && parentFamily != "table-row")) {
+            check.refusal_ = "a style holds the properties of another family";
+            XML_StopParser(check.parser_, XML_FALSE);
+            return;
+        }
+        std::string family;
+        if (element == KAVRELIX_ODF_STYLE "style")
+            for (const XML_Char** attribute = attributes; *attribute; attribute += 2)
+                if (std::string_view(attribute[0]) == KAVRELIX_ODF_STYLE "family")
+                    family = attribute[1];
+        check.families_.push_back(std::move(family));
+    }
+    static void end(void* data, const XML_Char*) {
+        static_cast<XmlCheck*>(data)->families_.pop_back();
+    }
+
+    XML_Parser parser_;
+    // For each open element, the family it gives its children: a style's own.
+    std::vector<std::string> families_;
+    const char* refusal_ = nullptr;
+};
+
+#undef KAVRELIX_ODF_STYLE
+
+// orcus 0.17 also reads past the end of a part whose XML breaks off inside
+// a tag, so every XML part must be whole before orcus sees it.
+void RefuseBrokenXml(const ZipPart& part) {
+    const std::string_view name = part.name;
+    if (!name.ends_with(".xml") && !name.ends_with(".rels"))
+        return;
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+        XML_ParserCreateNS(nullptr, '|'), &XML_ParserFree);
+    if (!parser)
+        throw std::bad_alloc();
+    const XmlCheck check(parser.get());
+    const XML_Status parsed =
+        XML_Parse(parser.get(), part.bytes.data(), int(part.bytes.size()), XML_TRUE);
+    if (check.refusal())
+        Refuse(check.refusal());
+    if (parsed != XML_STATUS_OK)
+        throw std::runtime_error("a part of the workbook is no well-formed XML: " +
+                                 std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))));
+}
+
+std::vector<ZipPart> Unpacked(std::string_view bytes) {
     ZipError error;
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, error.get());
     if (!source)
         error.refuse();
     const Archive archive = OpenArchive(source, ZIP_RDONLY);
-    std::vector<Part> parts;
+    std::vector<ZipPart> parts;
     zip_uint64_t unpacked = 0;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
@@ -101,11 +167,14 @@ std::vector<Part> Unpacked(std::string_view bytes) {
             Refuse("the workbook unpacks to more than 256 MiB");
         unpacked += stat.size;
         parts.push_back(Unpack(archive.get(), index, stat));
+        RefuseBrokenXml(parts.back());
     }
     return parts;
 }
 
-std::string Packed(const std::vector<Part>& parts) {
+} // namespace
+
+std::string StoredZip(const std::vector<ZipPart>& parts) {
     ZipError error;
     const Source packed(zip_source_buffer_create(nullptr, 0, 0, error.get()));
     if (!packed)
@@ -113,7 +182,7 @@ std::string Packed(const std::vector<Part>& parts) {
     // The archive frees the source it is opened on; the bytes are read after.
     zip_source_keep(packed.get());
     Archive archive = OpenArchive(packed.get(), ZIP_TRUNCATE);
-    for (const Part& part : parts) {
+    for (const ZipPart& part : parts) {
         zip_source_t* source =
             zip_source_buffer(archive.get(), part.bytes.data(), part.bytes.size(), 0);
         if (!source)
@@ -141,10 +210,8 @@ std::string Packed(const std::vector<Part>& parts) {
     return bytes;
 }
 
-} // namespace
-
 std::string RepackWithinLimits(std::string_view bytes) {
-    return Packed(Unpacked(bytes));
+    return StoredZip(Unpacked(bytes));
 }
 
 } // namespace kavrelix

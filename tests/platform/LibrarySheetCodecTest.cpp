@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "model/texts/TextKey.h"
+#include "platform/WorkbookRepack.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -200,6 +201,13 @@ TEST(LibrarySheetCodecTest, ReadsAnOdsWorkbookOfLibreOfficeAsOrcusGivesIt) {
     EXPECT_EQ(Shown(Decoded(FileBytes("channels.ods"))), Shown(expected));
 }
 
+// An .ods workbook of nothing but `content`.
+Bytes OdsHolding(const std::string& content) {
+    const std::string zip = StoredZip(
+        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+    return {zip.begin(), zip.end()};
+}
+
 TEST(LibrarySheetCodecTest, RefusesWhatIsNoReadableWorkbookAndKeepsTheTables) {
     const Bytes xlsx = FileBytes("channels.xlsx");
     const Bytes ods = FileBytes("channels.ods");
@@ -214,6 +222,15 @@ TEST(LibrarySheetCodecTest, RefusesWhatIsNoReadableWorkbookAndKeepsTheTables) {
         {"an .xlsx file less its last byte", {xlsx.begin(), xlsx.end() - 1}},
         {"half an .ods file", {ods.begin(), ods.begin() + ods.size() / 2}},
         {"a part claiming to unpack to 4 GiB", FileBytes("claims-4gib.xlsx")},
+        // Each of these made orcus 0.17 read or write where it must not.
+        {"XML that breaks off inside a tag", OdsHolding("<x e=\"&q;")},
+        {"a style with the column properties of another family",
+         OdsHolding("<office:document-content"
+                    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+                    " xmlns:s=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\">"
+                    "<office:automatic-styles><s:style s:name=\"a\" s:family=\"text\">"
+                    "<s:table-column-properties/></s:style></office:automatic-styles>"
+                    "</office:document-content>")},
         {"a sheet longer than 100000 rows", Encoded({{"S", {{100001, {Text("x")}}}}})},
         {"a sheet wider than 1000 columns",
          Encoded({{"S", {{1, std::vector<SheetCell>(1001, Text("x"))}}}})},

@@ -1,5 +1,7 @@
 #include "platform/WorkbookRepack.h"
 
+#include "platform/OdfTextSpaces.h"
+
 #include <expat.h>
 #include <memory>
 #include <stdexcept>
@@ -168,6 +170,8 @@ std::vector<ZipPart> Unpacked(std::string_view bytes) {
         unpacked += stat.size;
         parts.push_back(Unpack(archive.get(), index, stat));
         RefuseBrokenXml(parts.back());
+        if (parts.back().name == "content.xml")
+            parts.back().bytes = WithOdfSpacesSpelledOut(parts.back().bytes);
     }
     return parts;
 }

@@ -192,12 +192,11 @@ TEST(LibrarySheetCodecTest, ReadsAnXlsxWorkbookOfLibreOffice) {
 
 TEST(LibrarySheetCodecTest, ReadsAnOdsWorkbookOfLibreOfficeAsOrcusGivesIt) {
     // orcus 0.17 leaves out what it does not read of .ods cells: a formula's
-    // text result, a truth value, and spaces written as <text:s/> (a leading
-    // one, or the second of two).
+    // text result and a truth value. Spaces written as <text:s/> are spelled
+    // out before it reads them.
     Tables expected = kSavedChannels;
     expected[0].rows[2].cells.pop_back();
     expected[0].rows[3].cells.pop_back();
-    expected[1].rows[0].cells[1] = Text("lead space");
     EXPECT_EQ(Shown(Decoded(FileBytes("channels.ods"))), Shown(expected));
 }
 

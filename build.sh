@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libxlsxwriter-dev liborcus-dev libzip-dev libexpat1-dev locales
+    libreoffice-calc-nogui
     poppler-utils
     xvfb xauth
     file dpkg-dev lintian desktop-file-utils appstream

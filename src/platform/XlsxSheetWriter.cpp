@@ -139,6 +139,8 @@ Status WriteSheet(lxw_workbook* workbook, const SheetTable& sheet) {
     if (!worksheet)
         return NotMade(LXW_ERROR_MEMORY_MALLOC_FAILED);
     worksheet_freeze_panes(worksheet, 1, 0);
+    if (sheet.readOnly)
+        worksheet_protect(worksheet, nullptr, nullptr);
 
     std::vector<std::size_t> widths;
     for (const SheetRow& row : sheet.rows) {

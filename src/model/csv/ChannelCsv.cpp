@@ -126,6 +126,7 @@ SheetTable TransponderSheet(const ChannelDatabase& db, const ListTextConverter& 
               {std::to_string(transponder.SR), true},
               {TransponderDetailsOf(transponder).FEC, false}}});
     }
+    sheet.readOnly = true;
     return sheet;
 }
 
@@ -135,6 +136,7 @@ SheetTable SatelliteSheet(const ChannelDatabase& db, const ListTextConverter& te
         sheet.rows.push_back(
             TextRow({text.toUtf8(satellite.Name.shown()), PlaceText(PlaceOf(satellite))},
                     static_cast<int>(sheet.rows.size()) + 1));
+    sheet.readOnly = true;
     return sheet;
 }
 

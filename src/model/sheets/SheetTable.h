@@ -25,6 +25,8 @@ struct SheetRow {
 struct SheetTable {
     std::string name;
     std::vector<SheetRow> rows;
+    // Written protected, for reference only: no import reads it back.
+    bool readOnly = false;
 };
 
 } // namespace kavrelix

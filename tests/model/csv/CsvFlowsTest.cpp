@@ -235,6 +235,8 @@ TEST_F(CsvFlowsTest, AWorkbookComesBackThroughTheSameImport) {
     EXPECT_EQ(workbook[1].name, "Radio");
     EXPECT_EQ(workbook[2].name, "Transponders");
     EXPECT_EQ(workbook[3].name, "Satellites");
+    EXPECT_FALSE(workbook[0].readOnly || workbook[1].readOnly);
+    EXPECT_TRUE(workbook[2].readOnly && workbook[3].readOnly);
     const SheetRow& first = workbook[0].rows.at(1);
     EXPECT_EQ(first.cells.at(1), (SheetCell{"1", true}));
     EXPECT_EQ(first.cells.at(2), (SheetCell{"TVP 1", false}));

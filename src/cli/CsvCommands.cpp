@@ -8,6 +8,7 @@
 #include "platform/SingleByteConverter.h"
 
 #include <QTextStream>
+#include <functional>
 
 namespace kavrelix::cli {
 namespace {
@@ -47,21 +48,25 @@ char SeparatorFrom(const QCommandLineParser& parser) {
     throw CliError(QStringLiteral("--separator takes ',', ';' or 'tab', not '%1'.").arg(value));
 }
 
-int RunExportCsv(const QCommandLineParser& parser) {
+// LIST, OUT: `write` makes OUT of the list.
+int RunExport(const QCommandLineParser& parser,
+              const std::function<Status(CsvFlows&, const std::string& path)>& write) {
     const QStringList args = Positionals(parser, 2);
-    const char separator = SeparatorFrom(parser);
     CsvSession csv(parser, args[0]);
-    if (const Status written = csv.flows.WriteCsvFile(args[1].toStdString(), separator); !written)
+    if (const Status written = write(csv.flows, args[1].toStdString()); !written)
         throw CliError(BuiltInText(written.failure()));
     return 0;
 }
 
+int RunExportCsv(const QCommandLineParser& parser) {
+    const char separator = SeparatorFrom(parser);
+    return RunExport(parser, [separator](CsvFlows& flows, const std::string& path) {
+        return flows.WriteCsvFile(path, separator);
+    });
+}
+
 int RunExportSheet(const QCommandLineParser& parser) {
-    const QStringList args = Positionals(parser, 2);
-    CsvSession csv(parser, args[0]);
-    if (const Status written = csv.flows.WriteSheetFile(args[1].toStdString()); !written)
-        throw CliError(BuiltInText(written.failure()));
-    return 0;
+    return RunExport(parser, &CsvFlows::WriteSheetFile);
 }
 
 // LIST, a file `step` takes, OUT: the summary goes to stderr, OUT is written

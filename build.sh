@@ -44,10 +44,10 @@ build() {
 # with the tests that drive them; the windows' tests run in the first build only.
 sanitized_targets=(
     model_tests disk_files_tests receiver_tests app_tests link_tests ops_tests check_tests satcodx_tests ui_tests
-    print_tests sim_tests csv_tests sheets_tests
+    print_tests sim_tests csv_tests sheets_tests compare_tests
     kavrelix-cli kavrel-sim
     cli_test edit_cli_test check_cli_test satlist_cli_test import_cli_test image_cli_test
-    texts_cli_test csv_cli_test
+    texts_cli_test csv_cli_test diff_cli_test
     receiver_link_test cancelled_read_test
     fuzz_list_file_replay fuzz_receiver_image_replay fuzz_profile_file_replay
     fuzz_clipboard_paste_replay fuzz_upload_stages_replay fuzz_satcodx_listing_replay

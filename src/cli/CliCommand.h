@@ -7,7 +7,8 @@
 
 namespace kavrelix::cli {
 
-// A failure that ends the command: printed to stderr, exit code 1.
+// A failure that ends the command: printed to stderr, with the command's
+// error exit code.
 class CliError : public std::runtime_error {
 public:
     explicit CliError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -19,6 +20,8 @@ struct CliCommand {
     // Adds the command's own options to the parser before it parses.
     void (*addOptions)(QCommandLineParser& parser);
     int (*run)(const QCommandLineParser& parser);
+    // 2 for a command whose 1 already says something else, as diff's "the lists differ".
+    int errorExitCode = 1;
 };
 
 // The option of every command that opens a list file.
@@ -49,5 +52,6 @@ extern const CliCommand kImportCsvCommand;
 extern const CliCommand kExportSheetCommand;
 extern const CliCommand kImportSheetCommand;
 extern const CliCommand kApplyOrderCommand;
+extern const CliCommand kDiffCommand;
 
 } // namespace kavrelix::cli

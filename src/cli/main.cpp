@@ -17,13 +17,13 @@ QStringList Positionals(const QCommandLineParser& parser, int count) {
 
 namespace {
 
-const std::array kCommands = {&kDumpCommand,        &kBuildCommand,        &kResaveCommand,
-                              &kEditCommand,        &kTextsCommand,        &kReadCommand,
-                              &kWriteCommand,       &kFirmwareReadCommand, &kFirmwareWriteCommand,
-                              &kKeyCommand,         &kDecodeImageCommand,  &kEncodeStagesCommand,
-                              &kMakeImageCommand,   &kSatListCommand,      &kImportCommand,
-                              &kCheckCommand,       &kExportCsvCommand,    &kImportCsvCommand,
-                              &kExportSheetCommand, &kImportSheetCommand,  &kApplyOrderCommand};
+const std::array kCommands = {
+    &kDumpCommand,          &kBuildCommand,     &kResaveCommand,      &kEditCommand,
+    &kTextsCommand,         &kReadCommand,      &kWriteCommand,       &kFirmwareReadCommand,
+    &kFirmwareWriteCommand, &kKeyCommand,       &kDecodeImageCommand, &kEncodeStagesCommand,
+    &kMakeImageCommand,     &kSatListCommand,   &kImportCommand,      &kCheckCommand,
+    &kExportCsvCommand,     &kImportCsvCommand, &kExportSheetCommand, &kImportSheetCommand,
+    &kApplyOrderCommand,    &kDiffCommand};
 
 int Usage() {
     QTextStream err(stderr);
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         } catch (const CliError& error) {
             QTextStream(stderr) << "kavrelix-cli " << name << ": "
                                 << QString::fromUtf8(error.what()) << '\n';
-            return 1;
+            return command->errorExitCode;
         }
     }
     return Usage();

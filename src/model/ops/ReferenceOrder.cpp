@@ -13,19 +13,6 @@ namespace {
 
 constexpr std::array kBothLists = {ChannelList::Tv, ChannelList::Radio};
 
-ChannelKey KeyOf(const ChannelDatabase& db, const ChannelRecord& channel,
-                 const ListTextConverter& text) {
-    const TransponderRecord& transponder = db.TransponderTable[channel.TransponderIndex];
-    const SatelliteRecord& satellite = db.SatelliteTable[transponder.SatelliteIndex];
-    return {text.toUtf8(satellite.Name.shown()),
-            PlaceOf(satellite),
-            transponder.Freq,
-            transponder.Polarity,
-            channel.ChID,
-            std::string(channel.Nazwa.shown()),
-            {channel.VPID, channel.APID, channel.PRC, channel.TXT}};
-}
-
 constexpr int kNoChannel = -1;
 constexpr int kAmbiguous = -2;
 
@@ -188,23 +175,16 @@ bool SameReferenceChannel(const ChannelKey& channel, const ChannelKey& reference
            channel.pids == reference.pids;
 }
 
-std::vector<ChannelKey> ChannelKeysOf(const ChannelDatabase& db, ChannelList list,
-                                      const ListTextConverter& text) {
-    std::vector<ChannelKey> keys;
-    for (const ChannelRecord& channel : ChannelTableOf(db, list))
-        keys.push_back(KeyOf(db, channel, text));
-    return keys;
-}
-
 Status ReferenceChannelsOf(const ChannelDatabase& reference, const ListTextConverter& text,
                            std::vector<ReferenceChannel>& into) {
     if (Status valid = CheckReferences(reference); !valid)
         return valid;
     for (const ChannelList list : kBothLists) {
         const ChannelRecordTable& table = ChannelTableOf(reference, list);
+        std::vector<ChannelKey> keys = ChannelKeysOf(reference, list, text);
         for (int i = 0; i < table.count(); ++i) {
             ReferenceChannel channel{
-                i + 1, list, KeyOf(reference, table[i], text), table[i].Nazwa, {}};
+                i + 1, list, std::move(keys[static_cast<std::size_t>(i)]), table[i].Nazwa, {}};
             for (std::size_t f = 0; f < kPanelFlagMembers.size(); ++f)
                 channel.flags[f] = table[i].*kPanelFlagMembers[f];
             into.push_back(std::move(channel));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ops/ChannelKey.h"
 #include "model/ops/ChannelOperations.h"
 #include "model/tables/SatellitePlace.h"
 #include "model/texts/ListTextConverter.h"
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace kavrelix {
-
-// What tells one channel from another across lists: its satellite, its
-// transponder and its channel ID; a channel ID of 0 names no service, so
-// then its name or its PIDs.
-struct ChannelKey {
-    std::string satelliteName; // UTF-8
-    SatellitePlace place;
-    std::int32_t frequency = 0;
-    std::uint8_t polarity = 0; // 1 horizontal
-    std::int32_t chid = 0;
-    std::string name;                   // in the data code page; empty when unknown
-    std::array<std::int32_t, 4> pids{}; // video, audio, PCR, teletext
-};
 
 // A channel of a reference (a row of an exported CSV file, or a channel of
 // another list) and what a channel matched to it takes.
@@ -50,7 +38,6 @@ bool SameExportedChannel(const ChannelKey& channel, const ChannelKey& reference)
 // kReferenceFrequencyTolerance MHz and the same polarisation, then the same
 // channel ID; where both IDs are 0, the same name or the same four PIDs.
 bool SameReferenceChannel(const ChannelKey& channel, const ChannelKey& reference);
-inline constexpr std::int32_t kReferenceFrequencyTolerance = 2;
 
 // How the channels of a reference find the list's channels.
 struct ChannelMatching {
@@ -69,10 +56,6 @@ struct ChannelMatching {
 };
 inline constexpr ChannelMatching kExportedChannels{SameExportedChannel, true, true};
 inline constexpr ChannelMatching kReferenceChannels{SameReferenceChannel, false, false};
-
-// The key of each channel of `list`; the references must be valid.
-std::vector<ChannelKey> ChannelKeysOf(const ChannelDatabase& db, ChannelList list,
-                                      const ListTextConverter& text);
 
 // The channels of another list as a reference, TV first; each names its
 // place in its list. Refused when that list breaks a reference.

@@ -610,8 +610,28 @@ enum class TextKey : TextKeyNumber {
     CsvSemicolon = 358,
     // S359 "tabulator"
     CsvTab = 359,
+    // S360 "%1 {%1:nowy|nowe|nowych}, %2 {%2:usunięty|usunięte|usuniętych}, %3 {%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesunięty|przesunięte|przesuniętych}"
+    DiffSummary = 360,
+    // S361 "%1 {%1:niejednoznaczny|niejednoznaczne|niejednoznacznych} bez pary"
+    DiffAmbiguousCount = 361,
+    // S362 "bez zmian"
+    DiffMarkSame = 362,
+    // S363 "przesunięty"
+    DiffMarkMoved = 363,
+    // S364 "zmieniony"
+    DiffMarkChanged = 364,
+    // S365 "usunięty"
+    DiffMarkRemoved = 365,
+    // S366 "nowy"
+    DiffMarkAdded = 366,
+    // S367 "niejednoznaczny"
+    DiffMarkAmbiguous = 367,
+    // S368 "Oznaczenia"
+    DiffFieldFlags = 368,
+    // S369 "Miejsce na liście"
+    DiffFieldPlace = 369,
 };
 
-inline constexpr int kTextKeyCount = 359;
+inline constexpr int kTextKeyCount = 369;
 
 } // namespace kavrelix

@@ -963,6 +963,17 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CsvComma, "przecinek", "commas"},
     {TextKey::CsvSemicolon, "\x9Crednik", "semicolons"},
     {TextKey::CsvTab, "tabulator", "tabs"},
+    {TextKey::DiffSummary, "%1 {%1:nowy|nowe|nowych}, %2 {%2:usuni\xEAty|usuni\xEAte|usuni\xEAtych}, %3 {%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesuni\xEAty|przesuni\xEAte|przesuni\xEAtych}", "%1 new, %2 removed, %3 changed, %4 moved"},
+    {TextKey::DiffAmbiguousCount, "%1 {%1:niejednoznaczny|niejednoznaczne|niejednoznacznych} bez pary", "%1 ambiguous, not paired"},
+    {TextKey::DiffMarkSame, "bez zmian", "same"},
+    {TextKey::DiffMarkMoved, "przesuni\xEAty", "moved"},
+    {TextKey::DiffMarkChanged, "zmieniony", "changed"},
+    {TextKey::DiffMarkRemoved, "usuni\xEAty", "removed"},
+    {TextKey::DiffMarkAdded, "nowy", "new"},
+    {TextKey::DiffMarkAmbiguous, "niejednoznaczny", "ambiguous"},
+    {TextKey::DiffFieldFlags, "Oznaczenia", "Flags"},
+    {TextKey::DiffFieldPlace, "Miejsce na li\x9C"
+     "cie", "Place in the list"},
 }};
 
 constexpr bool InKeyOrder() {

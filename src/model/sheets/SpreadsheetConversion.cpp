@@ -3,20 +3,20 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <string>
 
 namespace kavrelix {
 namespace {
 
-// A number as spreadsheets read one, with either decimal mark.
+// A number as spreadsheets read one: a sign, digits with either decimal mark
+// and an exponent; not "inf", "nan" or hexadecimal, which no spreadsheet
+// reads as numbers.
 std::optional<double> NumberOf(std::string_view text) {
-    static const std::regex kNumber(R"([+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?)");
-    std::string digits(text);
-    if (!std::regex_match(digits, kNumber))
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789.,eE+-") != std::string_view::npos)
         return std::nullopt;
-    if (digits.front() == '+')
-        digits.erase(0, 1);
+    std::string digits(text);
     for (char& c : digits)
         c = c == ',' ? '.' : c;
     double value = 0;

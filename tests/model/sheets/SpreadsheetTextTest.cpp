@@ -48,6 +48,9 @@ TEST(SpreadsheetConversion, KnowsWhatASpreadsheetMakesOfANameAndNothingElse) {
         {"TVP 1", "TVP 2", false},
         {"7", "7", false},            // nothing changed
         {"1-2", "2026-01-02", false}, // a date is none of these
+        {"++5", "5", true},           // no number: a formula to a spreadsheet
+        {"inf", "0", false},          // no number to a spreadsheet either
+        {"1.5.5", "1.55", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSpreadsheetConversion(c.original, c.saved), c.conversion)

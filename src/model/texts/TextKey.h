@@ -610,7 +610,8 @@ enum class TextKey : TextKeyNumber {
     CsvSemicolon = 358,
     // S359 "tabulator"
     CsvTab = 359,
-    // S360 "%1 {%1:nowy|nowe|nowych}, %2 {%2:usunięty|usunięte|usuniętych}, %3 {%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesunięty|przesunięte|przesuniętych}"
+    // S360 "%1 {%1:nowy|nowe|nowych}, %2 {%2:usunięty|usunięte|usuniętych}, %3
+    // {%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesunięty|przesunięte|przesuniętych}"
     DiffSummary = 360,
     // S361 "%1 {%1:niejednoznaczny|niejednoznaczne|niejednoznacznych} bez pary"
     DiffAmbiguousCount = 361,
@@ -630,8 +631,36 @@ enum class TextKey : TextKeyNumber {
     DiffFieldFlags = 368,
     // S369 "Miejsce na liście"
     DiffFieldPlace = 369,
+    // S370 "Otwórz listę do porównania…"
+    OpenComparison = 370,
+    // S371 "Porównaj z kopią z tunera…"
+    CompareWithBackup = 371,
+    // S372 "Porównaj z listą w tunerze"
+    CompareWithReceiver = 372,
+    // S373 "Zamknij porównanie"
+    CloseComparison = 373,
+    // S374 "Następna różnica"
+    NextDifference = 374,
+    // S375 "Poprzednia różnica"
+    PreviousDifference = 375,
+    // S376 "Kopiuj do mojej listy"
+    CopyToMyList = 376,
+    // S377 "Przyjmij zmianę"
+    AcceptChange = 377,
+    // S378 "Do porównania: %1"
+    ComparedListCaption = 378,
+    // S379 "Nie ma dalszych różnic."
+    NoFurtherDifference = 379,
+    // S380 "Listy są takie same."
+    ListsAreEqual = 380,
+    // S381 "Zaznaczone kanały nie mają innej wersji na drugiej liście."
+    NothingToAccept = 381,
+    // S382 "Zmienione: %1"
+    ChangedFieldsTip = 382,
+    // S383 "lista w tunerze"
+    ReceiverListName = 383,
 };
 
-inline constexpr int kTextKeyCount = 369;
+inline constexpr int kTextKeyCount = 383;
 
 } // namespace kavrelix

@@ -963,8 +963,13 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::CsvComma, "przecinek", "commas"},
     {TextKey::CsvSemicolon, "\x9Crednik", "semicolons"},
     {TextKey::CsvTab, "tabulator", "tabs"},
-    {TextKey::DiffSummary, "%1 {%1:nowy|nowe|nowych}, %2 {%2:usuni\xEAty|usuni\xEAte|usuni\xEAtych}, %3 {%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesuni\xEAty|przesuni\xEAte|przesuni\xEAtych}", "%1 new, %2 removed, %3 changed, %4 moved"},
-    {TextKey::DiffAmbiguousCount, "%1 {%1:niejednoznaczny|niejednoznaczne|niejednoznacznych} bez pary", "%1 ambiguous, not paired"},
+    {TextKey::DiffSummary,
+     "%1 {%1:nowy|nowe|nowych}, %2 {%2:usuni\xEAty|usuni\xEAte|usuni\xEAtych}, %3 "
+     "{%3:zmieniony|zmienione|zmienionych}, %4 {%4:przesuni\xEAty|przesuni\xEAte|przesuni\xEAtych}",
+     "%1 new, %2 removed, %3 changed, %4 moved"},
+    {TextKey::DiffAmbiguousCount,
+     "%1 {%1:niejednoznaczny|niejednoznaczne|niejednoznacznych} bez pary",
+     "%1 ambiguous, not paired"},
     {TextKey::DiffMarkSame, "bez zmian", "same"},
     {TextKey::DiffMarkMoved, "przesuni\xEAty", "moved"},
     {TextKey::DiffMarkChanged, "zmieniony", "changed"},
@@ -972,8 +977,30 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
     {TextKey::DiffMarkAdded, "nowy", "new"},
     {TextKey::DiffMarkAmbiguous, "niejednoznaczny", "ambiguous"},
     {TextKey::DiffFieldFlags, "Oznaczenia", "Flags"},
-    {TextKey::DiffFieldPlace, "Miejsce na li\x9C"
-     "cie", "Place in the list"},
+    {TextKey::DiffFieldPlace,
+     "Miejsce na li\x9C"
+     "cie",
+     "Place in the list"},
+    {TextKey::OpenComparison, "Otw\xF3rz list\xEA do por\xF3wnania\x85",
+     "Open a list to compare\x85"},
+    {TextKey::CompareWithBackup, "Por\xF3wnaj z kopi\xB9 z tunera\x85",
+     "Compare with a receiver backup\x85"},
+    {TextKey::CompareWithReceiver, "Por\xF3wnaj z list\xB9 w tunerze",
+     "Compare with the receiver's list"},
+    {TextKey::CloseComparison, "Zamknij por\xF3wnanie", "Close the comparison"},
+    {TextKey::NextDifference, "Nast\xEApna r\xF3\xBFnica", "Next difference"},
+    {TextKey::PreviousDifference, "Poprzednia r\xF3\xBFnica", "Previous difference"},
+    {TextKey::CopyToMyList, "Kopiuj do mojej listy", "Copy to my list"},
+    {TextKey::AcceptChange, "Przyjmij zmian\xEA", "Accept the change"},
+    {TextKey::ComparedListCaption, "Do por\xF3wnania: %1", "Compared with: %1"},
+    {TextKey::NoFurtherDifference, "Nie ma dalszych r\xF3\xBFnic.", "No further differences."},
+    {TextKey::ListsAreEqual, "Listy s\xB9 takie same.", "The lists are the same."},
+    {TextKey::NothingToAccept,
+     "Zaznaczone kana\xB3y nie maj\xB9 innej wersji na drugiej li\x9C"
+     "cie.",
+     "The selected channels have no other version in the other list."},
+    {TextKey::ChangedFieldsTip, "Zmienione: %1", "Changed: %1"},
+    {TextKey::ReceiverListName, "lista w tunerze", "the receiver's list"},
 }};
 
 constexpr bool InKeyOrder() {

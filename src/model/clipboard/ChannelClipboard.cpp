@@ -17,16 +17,12 @@ namespace {
 constexpr std::size_t kTransponderOffset = SatelliteRecord::kSize;
 constexpr std::size_t kChannelOffset = kTransponderOffset + TransponderRecord::kSize;
 
-// The satellite a pasted channel comes with, found by its exact Position text
-// and direction, or appended; nullopt when the table is full.
-std::optional<int> FindOrAppendSatellite(SatelliteRecordTable& satellites,
-                                         const SatelliteRecord& wanted) {
+std::optional<int> FindSatellite(const SatelliteRecordTable& satellites,
+                                 const SatelliteRecord& wanted) {
     for (int i = 0; i < satellites.count(); ++i)
         if (satellites[i].Position == wanted.Position && satellites[i].West == wanted.West)
             return i;
-    if (!satellites.append(wanted))
-        return std::nullopt;
-    return satellites.count() - 1;
+    return std::nullopt;
 }
 
 std::optional<int> FindOrAppendTransponder(TransponderRecordTable& transponders,
@@ -50,6 +46,24 @@ Status TableFull(TextKey records, int capacity) {
 
 std::string_view ClipboardFormatName(ChannelList list) {
     return list == ChannelList::Tv ? "KVE_Ch_TV" : "KVE_Ch_R";
+}
+
+Status PlaceEntry(SatelliteRecordTable& satellites, TransponderRecordTable& transponders,
+                  const ClipboardEntry& entry, ChannelRecord& placed) {
+    std::optional<int> satellite = FindSatellite(satellites, entry.satellite);
+    if (!satellite) {
+        if (!satellites.append(entry.satellite))
+            return TableFull(TextKey::SatellitesWord, satellites.kCapacity);
+        satellite = satellites.count() - 1;
+    }
+    TransponderRecord transponder = entry.transponder;
+    transponder.SatelliteIndex = static_cast<std::uint8_t>(*satellite);
+    const std::optional<int> found = FindOrAppendTransponder(transponders, transponder);
+    if (!found)
+        return TableFull(TextKey::TranspondersWord, transponders.kCapacity);
+    placed = entry.channel;
+    placed.TransponderIndex = *found;
+    return Status::Ok();
 }
 
 std::vector<std::uint8_t> EncodeClipboardBlock(std::span<const ClipboardEntry> entries) {
@@ -91,21 +105,31 @@ Status DecodeClipboardBlock(std::span<const std::uint8_t> block,
     return Status::Ok();
 }
 
-Status CopyChannels(const ChannelDatabase& db, ChannelList list, const ListSelection& selection,
-                    std::vector<std::uint8_t>& block) {
+Status ChannelEntries(const ChannelDatabase& db, ChannelList list, const ListSelection& selection,
+                      std::vector<ClipboardEntry>& entries) {
     const ChannelRecordTable& table = ChannelTableOf(db, list);
     ListSelection selected = selection;
     if (Status status = NormalizeSelection(selected, table.count()); !status)
         return status;
     if (Status references = CheckReferences(db); !references)
         return references;
-    std::vector<ClipboardEntry> entries;
+    entries.clear();
     entries.reserve(selected.size());
-    for (const int item : selected) {
-        const ChannelRecord& channel = table[item];
-        const TransponderRecord& transponder = db.TransponderTable[channel.TransponderIndex];
-        entries.push_back({db.SatelliteTable[transponder.SatelliteIndex], transponder, channel});
-    }
+    for (const int item : selected)
+        entries.push_back(EntryOf(db, table[item]));
+    return Status::Ok();
+}
+
+ClipboardEntry EntryOf(const ChannelDatabase& db, const ChannelRecord& channel) {
+    const TransponderRecord& transponder = db.TransponderTable[channel.TransponderIndex];
+    return {db.SatelliteTable[transponder.SatelliteIndex], transponder, channel};
+}
+
+Status CopyChannels(const ChannelDatabase& db, ChannelList list, const ListSelection& selection,
+                    std::vector<std::uint8_t>& block) {
+    std::vector<ClipboardEntry> entries;
+    if (Status status = ChannelEntries(db, list, selection, entries); !status)
+        return status;
     block = EncodeClipboardBlock(entries);
     return Status::Ok();
 }
@@ -121,47 +145,45 @@ Status CutChannels(ChannelDatabase& db, ChannelList list, ListSelection& selecti
     return Status::Ok();
 }
 
-Status PasteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection,
-                     std::span<const std::uint8_t> block) {
+Status InsertChannelEntries(ChannelDatabase& db, ChannelList list, int at,
+                            std::span<const ClipboardEntry> entries, ListSelection& selection) {
     ChannelRecordTable& table = ChannelTableOf(db, list);
-    ListSelection selected = selection;
-    if (Status status = NormalizeSelection(selected, table.count()); !status)
-        return status;
-    std::vector<ClipboardEntry> entries;
-    if (Status status = DecodeClipboardBlock(block, entries); !status)
-        return status;
-    if (selected.empty() || entries.empty())
+    if (at < 0 || at > table.count())
+        return Status::Failure(TextKey::SelectionOutOfRange, {Plain(at + 1), Plain(table.count())});
+    if (entries.empty())
         return Status::Ok();
-    const int pasted = static_cast<int>(entries.size());
-    if (Status room = CheckRoom(table.room(), pasted, ChannelsName(list), table.kCapacity); !room)
+    const int inserted = static_cast<int>(entries.size());
+    if (Status room = CheckRoom(table.room(), inserted, ChannelsName(list), table.kCapacity); !room)
         return room;
 
     // Satellites and transponders are found or appended on copies, so that a
     // table overflowing half-way leaves the list as it was.
     SatelliteRecordTable satellites = db.SatelliteTable;
     TransponderRecordTable transponders = db.TransponderTable;
-    std::vector<ChannelRecord> channels;
-    channels.reserve(entries.size());
-    for (ClipboardEntry& entry : entries) {
-        const std::optional<int> satellite = FindOrAppendSatellite(satellites, entry.satellite);
-        if (!satellite)
-            return TableFull(TextKey::SatellitesWord, satellites.kCapacity);
-        entry.transponder.SatelliteIndex = static_cast<std::uint8_t>(*satellite);
-        const std::optional<int> transponder =
-            FindOrAppendTransponder(transponders, entry.transponder);
-        if (!transponder)
-            return TableFull(TextKey::TranspondersWord, transponders.kCapacity);
-        entry.channel.TransponderIndex = *transponder;
-        channels.push_back(entry.channel);
-    }
+    std::vector<ChannelRecord> channels(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (Status placed = PlaceEntry(satellites, transponders, entries[i], channels[i]); !placed)
+            return placed;
 
-    const int at = selected.front();
     table.replace(at, 0, channels);
     db.SatelliteTable = std::move(satellites);
     db.TransponderTable = std::move(transponders);
     selection.resize(entries.size());
     std::iota(selection.begin(), selection.end(), at);
     return Status::Ok();
+}
+
+Status PasteChannels(ChannelDatabase& db, ChannelList list, ListSelection& selection,
+                     std::span<const std::uint8_t> block) {
+    ListSelection selected = selection;
+    if (Status status = NormalizeSelection(selected, ChannelTableOf(db, list).count()); !status)
+        return status;
+    std::vector<ClipboardEntry> entries;
+    if (Status status = DecodeClipboardBlock(block, entries); !status)
+        return status;
+    if (selected.empty())
+        return Status::Ok();
+    return InsertChannelEntries(db, list, selected.front(), entries, selection);
 }
 
 } // namespace kavrelix

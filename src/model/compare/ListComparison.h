@@ -59,6 +59,8 @@ public:
     const RowDifference& ofRowInA(int row) const;
     const RowDifference& ofRowInB(int row) const;
     const DifferenceCounts& counts() const { return counts_; }
+    int rowsInA() const { return static_cast<int>(ofA_.size()); }
+    int rowsInB() const { return static_cast<int>(ofB_.size()); }
 
 private:
     std::vector<RowDifference> rows_;

@@ -1,5 +1,6 @@
 #include "gui/listmodels/ListModels.h"
 
+#include "gui/listmodels/DifferenceMarks.h"
 #include "gui/listmodels/RowIcons.h"
 #include "model/ui/RowTexts.h"
 
@@ -84,6 +85,12 @@ void TableListModel::tablesChanged(const TableChanges& changes) {
         emit dataChanged(index(splice->at), index(splice->at + kept - 1));
 }
 
+void TableListModel::showDifferences(const DifferenceMarks* marks) {
+    marks_ = marks;
+    if (rows_ > 0)
+        emit dataChanged(index(0), index(rows_ - 1), {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
 int TableListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
@@ -111,6 +118,13 @@ QVariant TableListModel::data(const QModelIndex& index, int role) const {
         font.setUnderline(style.underline);
         return font;
     }
+    case Qt::BackgroundRole:
+        if (const QColor tint = marks_ ? marks_->tint(comparedTable(), row) : QColor();
+            tint.isValid())
+            return QBrush(tint);
+        return {};
+    case Qt::ToolTipRole:
+        return marks_ ? marks_->hint(comparedTable(), row) : QVariant();
     case WidestTextRole:
         return QString(rowChars(), QLatin1Char('W'));
     case StateImageRole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/compare/ComparedField.h"
 #include "model/document/ListDocument.h"
 #include "model/ui/RowLook.h"
 #include "platform/SingleByteText.h"
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace kavrelix {
+
+class DifferenceMarks;
 
 // A list view's rows over one table of the list in memory. The model keeps no
 // copy of the records, only its row count: a new list refills it, and each
@@ -25,6 +28,9 @@ public:
     ~TableListModel() override;
 
     void setBaseFont(const QFont& font) { baseFont_ = font; }
+    // Each row tinted and hinted by its mark against a compared list, shown
+    // again whenever the marks change; nullptr while no list is compared.
+    void showDifferences(const DifferenceMarks* marks);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -34,6 +40,7 @@ protected:
     // This model's run of a change.
     virtual std::optional<TableSplice> spliceOf(const TableChanges& changes) const = 0;
     virtual int recordCount() const = 0;
+    virtual ComparedTable comparedTable() const = 0;
     virtual std::string rowText(int row) const = 0;
     virtual int stateImage(int row) const = 0;
     virtual int mainImage(int /*row*/) const { return -1; }
@@ -52,6 +59,7 @@ private:
     const ListDocument& document_;
     const SingleByteText& text_;
     QFont baseFont_;
+    const DifferenceMarks* marks_ = nullptr;
     int rows_ = 0;
 };
 
@@ -67,6 +75,9 @@ protected:
         return tv_ ? changes.tv : changes.radio;
     }
     int recordCount() const override;
+    ComparedTable comparedTable() const override {
+        return tv_ ? ComparedTable::Tv : ComparedTable::Radio;
+    }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
     int mainImage(int row) const override;
@@ -88,6 +99,7 @@ protected:
         return changes.transponders;
     }
     int recordCount() const override { return tables().TransponderTable.count(); }
+    ComparedTable comparedTable() const override { return ComparedTable::Transponders; }
     int rowChars() const override { return 20; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;
@@ -104,6 +116,7 @@ protected:
         return changes.satellites;
     }
     int recordCount() const override { return tables().SatelliteTable.count(); }
+    ComparedTable comparedTable() const override { return ComparedTable::Satellites; }
     int rowChars() const override { return 26; }
     std::string rowText(int row) const override;
     int stateImage(int row) const override;

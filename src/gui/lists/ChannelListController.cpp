@@ -4,6 +4,7 @@
 #include "gui/editors/ListAssignmentDialog.h"
 #include "gui/listmodels/ListModels.h"
 #include "gui/lists/ChannelClipboardMime.h"
+#include "gui/lists/ListDragReorder.h"
 #include "gui/lists/ListViewSelection.h"
 #include "gui/lists/TabSheets.h"
 #include "gui/widgets/EventHook.h"
@@ -81,9 +82,10 @@ ChannelListController::ChannelListController(const ListContext& context, const C
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
         const ChannelList kind = list == TVList ? ChannelList::Tv : ChannelList::Radio;
-        reorderOnDrop(list, [kind](ChannelDatabase& tables, ListSelection& selection, int target) {
-            return DragReorder(tables, kind, selection, target);
-        });
+        drags_[kind == ChannelList::Tv ? 0 : 1] = reorderOnDrop(
+            list, [kind](ChannelDatabase& tables, ListSelection& selection, int target) {
+                return DragReorder(tables, kind, selection, target);
+            });
     }
     AttachGroup(group_.PopupMenu1, {group_.ZaznWszystkie}, {TVList, RList});
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -427,6 +429,11 @@ void ChannelListController::PopWklejClick() {
                  [kind, &block](ChannelDatabase& tables, ListSelection& selection) {
                      return PasteChannels(tables, kind, selection, *block);
                  });
+}
+
+void ChannelListController::takeDropsFrom(ChannelList kind, const QListView* source,
+                                          std::function<void(int target)> drop) {
+    drags_[kind == ChannelList::Tv ? 0 : 1]->takeDropsFrom(source, std::move(drop));
 }
 
 void ChannelListController::explainRefusedPaste() {

@@ -6,6 +6,9 @@
 #include "model/ops/DuplicateChannels.h"
 #include "model/ops/ListSelection.h"
 
+#include <array>
+#include <functional>
+
 class QListView;
 class QTabWidget;
 class QToolButton;
@@ -54,6 +57,10 @@ public:
     void showChannel(ChannelList kind, int row);
     // The TV or radio tab on screen.
     void showList(ChannelList kind);
+    // The selected rows of `source`, a list of another pane, dropped on the
+    // TV or radio list run `drop` with the row they land before.
+    void takeDropsFrom(ChannelList kind, const QListView* source,
+                       std::function<void(int target)> drop);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +93,8 @@ private:
     const ChannelGroup& group_;
     ChannelListModel* tvModel_;
     ChannelListModel* radioModel_;
+    // By kind: TV, radio.
+    std::array<ListDragReorder*, 2> drags_{};
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;

@@ -116,8 +116,8 @@ void ListController::onRowConcerned(QListView* list, std::function<void(int row)
             });
 }
 
-void ListController::reorderOnDrop(QListView* list, Reorder reorder) {
-    new ListDragReorder(list, [this, list, reorder](int target) {
+ListDragReorder* ListController::reorderOnDrop(QListView* list, Reorder reorder) {
+    return new ListDragReorder(list, [this, list, reorder](int target) {
         runOperation(list, [&](ChannelDatabase& tables, ListSelection& selection) {
             return reorder(tables, selection, target);
         });

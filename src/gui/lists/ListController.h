@@ -20,6 +20,7 @@ class QMenu;
 
 namespace kavrelix {
 
+class ListDragReorder;
 class TableListModel;
 
 // The transponder and satellite last selected: the tabs open on them.
@@ -59,6 +60,9 @@ public:
     // Only the page on screen fills the side panel.
     void setOnScreen(bool onScreen) { onScreen_ = onScreen; }
 
+    // A list view in list style over `model`, its rows in wrapped columns.
+    static QListView* MakeListView(const char* name, TableListModel* model, QWidget* parent);
+
 signals:
     // The selection of one of the page's lists, or the list on screen, changed.
     void selectionChanged();
@@ -71,8 +75,6 @@ protected:
 
     const ChannelDatabase& tables() const { return context_.document.tables(); }
 
-    // A list view in list style over `model`, its rows in wrapped columns.
-    static QListView* MakeListView(const char* name, TableListModel* model, QWidget* parent);
     // The group's commands act on `lists` while one of them has the focus, so
     // the same keys of the other groups never clash; the group is the lists'
     // context menu once a list is loaded.
@@ -93,7 +95,7 @@ protected:
     // the first row selected, else the first row deselected.
     void onRowConcerned(QListView* list, std::function<void(int row)> handler);
     // A drop of the selected rows of `list` runs `reorder` with the row dropped on.
-    void reorderOnDrop(QListView* list, Reorder reorder);
+    ListDragReorder* reorderOnDrop(QListView* list, Reorder reorder);
     // A double-click over a row of `list`, not over its first picture, runs
     // `open` (the row's editor, for the first selected row).
     void onRowDoubleClicked(QListView* list, std::function<void()> open);

@@ -76,10 +76,30 @@ int ListDragReorder::EdgeScrollStep(QSize area, QPoint at) {
     return 0;
 }
 
+void ListDragReorder::takeDropsFrom(const QListView* source, Drop drop) {
+    source_ = source;
+    dropFromSource_ = std::move(drop);
+}
+
+const ListDragReorder::Drop* ListDragReorder::dropFor(const QMimeData* data) const {
+    if (!data)
+        return nullptr;
+    const QByteArray token = data->data(kDragMimeType);
+    if (drop_ && token == DragToken(list_))
+        return &drop_;
+    if (source_ && token == DragToken(source_))
+        return &dropFromSource_;
+    return nullptr;
+}
+
 int ListDragReorder::dropRow(const QMimeData* data, QPoint at) const {
-    if (!data || data->data(kDragMimeType) != DragToken(list_))
+    const Drop* drop = dropFor(data);
+    if (!drop)
         return -1;
     const QModelIndex target = list_->indexAt(at);
+    // Rows from another list may also go after the last row, or into an empty list.
+    if (drop == &dropFromSource_)
+        return target.isValid() ? target.row() : list_->model()->rowCount();
     if (!target.isValid() || list_->selectionModel()->isSelected(target))
         return -1;
     return target.row();
@@ -95,7 +115,7 @@ void ListDragReorder::startDrag() {
         selected == 1 ? QStyle::SP_FileIcon : QStyle::SP_FileDialogListView;
     drag->setPixmap(list_->style()->standardPixmap(shape));
     scrollTimer_.start();
-    drag->exec(Qt::MoveAction);
+    drag->exec(drop_ ? Qt::MoveAction : Qt::CopyAction);
     scrollTimer_.stop();
 }
 
@@ -112,7 +132,12 @@ void ListDragReorder::showDropTarget(int row) {
         marker_->hide();
         return;
     }
-    marker_->setGeometry(list_->visualRect(list_->model()->index(row, 0)));
+    const QModelIndex index = list_->model()->index(row, 0);
+    if (!index.isValid()) {
+        marker_->hide();
+        return;
+    }
+    marker_->setGeometry(list_->visualRect(index));
     marker_->show();
     marker_->raise();
 }
@@ -144,7 +169,7 @@ bool ListDragReorder::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::DragEnter: {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (enter->mimeData()->data(kDragMimeType) == DragToken(list_))
+        if (dropFor(enter->mimeData()))
             enter->acceptProposedAction();
         else
             enter->ignore();
@@ -170,8 +195,11 @@ bool ListDragReorder::eventFilter(QObject* watched, QEvent* event) {
             drop->ignore();
             return true;
         }
-        drop->acceptProposedAction();
-        drop_(row);
+        // Copied from another list, moved within this one.
+        const Drop& handler = *dropFor(drop->mimeData());
+        drop->setDropAction(&handler == &drop_ ? Qt::MoveAction : Qt::CopyAction);
+        drop->accept();
+        handler(row);
         return true;
     }
     default:

@@ -13,14 +13,20 @@ namespace kavrelix {
 
 // Drag and drop inside one list view: the selected items are dragged and
 // dropped before an unselected item of the same list; a drag coming from
-// another list or another program is refused. While the drag is under way a
+// another program, or from another list that the list does not take drops
+// from, is refused. While the drag is under way a
 // timer scrolls the list when the pointer nears its edges.
 class ListDragReorder : public QObject {
 public:
     // Receives the row dropped on.
     using Drop = std::function<void(int target)>;
 
+    // Without `drop` the list's rows are only dragged out, never dropped on it.
     ListDragReorder(QListView* list, Drop drop);
+
+    // The selected rows of `source`, another list of this program, dropped
+    // before any row of this list or after its last row.
+    void takeDropsFrom(const QListView* source, Drop drop);
 
     // What a drag from `list` carries: which list of which process it left.
     static QMimeData* DragData(const QListView* list);
@@ -31,6 +37,8 @@ public:
 
     // The row a drop at `at` would land before, -1 when it is refused.
     int dropRow(const QMimeData* data, QPoint at) const;
+    // The handler of a drag's data; nothing when it is refused.
+    const Drop* dropFor(const QMimeData* data) const;
 
     // The row the marker shows as drop target during a drag, -1 for none.
     int DropTargetRow = -1;
@@ -46,6 +54,8 @@ private:
 
     QListView* list_;
     Drop drop_;
+    const QListView* source_ = nullptr;
+    Drop dropFromSource_;
     QWidget* marker_;
     QTimer scrollTimer_;
     QPoint pressedAt_;

@@ -185,6 +185,40 @@ void ListPages::showTouched(const TableChanges& changes) {
     shown->list->setFocus();
 }
 
+QListView* ListPages::listOf(ComparedTable table) const {
+    switch (table) {
+    case ComparedTable::Tv:
+        return channels_->listOf(ChannelList::Tv);
+    case ComparedTable::Radio:
+        return channels_->listOf(ChannelList::Radio);
+    case ComparedTable::Transponders:
+        return transponders_->view();
+    case ComparedTable::Satellites:
+        break;
+    }
+    return satellites_->view();
+}
+
+ComparedTable ListPages::tableOnScreen() const {
+    if (&activePage() == transponders_)
+        return ComparedTable::Transponders;
+    if (&activePage() == satellites_)
+        return ComparedTable::Satellites;
+    return channels_->activeChannelKind() == ChannelList::Tv ? ComparedTable::Tv
+                                                             : ComparedTable::Radio;
+}
+
+void ListPages::showRow(ComparedTable table, int row) {
+    const CheckPlace::Table places[] = {CheckPlace::Table::Satellites,
+                                        CheckPlace::Table::Transponders, CheckPlace::Table::Tv,
+                                        CheckPlace::Table::Radio};
+    showRecord({places[static_cast<std::size_t>(table)], row + 1});
+}
+
+void ListPages::setSidePanelShown(bool shown) {
+    sidePanel_->setVisible(shown);
+}
+
 QMenu* ListPages::activeEditGroup() const {
     return activePage().group();
 }

@@ -3,6 +3,7 @@
 #include "gui/lists/EditGroups.h"
 #include "gui/lists/ListController.h"
 #include "model/check/ListCheck.h"
+#include "model/compare/ComparedField.h"
 
 #include <QWidget>
 #include <array>
@@ -46,6 +47,16 @@ public:
     // each list, and in view, on the tab on screen when one of its lists
     // changed, else on the first tab that did.
     void showTouched(const TableChanges& changes);
+
+    // The list view of a table.
+    QListView* listOf(ComparedTable table) const;
+    // The table of the list on screen.
+    ComparedTable tableOnScreen() const;
+    // The table's tab on screen with row `row` (from 0) selected and shown.
+    void showRow(ComparedTable table, int row);
+    // The side panel folds away while two lists share the window.
+    void setSidePanelShown(bool shown);
+    ChannelListController& channels() const { return *channels_; }
 
     // The edit group of the tab on screen, made ready to be shown.
     QMenu* activeEditGroup() const;

@@ -3,6 +3,8 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/SettingsCommands.h"
 #include "gui/check/ListCheckWindow.h"
+#include "gui/compare/ComparePane.h"
+#include "gui/compare/ComparisonController.h"
 #include "gui/lists/ListPages.h"
 #include "gui/main/SplashWindow.h"
 #include "gui/print/PrintCommands.h"
@@ -25,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -93,7 +96,12 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     pages_ = std::make_unique<ListPages>(
         document_, prompts_, texts_, dataText_, status_,
         ListPages::Groups{channelGroup_, transponderGroup_, satelliteGroup_}, this);
-    setCentralWidget(pages_.get());
+    // A compared list takes the right of the window.
+    auto* split = new QSplitter(this);
+    split->setObjectName("CompareSplitter");
+    split->setChildrenCollapsible(false);
+    split->addWidget(pages_.get());
+    setCentralWidget(split);
     check_ = std::make_unique<ListCheckWindow>(document_, settings_, texts_, this);
     receiver_ = std::make_unique<ReceiverCommands>(document_, flows_, settings_, prompts_, texts_,
                                                    *check_, layoutFile(),
@@ -103,6 +111,20 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
     import_ = std::make_unique<ImportCommand>(document_, flows_, settings_, prompts_, texts_,
                                               dataText_, folders_, this);
     print_ = std::make_unique<PrintCommands>(document_, prompts_, texts_, dataText_, this);
+    comparison_ = std::make_unique<ComparisonController>(
+        ComparisonController::Context{document_, *pages_, prompts_, texts_, dataText_, files_,
+                                      UserDataFolder(folders_) / "Backups"},
+        this);
+    split->addWidget(&comparison_->pane());
+    {
+        const CompareActions& compare = comparison_->actions();
+        Plik1->insertActions(closingSeparator_, {compare.PorownajPlik, compare.PorownajKopie,
+                                                 compare.PorownajTuner, compare.ZamknijPorownanie});
+        Plik1->insertSeparator(compare.PorownajPlik);
+        for (QAction* command : {compare.PorownajPlik, compare.PorownajKopie, compare.PorownajTuner,
+                                 compare.ZamknijPorownanie})
+            MarkAfterOthers(command);
+    }
     // The recent lists come last before closing, as desktop editors have them.
     recentFiles_ = std::make_unique<RecentFilesMenu>(Plik1, closingSeparator_, settings_,
                                                      settingsPath_, flows_, prompts_, this);
@@ -311,11 +333,15 @@ void MainWindow::routeCommands() {
     connect(import_.get(), &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
     connect(receiver_.get(), &ReceiverCommands::transferDone, this,
             [this](const QString& line) { statusBar()->showMessage(line, 10000); });
+    connect(comparison_.get(), &ComparisonController::said, this,
+            [this](const QString& line) { statusBar()->showMessage(line, 5000); });
 }
 
 void MainWindow::listReplaced() {
     listShown_ = true;
     for (QAction* command : actions_.listCommands())
+        command->setEnabled(true);
+    for (QAction* command : comparison_->actions().openCommands())
         command->setEnabled(true);
     updateUndoCommands();
     showListReceiverType();
@@ -372,6 +398,12 @@ void MainWindow::EditMenuPopup() {
     EditMenu->addActions(pages_->activeEditGroup()->actions());
     EditMenu->addSeparator();
     EditMenu->addActions({actions_.Cofnij, actions_.Ponow});
+    if (comparison_->comparing()) {
+        const CompareActions& compare = comparison_->actions();
+        EditMenu->addSeparator();
+        EditMenu->addActions({compare.NastepnaRoznica, compare.PoprzedniaRoznica,
+                              compare.KopiujDoMojej, compare.PrzyjmijZmiane});
+    }
     pages_->prepareActiveEditGroup();
 }
 
@@ -437,6 +469,7 @@ void MainWindow::applyTexts() {
     channelGroup_.applyTexts(texts_);
     transponderGroup_.applyTexts(texts_);
     satelliteGroup_.applyTexts(texts_);
+    comparison_->applyTexts();
     const std::pair<QMenu*, TextKey> menus[] = {{Plik1, TextKey::File},
                                                 {EditMenu, TextKey::Edit},
                                                 {Widok1, TextKey::View},
@@ -463,6 +496,14 @@ void MainWindow::markAccessKeys() {
     channelGroup_.markAccessKeys(undoKeys);
     transponderGroup_.markAccessKeys(undoKeys);
     satelliteGroup_.markAccessKeys(undoKeys);
+    // The comparison's commands follow every group, keeping the groups' keys as they were.
+    QString compareKeys = undoKeys + AccessKeysOf(channelGroup_.PopupMenu1) +
+                          AccessKeysOf(transponderGroup_.PopupMenu2) +
+                          AccessKeysOf(satelliteGroup_.PopupMenu3);
+    const CompareActions& compare = comparison_->actions();
+    for (QAction* command : {compare.NastepnaRoznica, compare.PoprzedniaRoznica,
+                             compare.KopiujDoMojej, compare.PrzyjmijZmiane})
+        command->setText(WithAccessKey(command->text(), compareKeys));
 }
 
 void MainWindow::ApplyLanguage() {

@@ -31,6 +31,7 @@ class QToolBar;
 
 namespace kavrelix {
 
+class ComparisonController;
 class ImportCommand;
 class ListCheckWindow;
 class ListPages;
@@ -51,6 +52,7 @@ public:
 
     ListDocument& document() { return document_; }
     ListPages& pages() { return *pages_; }
+    ComparisonController& comparison() { return *comparison_; }
     QtUserPrompts& prompts() { return prompts_; }
     const Settings& settings() const { return settings_; }
     RecoveryKeeper& recovery() { return recovery_; }
@@ -151,6 +153,8 @@ private:
     std::unique_ptr<ImportCommand> import_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<RecentFilesMenu> recentFiles_;
+    // Marks the rows of the pages: it goes before them.
+    std::unique_ptr<ComparisonController> comparison_;
     SplashWindow* about_ = nullptr;
     bool listShown_ = false;
 };

@@ -18,6 +18,7 @@ bool Takes(QChar c, const QString& used) {
 constexpr char kUnmarkedText[] = "kavrelixUnmarkedText";
 constexpr char kMarkedText[] = "kavrelixMarkedText";
 constexpr char kOwnAccessKey[] = "kavrelixOwnAccessKey";
+constexpr char kAfterOthers[] = "kavrelixAccessKeyAfterOthers";
 
 // Marks the text of `item` (an action, a label or a button) from its
 // unmarked text, which it keeps for the next marking.
@@ -37,9 +38,11 @@ template <class Item> void MarkOnce(Item* item, QString& used) {
 void MarkEach(const QList<QAction*>& actions, QString used) {
     for (const QAction* action : actions)
         used += action->property(kOwnAccessKey).toString();
-    for (QAction* action : actions)
-        if (!action->isSeparator() && !action->property(kOwnAccessKey).isValid())
-            MarkOnce(action, used);
+    for (const bool late : {false, true})
+        for (QAction* action : actions)
+            if (!action->isSeparator() && !action->property(kOwnAccessKey).isValid() &&
+                action->property(kAfterOthers).toBool() == late)
+                MarkOnce(action, used);
 }
 
 } // namespace
@@ -63,6 +66,27 @@ QString WithAccessKey(const QString& text, QString& used) {
     if (chosen >= 0)
         used += text[chosen].toLower();
     return marked;
+}
+
+void MarkAfterOthers(QAction* action) {
+    action->setProperty(kAfterOthers, true);
+}
+
+QString AccessKeysOf(const QMenu* menu) {
+    QString keys;
+    for (const QAction* action : menu->actions()) {
+        const QString text = action->text();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] != '&') {
+                keys += text[i + 1].toLower();
+                break;
+            }
+            ++i; // a "&" of the text itself
+        }
+    }
+    return keys;
 }
 
 void MarkAccessKeys(QMenuBar* bar) {

@@ -17,6 +17,12 @@ namespace kavrelix {
 // it. A "&" of the text itself stays a "&" on screen. The letters never change.
 QString WithAccessKey(const QString& text, QString& used);
 
+// A command added to a menu whose keys users already know: it takes its key
+// after the menu's other commands, which keep theirs.
+void MarkAfterOthers(QAction* action);
+// The access keys a menu's commands have marked, lower case.
+QString AccessKeysOf(const QMenu* menu);
+
 // Marks an access key in each title of the bar and each command of a menu,
 // unique within each, a menu's keys avoiding `reserved`. A submenu's title is
 // marked with its menu's commands, its own commands by a call of their own.

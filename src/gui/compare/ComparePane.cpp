@@ -32,7 +32,7 @@ constexpr std::array kTabOrder = {ComparedTable::Tv, ComparedTable::Radio,
 ComparePane::ComparePane(const ListDocument& other, const WindowTexts& texts,
                          const SingleByteText& dataText, QAction* closeCommand, QWidget* parent)
     : QWidget(parent), texts_(texts), caption_(new QLabel(this)), summary_(new QLabel(this)),
-      close_(new QToolButton(this)), tabs_(new QTabWidget(this)) {
+      detail_(new QLabel(this)), close_(new QToolButton(this)), tabs_(new QTabWidget(this)) {
     setObjectName("ComparePane");
     caption_->setObjectName("ComparedListCaption");
     caption_->setTextFormat(Qt::PlainText);
@@ -42,6 +42,9 @@ ComparePane::ComparePane(const ListDocument& other, const WindowTexts& texts,
     summary_->setObjectName("ComparisonSummary");
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
+    detail_->setObjectName("DifferenceDetail");
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setWordWrap(true);
     close_->setObjectName("CloseComparisonButton");
     close_->setDefaultAction(closeCommand);
     close_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -73,6 +76,7 @@ ComparePane::ComparePane(const ListDocument& other, const WindowTexts& texts,
     column->setContentsMargins(4, 0, 0, 0);
     column->addLayout(header);
     column->addWidget(summary_);
+    column->addWidget(detail_);
     column->addWidget(tabs_, 1);
 }
 
@@ -101,6 +105,10 @@ void ComparePane::setCaption(const QString& caption) {
 
 void ComparePane::setSummary(const QString& summary) {
     summary_->setText(summary);
+}
+
+void ComparePane::setDetail(const QString& detail) {
+    detail_->setText(detail);
 }
 
 void ComparePane::showDifferences(const DifferenceMarks* marks) {

@@ -37,6 +37,8 @@ public:
     void showRow(ComparedTable table, int row, bool focus);
     void setCaption(const QString& caption);
     void setSummary(const QString& summary);
+    // What differs in the row last selected on either side.
+    void setDetail(const QString& detail);
     void showDifferences(const DifferenceMarks* marks);
     // The menu each list offers on a right click.
     void setContextMenu(QMenu* menu);
@@ -50,6 +52,7 @@ private:
     const WindowTexts& texts_;
     QLabel* caption_;
     QLabel* summary_;
+    QLabel* detail_;
     QToolButton* close_;
     QTabWidget* tabs_;
     // By ComparedTable: satellites, transponders, TV, radio.

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
 
@@ -62,6 +63,11 @@ ComparisonController::ComparisonController(const Context& context, QWidget* wind
             &ComparisonController::PrzyjmijZmianeClick);
     connect(pane_.get(), &ComparePane::selectionChanged, this,
             &ComparisonController::enableCommands);
+    for (const ComparedTable table : kComparedTables)
+        for (const auto& [list, marks] : {std::pair{context_.pages.listOf(table), &mineMarks_},
+                                          std::pair{pane_->listOf(table), &otherMarks_}})
+            connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this, list, table, marks] { showDetail(list, table, *marks); });
     context_.mine.addObserver(*this);
 }
 
@@ -103,6 +109,7 @@ void ComparisonController::opened(const QString& name) {
     pane_->showDifferences(&otherMarks_);
     pane_->setCaption(
         context_.texts.message({TextKey::ComparedListCaption, {Native(name_.toStdString())}}));
+    pane_->setDetail({});
     context_.pages.setSidePanelShown(false);
     pane_->show();
     compare();
@@ -241,6 +248,12 @@ void ComparisonController::PrzyjmijZmianeClick() {
         return;
     }
     ShowSelection(context_.pages.listOf(table), rows);
+}
+
+void ComparisonController::showDetail(QListView* list, ComparedTable table,
+                                      const DifferenceMarks& marks) {
+    if (comparing_ && list->currentIndex().isValid())
+        pane_->setDetail(marks.hint(table, list->currentIndex().row()));
 }
 
 void ComparisonController::enableCommands() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QListView;
 class QMenu;
 
 namespace kavrelix {
@@ -84,6 +85,8 @@ private:
     // What differs between the channels of the two lists, or that nothing does.
     QString summary() const;
     void enableCommands();
+    // The difference of the row that became current in `list`, a list of `table`.
+    void showDetail(QListView* list, ComparedTable table, const DifferenceMarks& marks);
     bool paneHasFocus() const;
 
     Context context_;

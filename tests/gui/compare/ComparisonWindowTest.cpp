@@ -118,6 +118,8 @@ private slots:
         QTest::keyClick(f.window.get(), Qt::Key_F8, Qt::ShiftModifier);
         QCOMPARE(Selected(f.list("TVList")), std::vector<int>{0});
         QCOMPARE(Selected(f.list("CompareTVList")), std::vector<int>{0});
+        QCOMPARE(f.label("DifferenceDetail"),
+                 QString::fromUtf8("zmieniony — Zmienione: Nazwa kanału"));
         // In the other pane, F8 steps through its own rows.
         f.list("CompareTVList")->setFocus();
         QTest::keyClick(f.window.get(), Qt::Key_F8);

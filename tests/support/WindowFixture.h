@@ -6,6 +6,7 @@
 #include "gui/main/MainWindow.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/ops/ChannelOperations.h"
+#include "platform/SingleByteText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -93,6 +94,22 @@ void FillSmallList(ChannelDatabase& db) {
     db.RadioTable.append(Channel("RMF", 1, 512, 100, 3));
 }
 
+// A list file of `db` at `path`.
+inline void WriteListFile(const ChannelDatabase& db, const std::string& path) {
+    const std::vector<std::uint8_t> bytes = EncodeListFile(db);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The channels' names as the list shows them.
+inline QStringList Names(const ChannelRecordTable& table) {
+    QStringList names;
+    for (const ChannelRecord& channel : table)
+        names << SingleByteText().decode(channel.Nazwa.shown());
+    return names;
+}
+
 class Fixture {
 public:
     // `prepare` puts files beside the "executable" before the window starts.
@@ -105,11 +122,8 @@ public:
         window->prompts().recordErrorsOnly = true;
         auto db = std::make_unique<ChannelDatabase>();
         FillSmallList(*db);
-        const std::vector<std::uint8_t> bytes = EncodeListFile(*db);
         listPath = dir_.filePath("small.cch").toStdString();
-        std::ofstream(listPath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        WriteListFile(*db, listPath);
     }
     ~Fixture() {
         // Should anything close the window, it leaves without saving.

@@ -13,13 +13,6 @@ using namespace kavrelix::testing;
 
 namespace {
 
-QStringList Names(const ChannelRecordTable& table) {
-    QStringList names;
-    for (const ChannelRecord& channel : table)
-        names << QString::fromStdString(std::string(channel.Nazwa.view()));
-    return names;
-}
-
 // The small list as another copy left it: "TVP 1" renamed, "NoPids" gone,
 // three channels on a satellite the list in memory lacks.
 std::string WriteOtherList(const Fixture& f) {
@@ -38,10 +31,7 @@ std::string WriteOtherList(const Fixture& f) {
     for (const auto& [name, chid] : {std::pair{"Rai 1", 11}, {"Rai 2", 12}, {"Rai 3", 13}})
         other.TvTable.append(Channel(name, 3, 100 + chid, 200 + chid, chid));
     const std::string path = f.dir_.filePath("other.cch").toStdString();
-    const std::vector<std::uint8_t> bytes = EncodeListFile(other);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteListFile(other, path);
     return path;
 }
 

@@ -18,13 +18,6 @@ using namespace kavrelix::testing;
 
 namespace {
 
-QStringList Names(const ChannelRecordTable& table) {
-    QStringList names;
-    for (int i = 0; i < table.count(); ++i)
-        names << QString::fromStdString(std::string(table[i].Nazwa.view()));
-    return names;
-}
-
 // As a real drag: enter, then move over the item.
 void DragOver(QListView* list, const QMimeData& data, int row) {
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();

@@ -9,13 +9,6 @@ using namespace kavrelix::testing;
 
 namespace {
 
-QStringList Names(const ChannelRecordTable& table) {
-    QStringList names;
-    for (const ChannelRecord& channel : table)
-        names << SingleByteText().decode(channel.Nazwa.shown());
-    return names;
-}
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -36,8 +29,8 @@ private slots:
         Fixture f;
         QMenu* file = f.find<QMenu>("Plik1");
         QSet<QChar> keys;
-        for (const char* name : {"EksportCSV", "ImportCSV", "EksportArkusza", "ImportArkusza",
-                                 "KolejnoscWzorcowa"}) {
+        for (const char* name :
+             {"EksportCSV", "ImportCSV", "EksportArkusza", "ImportArkusza", "KolejnoscWzorcowa"}) {
             QAction* command = f.action(name);
             QVERIFY(file->actions().contains(command));
             QVERIFY2(!command->isEnabled(), name); // no list yet

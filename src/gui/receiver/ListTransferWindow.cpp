@@ -331,7 +331,6 @@ void ListTransferWindow::startVerifyRead() {
 void ListTransferWindow::checkReadBack(bool succeeded) {
     const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt);
     if (!succeeded) {
-        verification_ = Verification::ReadFailed;
         ending_ =
             LinkMessage{{TextKey::VerifyReadFailed,
                          {Nested(told ? told->text : Message{TextKey::NoAnswerFromReceiver})}}};
@@ -342,16 +341,14 @@ void ListTransferWindow::checkReadBack(bool succeeded) {
     const Status compared = read.damaged() ? Status::Failure(read.report.message())
                                            : compareWithWritten(*read.tables, comparison);
     if (!compared) {
-        verification_ = Verification::Different;
         ending_ = LinkMessage{WriteNotAsSentReport(compared.failure())};
         return;
     }
     const ListChanges changes = ChangesIntoB(comparison);
     if (changes.none()) {
-        verification_ = Verification::Same;
+        heldAsSent_ = true;
         return;
     }
-    verification_ = Verification::Different;
     ending_ = LinkMessage{WriteNotAsSentReport(ChangeLines(changes))};
     shownList_ = ShownList{std::move(read.tables), texts_.text(TextKey::ReceiverListName)};
 }

@@ -38,9 +38,6 @@ public:
         bool verifyByRead = false;
     };
 
-    // How the list read back after a write compared with the one sent.
-    enum class Verification { NotChecked, Same, Different, ReadFailed };
-
     // A list of the receiver's the user wants to see beside the list in
     // memory, and what to call it.
     struct ShownList {
@@ -57,7 +54,8 @@ public:
     const ListTransfer& transfer() const { return transfer_; }
     // Where the receiver's list was kept before the write; empty when it was not.
     const QString& keptBackup() const { return keptBackup_; }
-    Verification verification() const { return verification_; }
+    // The list read back after the write is the list as written.
+    bool heldAsSent() const { return heldAsSent_; }
     // The receiver's list before a write when the user asked to see what the
     // write would change, or after one that did not take: shown, not adopted.
     const std::optional<ShownList>& shownList() const { return shownList_; }
@@ -119,7 +117,7 @@ private:
     Step step_ = Step::Asking;
     bool succeeded_ = false;
     QString keptBackup_;
-    Verification verification_ = Verification::NotChecked;
+    bool heldAsSent_ = false;
     std::optional<ShownList> shownList_;
     ListTransfer transfer_;
 };

@@ -100,7 +100,7 @@ void ReceiverCommands::showListTransfer(Purpose purpose) {
 
 void ReceiverCommands::tellWritten(const ListTransferWindow& window) {
     QString line = texts_.text(TextKey::ListWasWritten);
-    if (window.verification() == ListTransferWindow::Verification::Same)
+    if (window.heldAsSent())
         line += ' ' + texts_.text(TextKey::WriteVerified);
     if (!window.keptBackup().isEmpty())
         line += ' ' + texts_.message(

@@ -15,6 +15,9 @@ class NoPrompts : public UserPrompts {
 public:
     Answer askYesNoCancel(const Message&, const Message&) override { return Answer::Cancel; }
     bool askYesNo(const Message&, const Message&, Answer) override { return false; }
+    Choice askYesNoOr(const Message&, const Message&, const Message&, Answer) override {
+        return Choice::No;
+    }
     std::optional<std::string> chooseOpenFile(const FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const FileChoice&) override { return {}; }
     std::optional<std::string> chooseSaveFileOfType(const FileChoice&, int&) override { return {}; }

@@ -13,6 +13,7 @@ class FakePrompts : public UserPrompts {
 public:
     std::deque<Answer> yesNoCancelAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<Choice> yesNoOrAnswers;
     std::deque<std::optional<std::string>> openFileAnswers;
     std::deque<std::optional<std::string>> saveFileAnswers;
     std::deque<int> saveTypeAnswers; // for pickers of a type; none keeps the one offered
@@ -35,6 +36,12 @@ public:
         questions.push_back(text.builtIn());
         initialAnswers.push_back(initial);
         return take(yesNoAnswers, false);
+    }
+    Choice askYesNoOr(const Message& text, const Message&, const Message&,
+                      Answer initial) override {
+        questions.push_back(text.builtIn());
+        initialAnswers.push_back(initial);
+        return take(yesNoOrAnswers, Choice::No);
     }
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override {
         choices.push_back(choice);

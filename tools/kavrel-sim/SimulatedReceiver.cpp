@@ -198,6 +198,8 @@ void SimulatedReceiver::takeStageBytes(Clock::time_point now) {
     }
     note("stage " + std::to_string(number) + " taken (" + std::to_string(size) + " bytes)");
     if (number == 5) {
+        if (faults_.dropsChannel)
+            dropLastTvChannel();
         saveMemory();
         mode_ = Mode::Idle;
     } else {
@@ -273,6 +275,17 @@ bool SimulatedReceiver::step() {
         return false;
     }
     return true;
+}
+
+void SimulatedReceiver::dropLastTvChannel() {
+    auto list = std::make_unique<ChannelDatabase>();
+    list->ListReceiverType = receiverType_;
+    DecodeReceiverImage(memory_.image(), receiverType_, *list);
+    list->TvTable.truncate(list->TvTable.count() - 1);
+    if (Status kept = memory_.LoadList(*list); !kept)
+        note("channel not dropped: " + kept.message());
+    else
+        note("last TV channel dropped");
 }
 
 void SimulatedReceiver::saveMemory() {

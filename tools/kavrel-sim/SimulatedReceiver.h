@@ -29,6 +29,7 @@ struct FaultOptions {
     std::optional<int> vanishAfter; // the device disappears after N bursts, stages or blocks
     bool paced = false;             // bytes leave at 115200 bit/s (11520 bytes per second)
     bool damagedImage = false;      // a list read sends a first channel of no transponder
+    bool dropsChannel = false;      // a list write keeps all but its last TV channel
 };
 
 // One piece of output and the earliest moment it may leave.
@@ -68,6 +69,7 @@ private:
     void send(Bytes bytes, Clock::time_point now);
     // Counts one step of an exchange; false when a fault stops the answer.
     bool step();
+    void dropLastTvChannel();
     void saveMemory();
     void saveFlash();
     void note(std::string line) { log_.push_back(std::move(line)); }

@@ -29,7 +29,8 @@ constexpr const char* kUsage =
     "usage: kavrel-sim --receiver-type 0|1 [--list LIST.cch] [--memory IMAGE.bin]\n"
     "                  [--flash FLASH.bin] [--paced] [--silent] [--silent-after N]\n"
     "                  [--garbage] [--split] [--double] [--wrong-code] [--other-identity]\n"
-    "                  [--bad-ack-at N] [--vanish-after N] [--damaged-image]\n";
+    "                  [--bad-ack-at N] [--vanish-after N] [--damaged-image]\n"
+    "                  [--drops-channel]\n";
 
 constexpr const char* kHelp =
     "A Kavrel receiver on a pseudo-terminal: prints the device to open as the\n"
@@ -53,6 +54,7 @@ constexpr const char* kHelp =
     "  --bad-ack-at N       firmware write: a wrong acknowledgement for block N\n"
     "  --vanish-after N     the device disappears after N bursts, stages or blocks\n"
     "  --damaged-image      a list read sends a first channel of no transponder\n"
+    "  --drops-channel      a list write keeps all but its last TV channel\n"
     "\n"
     "  --help               this text\n";
 
@@ -102,6 +104,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (arg == "--damaged-image") {
             o.faults.damagedImage = true;
+        } else if (arg == "--drops-channel") {
+            o.faults.dropsChannel = true;
         } else if (arg == "--garbage") {
             o.faults.garbageReplies = true;
         } else if (arg == "--split") {

@@ -115,6 +115,11 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     BackupBox->setChecked(settings_.BackupBeforeWrite);
     connect(BackupBox, &QCheckBox::toggled, this,
             [this](bool checked) { settings_.BackupBeforeWrite = checked; });
+    VerifyBox = new QCheckBox(texts.text(TextKey::VerifyWriteOption), this);
+    VerifyBox->setObjectName("VerifyBox");
+    VerifyBox->setChecked(settings_.VerifyWriteByRead);
+    connect(VerifyBox, &QCheckBox::toggled, this,
+            [this](bool checked) { settings_.VerifyWriteByRead = checked; });
 
     auto* button = new QPushButton(texts.text(TextKey::Ok), this);
     button->setObjectName("Button1");
@@ -125,6 +130,7 @@ SettingsDialog::SettingsDialog(Settings& settings, const WindowTexts& texts, QtU
     layout->addWidget(GroupBox1);
     layout->addLayout(form);
     layout->addWidget(BackupBox);
+    layout->addWidget(VerifyBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button);

@@ -39,6 +39,7 @@ private:
     std::array<QLineEdit*, 3> Edit{};
     std::array<QComboBox*, kComPortCount> DeviceBox{};
     QCheckBox* BackupBox = nullptr;
+    QCheckBox* VerifyBox = nullptr;
 };
 
 } // namespace kavrelix

@@ -3,7 +3,9 @@
 #include "gui/widgets/AccessKeys.h"
 #include "gui/widgets/GradientCaption.h"
 #include "gui/widgets/TitleBarWidth.h"
+#include "model/compare/ListChanges.h"
 #include "model/listfile/ListFileCodec.h"
+#include "model/receiver/ListAsWritten.h"
 #include "model/receiver/ReceiverListRead.h"
 #include "model/receiver/ReceiverName.h"
 #include "model/receiver/UploadEncoder.h"
@@ -11,6 +13,7 @@
 #include "platform/DiskFileStore.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -146,6 +149,7 @@ void ListTransferWindow::showEvent(QShowEvent* event) {
 
 void ListTransferWindow::showConfirmation() {
     transfer_.TransferSucceeded = false;
+    succeeded_ = false;
     Label1->setText(texts_.text(TextKey::SettingsSayReceiver));
     Label2->setText(QString::fromLatin1(ReceiverName(setup_.receiverType).data()));
     Label3->setText(texts_.text(TextKey::IsConnectedToPort));
@@ -175,11 +179,12 @@ void ListTransferWindow::Button1Click() {
     Button3->show();
     Button3->setFocus();
 
-    readingBackup_ = setup_.mode == ListTransfer::Mode::Write && !setup_.backupFolder.empty();
-    if (readingBackup_) {
+    if (setup_.mode == ListTransfer::Mode::Write && !setup_.backupFolder.empty()) {
+        step_ = Step::BackupRead;
         Label1->setText(texts_.text(TextKey::ReadingReceiverBackup));
         startTransfer(ListTransfer::Mode::Read);
     } else {
+        step_ = Step::Transfer;
         startTransfer(setup_.mode);
     }
 }
@@ -196,6 +201,13 @@ void ListTransferWindow::startTransfer(ListTransfer::Mode mode) {
 
 void ListTransferWindow::reject() {
     transfer_.abandon();
+    // Cancelling the check leaves the write done.
+    if (std::exchange(step_, Step::Asking) == Step::VerifyRead && isVisible()) {
+        succeeded_ = true;
+        hide();
+        done(Accepted);
+        return;
+    }
     QDialog::reject();
 }
 
@@ -212,42 +224,88 @@ void ListTransferWindow::finished(bool succeeded) {
     // stands alone over the main window, and only then does the window say
     // it is done, so whoever hears of the end finds no box still open.
     QTimer::singleShot(0, this, [this, succeeded] {
-        if (std::exchange(readingBackup_, false) && isVisible()) {
-            afterBackupRead(succeeded);
-            return;
-        }
         const bool open = isVisible();
-        hide();
-        if (const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt))
-            told->success ? prompts_.showInformation(told->text) : prompts_.showError(told->text);
-        if (open)
-            done(succeeded ? Accepted : Rejected);
+        if (open && step_ == Step::BackupRead) {
+            afterBackupRead(succeeded);
+        } else if (open && step_ == Step::Transfer && succeeded && setup_.verifyByRead) {
+            startVerifyRead();
+        } else if (open && step_ == Step::VerifyRead) {
+            checkReadBack(succeeded);
+            // The write itself succeeded, whatever the check found.
+            end(true);
+        } else {
+            end(succeeded);
+        }
     });
+}
+
+void ListTransferWindow::end(bool succeeded) {
+    step_ = Step::Asking;
+    succeeded_ = succeeded;
+    const bool open = isVisible();
+    hide();
+    if (const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt))
+        told->success ? prompts_.showInformation(told->text) : prompts_.showError(told->text);
+    if (open)
+        done(succeeded ? Accepted : Rejected);
 }
 
 void ListTransferWindow::afterBackupRead(bool succeeded) {
     const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt);
-    const Status kept =
-        succeeded ? keepBackup()
-                  : Status::Failure(told ? told->text : Message{TextKey::NoAnswerFromReceiver});
+    std::shared_ptr<const ChannelDatabase> held;
+    Status kept = Status::Failure(told ? told->text : Message{TextKey::NoAnswerFromReceiver});
+    if (succeeded) {
+        held = DecodeReceiverRead(transfer_.received().bytes, setup_.receiverType).tables;
+        kept = keepBackup(*held);
+    }
     if (!kept && !prompts_.askYesNo({TextKey::BackupReadFailed, {Nested(kept.failure())}},
                                     {TextKey::ConfirmCaption}, UserPrompts::Answer::No)) {
-        hide();
-        done(Rejected);
+        end(false);
         return;
     }
     if (kept) {
         BackupLabel->setText(
             texts_.message({TextKey::ReceiverListKept, {Native(keptBackup_.toStdString())}}));
         BackupLabel->show();
+        switch (askAboutChanges(*held)) {
+        case UserPrompts::Choice::Yes:
+            break;
+        case UserPrompts::Choice::Other:
+            shownList_ = ShownList{held, QFileInfo(keptBackup_).fileName()};
+            end(false);
+            return;
+        case UserPrompts::Choice::No:
+            end(false);
+            return;
+        }
     }
+    step_ = Step::Transfer;
     Label1->setText(texts_.text(TextKey::PleaseWait));
     ProgressBar1->setValue(0);
     startTransfer(ListTransfer::Mode::Write);
 }
 
-Status ListTransferWindow::keepBackup() {
-    const ReceiverRead read = DecodeReceiverRead(transfer_.received().bytes, setup_.receiverType);
+Status ListTransferWindow::compareWithWritten(const ChannelDatabase& held,
+                                              ListComparison& comparison) const {
+    std::unique_ptr<ChannelDatabase> asWritten;
+    if (Status made = ListAsWritten(document_.tables(), setup_.receiverType, asWritten); !made)
+        return made;
+    return CompareLists(*asWritten, held, comparison);
+}
+
+UserPrompts::Choice ListTransferWindow::askAboutChanges(const ChannelDatabase& held) {
+    ListComparison comparison;
+    const Status compared = compareWithWritten(held, comparison);
+    const Message question =
+        compared ? WriteChangesQuestion(ChangesIntoA(comparison))
+                 : Joined({{TextKey::ListsNotCompared, {Nested(compared.failure())}},
+                           {TextKey::WriteListQuestion}},
+                          "\n");
+    return prompts_.askYesNoOr(question, {TextKey::ConfirmCaption}, {TextKey::ShowDifferences},
+                               UserPrompts::Answer::No);
+}
+
+Status ListTransferWindow::keepBackup(const ChannelDatabase& held) {
     std::error_code ec;
     const std::string stamp =
         "receiver-" +
@@ -256,11 +314,43 @@ Status ListTransferWindow::keepBackup() {
     std::filesystem::path path = setup_.backupFolder / (stamp + ".cch");
     for (int n = 2; std::filesystem::exists(path, ec); ++n)
         path = setup_.backupFolder / (stamp + "-" + std::to_string(n) + ".cch");
-    if (Status written = DiskFileStore().writePrivate(path.string(), EncodeListFile(*read.tables));
+    if (Status written = DiskFileStore().writePrivate(path.string(), EncodeListFile(held));
         !written)
         return written;
     keptBackup_ = QString::fromStdString(path.string());
     return Status::Ok();
+}
+
+void ListTransferWindow::startVerifyRead() {
+    step_ = Step::VerifyRead;
+    Label1->setText(texts_.text(TextKey::VerifyingWrite));
+    ProgressBar1->setValue(0);
+    startTransfer(ListTransfer::Mode::Read);
+}
+
+void ListTransferWindow::checkReadBack(bool succeeded) {
+    const std::optional<LinkMessage> told = std::exchange(ending_, std::nullopt);
+    if (!succeeded) {
+        ending_ =
+            LinkMessage{{TextKey::VerifyReadFailed,
+                         {Nested(told ? told->text : Message{TextKey::NoAnswerFromReceiver})}}};
+        return;
+    }
+    ReceiverRead read = DecodeReceiverRead(transfer_.received().bytes, setup_.receiverType);
+    ListComparison comparison;
+    const Status compared = read.damaged() ? Status::Failure(read.report.message())
+                                           : compareWithWritten(*read.tables, comparison);
+    if (!compared) {
+        ending_ = LinkMessage{WriteNotAsSentReport(compared.failure())};
+        return;
+    }
+    const ListChanges changes = ChangesIntoB(comparison);
+    if (changes.none()) {
+        heldAsSent_ = true;
+        return;
+    }
+    ending_ = LinkMessage{WriteNotAsSentReport(ChangeLines(changes))};
+    shownList_ = ShownList{std::move(read.tables), texts_.text(TextKey::ReceiverListName)};
 }
 
 } // namespace kavrelix

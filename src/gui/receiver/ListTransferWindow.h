@@ -3,6 +3,7 @@
 #include "gui/receiver/LampedLink.h"
 #include "gui/widgets/QtUserPrompts.h"
 #include "gui/widgets/WindowTexts.h"
+#include "model/compare/ListComparison.h"
 #include "model/document/ListDocument.h"
 #include "model/link/ListTransfer.h"
 #include "platform/QtSerialPort.h"
@@ -33,16 +34,31 @@ public:
         // A write first reads the receiver's list and keeps it in this
         // folder; empty for none.
         std::filesystem::path backupFolder;
+        // A write that succeeded is read back and compared with the list sent.
+        bool verifyByRead = false;
+    };
+
+    // A list of the receiver's the user wants to see beside the list in
+    // memory, and what to call it.
+    struct ShownList {
+        std::shared_ptr<const ChannelDatabase> list;
+        QString name;
     };
 
     ListTransferWindow(const ListDocument& document, Setup setup, const WindowTexts& texts,
                        QtUserPrompts& prompts, QWidget* parent = nullptr);
     ~ListTransferWindow() override;
 
-    bool TransferSucceeded() const { return transfer_.TransferSucceeded; }
+    // A read that succeeded, or a write that did, whatever its check found.
+    bool TransferSucceeded() const { return succeeded_; }
     const ListTransfer& transfer() const { return transfer_; }
     // Where the receiver's list was kept before the write; empty when it was not.
     const QString& keptBackup() const { return keptBackup_; }
+    // The list read back after the write is the list as written.
+    bool heldAsSent() const { return heldAsSent_; }
+    // The receiver's list before a write when the user asked to see what the
+    // write would change, or after one that did not take: shown, not adopted.
+    const std::optional<ShownList>& shownList() const { return shownList_; }
 
     // Closing the window at any time ends the transfer as failed. The window
     // closes with Accepted only after a transfer that succeeded.
@@ -61,9 +77,20 @@ private:
     void Button1Click();
     void startTransfer(ListTransfer::Mode mode);
     // After the read that comes before a write: the copy is kept and the
-    // write goes on, or the user is asked whether to write without it.
+    // user is asked about what the write changes, or whether to write
+    // without a copy.
     void afterBackupRead(bool succeeded);
-    Status keepBackup();
+    Status keepBackup(const ChannelDatabase& held);
+    // Compares the list in memory, as the receiver holds it once written,
+    // with the receiver's list `held`.
+    Status compareWithWritten(const ChannelDatabase& held, ListComparison& comparison) const;
+    UserPrompts::Choice askAboutChanges(const ChannelDatabase& held);
+    void startVerifyRead();
+    // Compares the list read back with the one sent; a difference or a read
+    // that failed becomes the message the window ends with.
+    void checkReadBack(bool succeeded);
+    // Hides the window, shows its message and closes it.
+    void end(bool succeeded);
 
     const ListDocument& document_;
     Setup setup_;
@@ -85,8 +112,13 @@ private:
     std::optional<LinkMessage> ending_;
     LampedLink link_{this};
     std::unique_ptr<UploadEncoder> encoder_;
-    bool readingBackup_ = false;
+    // What the exchange in progress is for.
+    enum class Step { Asking, BackupRead, Transfer, VerifyRead };
+    Step step_ = Step::Asking;
+    bool succeeded_ = false;
     QString keptBackup_;
+    bool heldAsSent_ = false;
+    std::optional<ShownList> shownList_;
     ListTransfer transfer_;
 };
 

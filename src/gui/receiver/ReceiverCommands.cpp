@@ -25,7 +25,7 @@ void ReceiverCommands::Odczytlisty1Click() {
     // A read replaces the list in memory: unsaved changes are asked about first.
     if (!flows_.ConfirmDiscard())
         return;
-    showListTransfer(true);
+    showListTransfer(Purpose::Read);
 }
 
 void ReceiverCommands::ZapisListy1Click() {
@@ -45,7 +45,7 @@ void ReceiverCommands::ZapisListy1Click() {
                                                   Nested(FindingText(findings.front()))}},
                                                 {TextKey::ConfirmCaption}, UserPrompts::Answer::No))
         return;
-    showListTransfer(false);
+    showListTransfer(Purpose::Write);
 }
 
 void ReceiverCommands::SprawdzListe1Click() {
@@ -57,17 +57,25 @@ void ReceiverCommands::SprawdzListe1Click() {
     check_.showFindings(std::move(findings), false);
 }
 
-void ReceiverCommands::showListTransfer(bool read) {
+void ReceiverCommands::CompareWithReceiverClick() {
+    showListTransfer(Purpose::Compare);
+}
+
+void ReceiverCommands::showListTransfer(Purpose purpose) {
+    const bool write = purpose == Purpose::Write;
     ListTransferWindow::Setup setup;
-    setup.mode = read ? ListTransfer::Mode::Read : ListTransfer::Mode::Write;
+    setup.mode = write ? ListTransfer::Mode::Write : ListTransfer::Mode::Read;
     setup.receiverType = settings_.ReceiverType;
     setup.comPort = settings_.COMPort;
     setup.device = PortDevice(settings_);
-    if (!read && settings_.BackupBeforeWrite)
+    if (write && settings_.BackupBeforeWrite)
         setup.backupFolder = backupFolder_;
+    setup.verifyByRead = write && settings_.VerifyWriteByRead;
     auto* window = new ListTransferWindow(document_, setup, texts_, prompts_, window_);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, this, [this, window, read] {
+    connect(window, &QDialog::finished, this, [this, window, purpose] {
+        if (const auto& shown = window->shownList())
+            queueDifferences(shown->list, shown->name);
         if (!window->TransferSucceeded()) {
             if (window->transfer().endUnconfirmed())
                 QTimer::singleShot(0, this, &ReceiverCommands::offerReadBack);
@@ -75,16 +83,29 @@ void ReceiverCommands::showListTransfer(bool read) {
                 QTimer::singleShot(0, this, &ReceiverCommands::offerWriteAgain);
             return;
         }
-        if (read)
+        switch (purpose) {
+        case Purpose::Read:
             takeRead(window->transfer().received().bytes);
-        else if (window->keptBackup().isEmpty())
-            emit transferDone(texts_.text(TextKey::ListWasWritten));
-        else
-            emit transferDone(texts_.text(TextKey::ListWasWritten) + ' ' +
-                              texts_.message({TextKey::ReceiverListKept,
-                                              {Native(window->keptBackup().toStdString())}}));
+            break;
+        case Purpose::Write:
+            tellWritten(*window);
+            break;
+        case Purpose::Compare:
+            compareRead(window->transfer().received().bytes);
+            break;
+        }
     });
     window->show();
+}
+
+void ReceiverCommands::tellWritten(const ListTransferWindow& window) {
+    QString line = texts_.text(TextKey::ListWasWritten);
+    if (window.heldAsSent())
+        line += ' ' + texts_.text(TextKey::WriteVerified);
+    if (!window.keptBackup().isEmpty())
+        line += ' ' + texts_.message(
+                          {TextKey::ReceiverListKept, {Native(window.keptBackup().toStdString())}});
+    emit transferDone(line);
 }
 
 void ReceiverCommands::takeRead(std::span<const std::uint8_t> image) {
@@ -97,6 +118,21 @@ void ReceiverCommands::takeRead(std::span<const std::uint8_t> image) {
     const bool damaged = read.damaged();
     AdoptReceiverRead(document_, std::move(read));
     emit transferDone(texts_.text(damaged ? TextKey::ListWasReadDamaged : TextKey::ListWasRead));
+}
+
+void ReceiverCommands::compareRead(std::span<const std::uint8_t> image) {
+    ReceiverRead read = DecodeReceiverRead(image, settings_.ReceiverType);
+    if (read.damaged()) {
+        prompts_.showError({TextKey::DamagedReadNotCompared, {Nested(read.report.message())}});
+        return;
+    }
+    queueDifferences(std::move(read.tables), texts_.text(TextKey::ReceiverListName));
+}
+
+void ReceiverCommands::queueDifferences(std::shared_ptr<const ChannelDatabase> list,
+                                        const QString& name) {
+    QTimer::singleShot(
+        0, this, [this, list = std::move(list), name] { emit differencesWanted(list, name); });
 }
 
 void ReceiverCommands::offerWriteAgain() {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 class QWidget;
 
@@ -16,6 +17,7 @@ namespace kavrelix {
 
 class FirmwareWindow;
 class ListCheckWindow;
+class ListTransferWindow;
 class RemoteControlWindow;
 
 // The commands that talk to the receiver: reading the list (F5), checking and
@@ -34,18 +36,34 @@ public:
     void ZapisListy1Click();
     // "Sprawdź listę": the check window, or a word that the list is fine.
     void SprawdzListe1Click();
+    // "Porównaj z listą w tunerze": reads the receiver's list as F5 does and
+    // shows it beside the list in memory, which stays as it is.
+    void CompareWithReceiverClick();
     void Transferoprogramowania1Click();
     void RemoteButtonClick();
 
 signals:
     // A short line for the status bar: what a finished transfer did.
     void transferDone(const QString& line);
+    // A list of the receiver's to show beside the list in memory, named
+    // `otherName`: the one a write would replace, the one a write left behind,
+    // or the one read to compare with.
+    void differencesWanted(std::shared_ptr<const ChannelDatabase> otherList,
+                           const QString& otherName);
 
 private:
-    void showListTransfer(bool read);
+    // What a list transfer window is opened for.
+    enum class Purpose { Read, Write, Compare };
+    void showListTransfer(Purpose purpose);
     // A read that came through: its list takes the place of the one in memory,
     // a damaged one only when the user wants it.
     void takeRead(std::span<const std::uint8_t> image);
+    // A read to compare with: shown beside the list in memory unless damaged.
+    void compareRead(std::span<const std::uint8_t> image);
+    // After a write that succeeded: the status line says what was done.
+    void tellWritten(const ListTransferWindow& window);
+    // Never from inside the exchange that produced the list.
+    void queueDifferences(std::shared_ptr<const ChannelDatabase> list, const QString& name);
     // After a write that stopped half-way: the receiver's list may be
     // incomplete, so writing again is offered.
     void offerWriteAgain();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -77,6 +78,25 @@ bool QtUserPrompts::askYesNo(const Message& text, const Message& caption, Answer
     return QMessageBox::question(
                parent_, shown(caption), shown(text), QMessageBox::Yes | QMessageBox::No,
                initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+UserPrompts::Choice QtUserPrompts::askYesNoOr(const Message& text, const Message& caption,
+                                              const Message& other, Answer initial) {
+    questions.push_back(shown(text));
+    initialAnswers.push_back(initial);
+    if (auto next = TakeNext(nextYesNoOr))
+        return *next;
+    if (unanswered(questions.back()))
+        return Choice::No;
+    QMessageBox box(QMessageBox::Question, shown(caption), shown(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    QPushButton* otherButton = box.addButton(shown(other), QMessageBox::ActionRole);
+    box.setDefaultButton(initial == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    if (box.clickedButton() == otherButton)
+        return Choice::Other;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Choice::Yes : Choice::No;
 }
 
 QString QtUserPrompts::PickerTitle(QString menuText) {

@@ -26,6 +26,8 @@ public:
 
     Answer askYesNoCancel(const Message& text, const Message& caption) override;
     bool askYesNo(const Message& text, const Message& caption, Answer initial) override;
+    Choice askYesNoOr(const Message& text, const Message& caption, const Message& other,
+                      Answer initial) override;
     std::optional<std::string> chooseOpenFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFile(const FileChoice& choice) override;
     std::optional<std::string> chooseSaveFileOfType(const FileChoice& choice, int& type) override;
@@ -50,6 +52,7 @@ public:
     // Next-answer hooks.
     std::deque<Answer> nextYesNoCancel;
     std::deque<bool> nextYesNo;
+    std::deque<Choice> nextYesNoOr;
     std::deque<std::optional<std::string>> nextOpenFile;
     std::deque<std::optional<std::string>> nextSaveFile;
     std::deque<int> nextSaveType; // of a picker of a type; none keeps the one offered
@@ -60,7 +63,7 @@ public:
     bool recordErrorsOnly = false;
 
     std::vector<QString> questions;
-    std::vector<Answer> initialAnswers; // of each yes/no question, in order
+    std::vector<Answer> initialAnswers; // of each yes/no question, with or without a third answer
     std::vector<QString> errors;
     std::vector<QString> informations;
     std::vector<FileChoice> fileChoices; // every picker asked for, in order

@@ -61,6 +61,9 @@ Status SetDialogKeys(ProfileFile& file, const Settings& settings) {
     if (status)
         status = file.setValue(kSettingsSection, "BackupBeforeWrite",
                                settings.BackupBeforeWrite ? "1" : "0");
+    if (status)
+        status = file.setValue(kSettingsSection, "VerifyWriteByRead",
+                               settings.VerifyWriteByRead ? "1" : "0");
     return status;
 }
 
@@ -81,6 +84,7 @@ Settings ReadSettings(const ProfileFile& file) {
         settings.Prog[i] = file.value(kSettingsSection, ProgKey(i), "");
     settings.CurrentLanguage = file.value(kSettingsSection, "Language", "Polski");
     settings.BackupBeforeWrite = ReadByte(file, "BackupBeforeWrite", 1) != 0;
+    settings.VerifyWriteByRead = ReadByte(file, "VerifyWriteByRead", 0) != 0;
     for (std::size_t i = 0; i < kComPortCount; ++i)
         settings.PortDevices[i] = file.value(kPortsSection, PortKey(i),
                                              DefaultPortDevice(static_cast<std::uint8_t>(i + 1)));

@@ -31,6 +31,8 @@ struct Settings {
     std::array<std::string, kComPortCount> PortDevices; // device path of COM1 to COM4
     // A write to the receiver first reads its list and keeps it in a file.
     bool BackupBeforeWrite = true;
+    // After a write, the list is read back and compared with the one sent.
+    bool VerifyWriteByRead = false;
     RecentFileList RecentFiles;
     // The folder a file was last picked in, where pickers start when no list names one.
     std::string LastFolder;
@@ -51,7 +53,8 @@ Status ReadSettingsAtStartUp(FileStore& files, const std::filesystem::path& path
 // Loads the file, lets `change` set its keys and writes it back whole.
 Status UpdateSettingsFile(FileStore& files, const std::filesystem::path& path,
                           const std::function<Status(ProfileFile&)>& change);
-// After the settings dialog: ReceiverType, COMPort, Prog1 to Prog3 and BackupBeforeWrite.
+// After the settings dialog: ReceiverType, COMPort, Prog1 to Prog3, BackupBeforeWrite and
+// VerifyWriteByRead.
 Status WriteDialogSettings(FileStore& files, const std::filesystem::path& path,
                            const Settings& settings);
 // After the settings dialog too: the device of each port, section [Ports].

@@ -659,8 +659,34 @@ enum class TextKey : TextKeyNumber {
     ChangedFieldsTip = 382,
     // S383 "lista w tunerze"
     ReceiverListName = 383,
+    // S384 "Pokaż &różnice"
+    ShowDifferences = 384,
+    // S385 "Zapis zmieni listę w tunerze."
+    WriteChangesReceiverList = 385,
+    // S386 "Kanały: %1."
+    ChannelChangesLine = 386,
+    // S387 "Satelity i transpondery: %1."
+    TuningChangesLine = 387,
+    // S388 "Zapisać listę?"
+    WriteListQuestion = 388,
+    // S389 "Lista w tunerze jest taka sama. Zapisać mimo to?"
+    ReceiverListSameQuestion = 389,
+    // S390 "Nie można porównać listy z listą w tunerze: %1"
+    ListsNotCompared = 390,
+    // S391 "Sprawdź zapis &odczytem"
+    VerifyWriteOption = 391,
+    // S392 "Sprawdzanie zapisu: odczyt listy z tunera..."
+    VerifyingWrite = 392,
+    // S393 "Tuner ma listę taką, jak wysłana."
+    WriteVerified = 393,
+    // S394 "Tuner nie przyjął listy tak, jak została wysłana."
+    WriteNotAsSent = 394,
+    // S395 "Lista została zapisana, ale odczyt sprawdzający się nie powiódł: %1"
+    VerifyReadFailed = 395,
+    // S396 "Lista odczytana z tunera jest uszkodzona i nie zostanie porównana: %1"
+    DamagedReadNotCompared = 396,
 };
 
-inline constexpr int kTextKeyCount = 383;
+inline constexpr int kTextKeyCount = 396;
 
 } // namespace kavrelix

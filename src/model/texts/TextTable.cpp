@@ -1001,6 +1001,39 @@ constexpr std::array<DefaultEntry, kTextKeyCount> kDefaultTexts = {{
      "The selected channels have no other version in the other list."},
     {TextKey::ChangedFieldsTip, "Zmienione: %1", "Changed: %1"},
     {TextKey::ReceiverListName, "lista w tunerze", "the receiver's list"},
+    {TextKey::ShowDifferences, "Poka\xBF &r\xF3\xBFnice", "Show &differences"},
+    {TextKey::WriteChangesReceiverList, "Zapis zmieni list\xEA w tunerze.",
+     "Writing changes the receiver's list."},
+    {TextKey::ChannelChangesLine, "Kana\xB3y: %1.", "Channels: %1."},
+    {TextKey::TuningChangesLine, "Satelity i transpondery: %1.",
+     "Satellites and transponders: %1."},
+    {TextKey::WriteListQuestion, "Zapisa\xE6 list\xEA?", "Write the list?"},
+    {TextKey::ReceiverListSameQuestion, "Lista w tunerze jest taka sama. Zapisa\xE6 mimo to?",
+     "The receiver's list is the same. Write it anyway?"},
+    {TextKey::ListsNotCompared, "Nie mo\xBFna por\xF3wna\xE6 listy z list\xB9 w tunerze: %1",
+     "The list cannot be compared with the receiver's list: %1"},
+    {TextKey::VerifyWriteOption, "Sprawd\x9F zapis &odczytem",
+     "&Verify the write by reading it back"},
+    {TextKey::VerifyingWrite, "Sprawdzanie zapisu: odczyt listy z tunera...",
+     "Checking the write: reading the receiver's list..."},
+    {TextKey::WriteVerified,
+     "Tuner ma list\xEA tak\xB9, jak wys\xB3"
+     "ana.",
+     "The receiver holds the list as sent."},
+    {TextKey::WriteNotAsSent,
+     "Tuner nie przyj\xB9\xB3 listy tak, jak zosta\xB3"
+     "a wys\xB3"
+     "ana.",
+     "The receiver did not take the list as sent."},
+    {TextKey::VerifyReadFailed,
+     "Lista zosta\xB3"
+     "a zapisana, ale odczyt sprawdzaj\xB9"
+     "cy si\xEA nie powi\xF3"
+     "d\xB3: %1",
+     "The list was written, but reading it back to check it failed: %1"},
+    {TextKey::DamagedReadNotCompared,
+     "Lista odczytana z tunera jest uszkodzona i nie zostanie por\xF3wnana: %1",
+     "The list read from the receiver is damaged and is not compared: %1"},
 }};
 
 constexpr bool InKeyOrder() {

@@ -25,12 +25,18 @@ struct FileChoice {
 class UserPrompts {
 public:
     enum class Answer { Yes, No, Cancel };
+    // The answers of a yes/no question with a third button of the caller's.
+    enum class Choice { Yes, No, Other };
 
     virtual ~UserPrompts() = default;
 
     virtual Answer askYesNoCancel(const Message& text, const Message& caption) = 0;
     // `initial` is the answer Enter gives: No where a Yes could do harm.
     virtual bool askYesNo(const Message& text, const Message& caption, Answer initial) = 0;
+    // A yes/no question with a third answer, `other` the text of its button
+    // ("Show &differences"); Esc answers No.
+    virtual Choice askYesNoOr(const Message& text, const Message& caption, const Message& other,
+                              Answer initial) = 0;
     virtual std::optional<std::string> chooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileChoice& choice) = 0;
     // A save picker whose filters are the types a file can be written as:

@@ -4,6 +4,7 @@
 #include "ListFixtures.h"
 #include "Simulator.h"
 #include "gui/main/MainWindow.h"
+#include "gui/receiver/ReceiverCommands.h"
 #include "gui/receiver/RemoteControlWindow.h"
 #include "model/link/RemoteKeys.h"
 #include "model/listfile/ListFileCodec.h"
@@ -12,6 +13,7 @@
 #include "model/receiver/ReceiverMemory.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -32,6 +34,8 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace kavrelix;
 using kavrelix::testing::Simulator;
@@ -55,24 +59,44 @@ std::unique_ptr<ChannelDatabase> SampleList(const fixtures::ListShape& shape) {
     return db;
 }
 
-// What a read gives back from a receiver that holds `list`.
-QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiverType) {
+// The list a receiver that was given `list` holds, as a read gives it back.
+std::unique_ptr<ChannelDatabase> HeldByReceiver(const ChannelDatabase& list,
+                                                std::uint8_t receiverType) {
     ReceiverMemory memory(receiverType);
     if (!memory.LoadList(list))
-        return {};
-    return ListBytes(*DecodeReceiverRead(memory.image(), receiverType).tables);
+        return nullptr;
+    return DecodeReceiverRead(memory.image(), receiverType).tables;
 }
 
-// A write reads the receiver's list first only when `backup` is set.
+// What a read gives back from a receiver that holds `list`.
+QByteArray ListAfterRoundTrip(const ChannelDatabase& list, std::uint8_t receiverType) {
+    const auto held = HeldByReceiver(list, receiverType);
+    return held ? ListBytes(*held) : QByteArray();
+}
+
+void WriteListFile(const QString& path, const ChannelDatabase& list) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ListBytes(list));
+}
+
+// What a write does besides writing: the receiver's list is read and kept
+// first, and the list written is read back and compared after.
+struct WriteChecks {
+    bool backup = false;
+    bool verify = false;
+};
+
 void WriteSettings(const QString& folder, int receiverType, const QString& device,
-                   bool backup = false) {
+                   WriteChecks checks = {}) {
     QFile file(folder + "/Kavrelix.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QString("[Settings]\r\nReceiverType=%1\r\nCOMPort=1\r\nLanguage=Polski\r\n"
-                       "BackupBeforeWrite=%3\r\n[Ports]\r\nCOM1=%2\r\n")
+                       "BackupBeforeWrite=%3\r\nVerifyWriteByRead=%4\r\n[Ports]\r\nCOM1=%2\r\n")
                    .arg(receiverType)
                    .arg(device)
-                   .arg(backup ? 1 : 0)
+                   .arg(checks.backup ? 1 : 0)
+                   .arg(checks.verify ? 1 : 0)
                    .toUtf8());
 }
 
@@ -80,10 +104,10 @@ class Fixture {
 public:
     // The settings name the simulator's device for COM1, or `device` when given.
     Fixture(int receiverType, const QStringList& simOptions, const QString& device = {},
-            bool backup = false)
+            WriteChecks checks = {})
         : sim(dir.path(),
               QStringList{"--receiver-type", QString::number(receiverType)} + simOptions) {
-        WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device, backup);
+        WriteSettings(dir.path(), receiverType, device.isEmpty() ? sim.device() : device, checks);
         const AppFolders folders{
             dir.path().toStdString(), dir.path().toStdString(), KAVRELIX_DATA_DIR, {}, {}};
         window = std::make_unique<MainWindow>(folders);
@@ -108,6 +132,18 @@ public:
     QTemporaryDir dir;
     Simulator sim;
     std::unique_ptr<MainWindow> window;
+};
+
+// The lists the receiver commands asked to show beside the list in memory.
+struct ShownLists {
+    explicit ShownLists(MainWindow& window) {
+        auto* commands = window.findChild<ReceiverCommands*>();
+        QObject::connect(commands, &ReceiverCommands::differencesWanted, commands,
+                         [this](std::shared_ptr<const ChannelDatabase> list, const QString& name) {
+                             shown.emplace_back(std::move(list), name);
+                         });
+    }
+    std::vector<std::pair<std::shared_ptr<const ChannelDatabase>, QString>> shown;
 };
 
 // The messages shown, one a line.
@@ -255,11 +291,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(ListBytes(*held));
         }
-        Fixture f(0, {"--list", heldPath}, {}, true);
+        Fixture f(0, {"--list", heldPath}, {}, {.backup = true});
         const auto sent = SampleList({3, 10, 5, 2, 0});
         f.load(*sent);
-        // Writing despite the sample list's warnings, twice.
+        // Writing despite the sample list's warnings and what it changes, twice.
         f.window->prompts().nextYesNo = {true, true};
+        f.window->prompts().nextYesNoOr = {UserPrompts::Choice::Yes, UserPrompts::Choice::Yes};
         QPointer<QDialog> form = f.startTransfer("ZapisListy1");
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
         QCOMPARE(Errors(*f.window), QString());
@@ -284,7 +321,7 @@ private slots:
 
     // No copy, no write, unless the user wants to write without one.
     void aReceiverThatCannotBeReadFirstIsNotWrittenUnasked() {
-        Fixture f(0, {"--silent"}, {}, true);
+        Fixture f(0, {"--silent"}, {}, {.backup = true});
         f.load(*SampleList({3, 10, 5, 2, 0}));
         auto& prompts = f.window->prompts();
         prompts.nextYesNo = {true, false}; // despite the warnings; not without a copy
@@ -297,6 +334,185 @@ private slots:
         QCOMPARE(prompts.initialAnswers.back(), UserPrompts::Answer::No);
         QCOMPARE(Errors(*f.window), QString());
         QVERIFY(QDir(f.path("Backups")).entryList({"*.cch"}).isEmpty());
+    }
+
+    // With the backup on, the write first says what it will change in the
+    // receiver's list; "Nie" is the default and only "Tak" writes.
+    void aWriteSaysWhatItWillChangeOnTheReceiver_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        const QString changes = "Zapis zmieni listę w tunerze.\n"
+                                "Kanały: 1 nowy, 1 usunięty, 1 zmieniony, 0 przesuniętych.\n"
+                                "Zapisać listę?";
+        QTest::newRow("Tak") << true << int(UserPrompts::Choice::Yes) << changes;
+        QTest::newRow("Pokaż różnice") << true << int(UserPrompts::Choice::Other) << changes;
+        QTest::newRow("Nie") << true << int(UserPrompts::Choice::No) << changes;
+        QTest::newRow("the same list") << false << int(UserPrompts::Choice::Yes)
+                                       << "Lista w tunerze jest taka sama. Zapisać mimo to?";
+    }
+    void aWriteSaysWhatItWillChangeOnTheReceiver() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        const auto choice = static_cast<UserPrompts::Choice>(answer);
+        const auto list = SampleList({3, 10, 5, 2, 0});
+        QTemporaryDir listDir;
+        WriteListFile(listDir.filePath("held.cch"), *list);
+        Fixture f(0, {"--list", listDir.filePath("held.cch")}, {}, {.backup = true});
+        ShownLists shown(*f.window);
+        const auto held = HeldByReceiver(*list, 0);
+        // What the receiver does not keep (FEC, for one) is no change.
+        auto mine = std::make_unique<ChannelDatabase>(*list);
+        if (changed) {
+            ChannelRecord added = mine->TvTable[1];
+            added.Nazwa.assign("Nowy kanal");
+            added.ChID = 4321;
+            mine->TvTable.append(added);
+            mine->TvTable[0].Nazwa.assign("Inna nazwa");
+            mine->RadioTable.truncate(mine->RadioTable.count() - 1);
+        }
+        f.load(*mine);
+        auto& prompts = f.window->prompts();
+        prompts.nextYesNo.push_back(true); // despite the sample list's warnings
+        prompts.nextYesNoOr.push_back(choice);
+
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), QString());
+        QCOMPARE(prompts.questions.size(), std::size_t(2));
+        QCOMPARE(prompts.questions[1], question);
+        QCOMPARE(prompts.initialAnswers[1], UserPrompts::Answer::No);
+        // The copy is kept whatever the answer.
+        QCOMPARE(QDir(f.path("Backups")).entryList({"receiver-*.cch"}).size(), 1);
+
+        const bool written = choice == UserPrompts::Choice::Yes;
+        QCOMPARE(f.sim.log().contains("list write started"), written);
+        if (written) {
+            QVERIFY2(
+                f.window->statusBar()->currentMessage().startsWith("Lista zapisana do tunera."),
+                qPrintable(f.window->statusBar()->currentMessage()));
+        } else {
+            QVERIFY(!QFile::exists(f.path("memory.bin")));
+            QCOMPARE(f.window->statusBar()->currentMessage(), QString());
+        }
+        if (choice == UserPrompts::Choice::Other) {
+            QTRY_COMPARE(shown.shown.size(), std::size_t(1));
+            QCOMPARE(ListBytes(*shown.shown[0].first), ListBytes(*held));
+            QVERIFY(shown.shown[0].second.startsWith("receiver-"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.shown.size(), std::size_t(choice == UserPrompts::Choice::Other ? 1 : 0));
+        QCOMPARE(ListBytes(f.window->document().tables()), ListBytes(*mine));
+    }
+
+    // With the check on, the list written is read back: the status line says
+    // it came through, or an error says how the receiver's list differs and
+    // shows it, or that the check itself could not read.
+    void theCheckAfterAWriteReadsTheListBack_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("kept as sent") << QStringList{} << QString() << false;
+        QTest::newRow("a channel lost")
+            << QStringList{"--drops-channel"}
+            << "Tuner nie przyjął listy tak, jak została wysłana.\n"
+               "Kanały: 0 nowych, 1 usunięty, 0 zmienionych, 0 przesuniętych."
+            << true;
+        // The five stages are answered, the read's bursts are not.
+        QTest::newRow("read back fails")
+            << QStringList{"--silent-after", "5"}
+            << "Lista została zapisana, ale odczyt sprawdzający się nie powiódł: Brak odpowiedzi "
+               "z tunera"
+            << false;
+    }
+    void theCheckAfterAWriteReadsTheListBack() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(QString, error);
+        QFETCH(bool, shown);
+        Fixture f(1, simOptions, {}, {.verify = true});
+        ShownLists lists(*f.window);
+        const auto sent = SampleList({4, 20, 12, 5, 1});
+        f.load(*sent);
+        f.window->prompts().nextYesNo.push_back(true); // despite the sample list's warnings
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QVERIFY(form);
+        // The read back takes as long as any read: the window says what it is doing.
+        QPointer<QLabel> label = form->findChild<QLabel*>("Label1");
+        QTRY_VERIFY_WITH_TIMEOUT(!label || label->text() == "Sprawdzanie zapisu: odczyt listy z "
+                                                            "tunera...",
+                                 kTransferTimeoutMs);
+        QVERIFY(label);
+        VerifyLabelsShowWhole(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        QCOMPARE(Errors(*f.window), error);
+        // The write itself succeeded either way.
+        QCOMPARE(f.window->statusBar()->currentMessage(),
+                 error.isEmpty() ? QString("Lista zapisana do tunera. Tuner ma listę taką, jak "
+                                           "wysłana.")
+                                 : QString("Lista zapisana do tunera."));
+        if (shown) {
+            QTRY_COMPARE(lists.shown.size(), std::size_t(1));
+            QCOMPARE(lists.shown[0].first->TvTable.count(), sent->TvTable.count() - 1);
+            QCOMPARE(lists.shown[0].second, QString("lista w tunerze"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(lists.shown.size(), std::size_t(shown ? 1 : 0));
+    }
+
+    // The check can be cancelled like any read; the write stays done.
+    void cancellingTheCheckLeavesTheWriteDone() {
+        Fixture f(0, {"--paced"}, {}, {.verify = true});
+        f.load(*SampleList({3, 10, 5, 2, 0}));
+        f.window->prompts().nextYesNo.push_back(true); // despite the sample list's warnings
+        QPointer<QDialog> form = f.startTransfer("ZapisListy1");
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(f.sim.log().contains("list read started"), kTransferTimeoutMs);
+        QVERIFY(form);
+        form->findChild<QPushButton*>("Button3")->click();
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(Errors(*f.window), QString());
+        QCOMPARE(f.window->statusBar()->currentMessage(), QString("Lista zapisana do tunera."));
+    }
+
+    // "Porównaj z listą w tunerze" reads as F5 does but leaves the list in
+    // memory alone: the receiver's list goes beside it, unless it is damaged.
+    void comparingWithTheReceiverShowsItsListBesideMine_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("a good read") << QStringList{} << false;
+        QTest::newRow("a damaged read") << QStringList{"--damaged-image"} << true;
+    }
+    void comparingWithTheReceiverShowsItsListBesideMine() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(bool, damaged);
+        const auto held = SampleList({4, 20, 30, 5, 1});
+        QTemporaryDir listDir;
+        WriteListFile(listDir.filePath("held.cch"), *held);
+        Fixture f(1, QStringList{"--list", listDir.filePath("held.cch")} + simOptions);
+        ShownLists lists(*f.window);
+        f.load(*SampleList({3, 10, 5, 2, 1}));
+        const QByteArray mine = ListBytes(f.window->document().tables());
+
+        f.window->findChild<ReceiverCommands*>()->CompareWithReceiverClick();
+        QPointer<QDialog> form = f.window->findChild<QDialog*>("TForm5");
+        QVERIFY(form);
+        form->findChild<QPushButton*>("Button1")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kTransferTimeoutMs);
+        if (damaged) {
+            QVERIFY2(Errors(*f.window).startsWith("Lista odczytana z tunera jest uszkodzona i nie "
+                                                  "zostanie porównana: "),
+                     qPrintable(Errors(*f.window)));
+        } else {
+            QCOMPARE(Errors(*f.window), QString());
+            QTRY_COMPARE(lists.shown.size(), std::size_t(1));
+            QCOMPARE(ListBytes(*lists.shown[0].first), ListAfterRoundTrip(*held, 1));
+            QCOMPARE(lists.shown[0].second, QString("lista w tunerze"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(lists.shown.size(), std::size_t(damaged ? 0 : 1));
+        QCOMPARE(ListBytes(f.window->document().tables()), mine);
+        QVERIFY(!f.window->document().ListChanged());
     }
 
     void aWriteThatStopsHalfWayOffersToWriteAgain_data() {
@@ -621,6 +837,13 @@ private slots:
         dialog->findChild<QComboBox*>("DeviceBox3")->setCurrentText("/dev/pts/99");
         dialog->findChild<QToolButton*>("SpeedButton2")->click();
         QCOMPARE(dialog->findChild<QLineEdit*>("Edit2")->text(), QString());
+        // "Sprawdź zapis &odczytem" answers its access key.
+        auto* verify = dialog->findChild<QCheckBox*>("VerifyBox");
+        QVERIFY(!verify->isChecked());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(verify->isChecked());
         // The window's close button counts as "OK".
         dialog->close();
         QTRY_VERIFY(dialog.isNull());
@@ -629,10 +852,12 @@ private slots:
         QCOMPARE(settings.ReceiverType, 0);
         QCOMPARE(settings.COMPort, 3);
         QCOMPARE(PortDevice(settings), std::string("/dev/pts/99"));
+        QVERIFY(settings.VerifyWriteByRead);
         QFile file(f.path("Kavrelix.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        for (const char* line : {"ReceiverType=0", "COMPort=3", "Prog2=\r\n", "COM3=/dev/pts/99"})
+        for (const char* line : {"ReceiverType=0", "COMPort=3", "Prog2=\r\n", "VerifyWriteByRead=1",
+                                 "COM3=/dev/pts/99"})
             QVERIFY2(written.contains(line), line);
         QVERIFY(f.window->findChild<QLabel*>("Label1")->text().endsWith(
             "KAVREL KR 410/411 - port COM3"));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace kavrelix {
 namespace {
@@ -43,6 +44,7 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
                                "Prog2=\r\n"
                                "Prog3=\r\n"
                                "BackupBeforeWrite=1\r\n"
+                               "VerifyWriteByRead=0\r\n"
                                "Language=Polski\r\n"
                                "[Ports]\r\n"
                                "COM1=/dev/ttyS0\r\n"
@@ -52,12 +54,18 @@ TEST(SettingsTest, FirstStartCreatesTheFileWithTheDefaults) {
     EXPECT_EQ(SettingsBanner(settings, LanguageFile()),
               "Aktualne ustawienia programu: Tuner  KAVREL KR 411 ST - port COM1");
 
+    // The two checks around a write, each on and off, through the file.
     EXPECT_TRUE(settings.BackupBeforeWrite);
-    settings.BackupBeforeWrite = false;
-    ASSERT_TRUE(WriteDialogSettings(disk, path, settings));
-    Settings again;
-    ASSERT_TRUE(ReadSettingsAtStartUp(disk, path, again));
-    EXPECT_FALSE(again.BackupBeforeWrite);
+    EXPECT_FALSE(settings.VerifyWriteByRead);
+    for (const auto& [backup, verify] : {std::pair{false, true}, std::pair{true, false}}) {
+        settings.BackupBeforeWrite = backup;
+        settings.VerifyWriteByRead = verify;
+        ASSERT_TRUE(WriteDialogSettings(disk, path, settings));
+        Settings again;
+        ASSERT_TRUE(ReadSettingsAtStartUp(disk, path, again));
+        EXPECT_EQ(again.BackupBeforeWrite, backup);
+        EXPECT_EQ(again.VerifyWriteByRead, verify);
+    }
 }
 
 TEST(SettingsTest, NumbersAreTakenModulo256AndNonNumbersGiveTheDefault) {
@@ -104,6 +112,7 @@ TEST(SettingsTest, StartUpRewritesTheKeysAndKeepsTheRestOfTheFile) {
                                "Prog1=\n"
                                "Prog3=\n"
                                "BackupBeforeWrite=1\n"
+                               "VerifyWriteByRead=0\n"
                                "[Ports]\n"
                                "COM2=/dev/pts/7\n"
                                "COM1=/dev/ttyS0\n"
@@ -140,7 +149,8 @@ TEST(SettingsTest, TheDialogWritesItsKeysAndLeavesTheLanguage) {
                                "COMPort=3\r\n"
                                "Prog1=/bin/a\r\n"
                                "Prog3=/bin/c\r\n"
-                               "BackupBeforeWrite=1\r\n");
+                               "BackupBeforeWrite=1\r\n"
+                               "VerifyWriteByRead=0\r\n");
     ASSERT_TRUE(WriteCurrentLanguage(disk, path, "Polski"));
     EXPECT_EQ(ReadSettings(ProfileFile(ReadBytes(path))).CurrentLanguage, "Polski");
 }

@@ -11,7 +11,6 @@ namespace {
 
 using testing::AsCarriedByReceiver;
 using testing::Bytes;
-using testing::CollectStages;
 using testing::Decode;
 
 void ExpectSameList(const ChannelDatabase& got, const ChannelDatabase& expected) {
@@ -60,7 +59,7 @@ TEST(ReceiverMemory, ListToStagesToMemoryToImageToListKeepsEveryFieldTheFormatsC
                 testing::MoveTerrestrialTranspondersFirst(*list);
             ASSERT_TRUE(CheckUpload(*list, shape.receiverType).ok());
             ReceiverMemory memory(shape.receiverType);
-            for (const Bytes& stage : CollectStages(*list, shape.receiverType)) {
+            for (const Bytes& stage : UploadStages(*list, shape.receiverType)) {
                 EXPECT_EQ(memory.StageSize(stage), stage.size());
                 ASSERT_TRUE(memory.ReceiveStage(stage).ok());
             }
@@ -68,6 +67,20 @@ TEST(ReceiverMemory, ListToStagesToMemoryToImageToListKeepsEveryFieldTheFormatsC
             ExpectSameList(*Decode(memory.image(), shape.receiverType),
                            *AsCarriedByReceiver(*list));
         }
+    }
+}
+
+// What a check around a write compares the receiver's list with.
+TEST(ReceiverMemory, TheListAsWrittenIsWhatTheStagesLeaveInTheReceiver) {
+    for (const auto& shape : kRoundTripShapes) {
+        SCOPED_TRACE(::testing::Message()
+                     << shape.satellites << " satellites, type " << int(shape.receiverType));
+        auto list = std::make_unique<ChannelDatabase>();
+        fixtures::FillSampleList(*list, shape);
+        testing::MoveTerrestrialTranspondersFirst(*list);
+        std::unique_ptr<ChannelDatabase> asWritten;
+        ASSERT_TRUE(ListAsWritten(*list, shape.receiverType, asWritten));
+        ExpectSameList(*asWritten, *AsCarriedByReceiver(*list));
     }
 }
 
@@ -84,7 +97,7 @@ TEST(ReceiverMemory, RadioReferenceWithoutMarkerFollowsTheSatelliteOfItsRecord) 
     list->RadioTable.append(radio);
     radio.TransponderIndex = 4;
     list->RadioTable.append(radio);
-    const auto stages = CollectStages(*list, 1);
+    const auto stages = UploadStages(*list, 1);
     EXPECT_EQ(ReadUInt16LE(&stages[4][12 + 6]), 1);
     EXPECT_EQ(ReadUInt16LE(&stages[4][12 + 30 + 6]), 1);
 
@@ -101,7 +114,7 @@ TEST(ReceiverMemory, PlaceholderSlotsReadBackAsTheNameTheDecoderSkips) {
     auto list = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*list, {3, 3, 0, 0, 0});
     ReceiverMemory memory(0);
-    for (const Bytes& stage : CollectStages(*list, 0))
+    for (const Bytes& stage : UploadStages(*list, 0))
         ASSERT_TRUE(memory.ReceiveStage(stage).ok());
     const auto image = memory.image();
     EXPECT_EQ(image[24], 64);
@@ -116,7 +129,7 @@ TEST(ReceiverMemory, BadStagesAndListsAreRefusedAndChangeNothing) {
     ReceiverMemory memory(0);
     ASSERT_TRUE(memory.LoadList(*list).ok());
     const Bytes before(memory.image().begin(), memory.image().end());
-    auto stages = CollectStages(*list, 0);
+    auto stages = UploadStages(*list, 0);
 
     EXPECT_FALSE(memory.ReceiveStage(Bytes(639)).ok());
     EXPECT_EQ(memory.nextStage(), 1);

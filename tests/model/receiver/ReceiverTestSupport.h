@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/receiver/ListAsWritten.h"
 #include "model/receiver/ReceiverImageDecoder.h"
 #include "model/receiver/UploadEncoder.h"
 #include "model/tables/ChannelDatabase.h"
@@ -14,18 +15,6 @@
 namespace kavrelix::testing {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The five stages of a write, each as the bytes sent, header included.
-inline std::array<Bytes, 5> CollectStages(const ChannelDatabase& db, std::uint8_t receiverType) {
-    std::array<Bytes, 5> stages;
-    UploadEncoder encoder(db, receiverType);
-    for (int stage = 1; stage <= 5; ++stage)
-        encoder.SendStage(stage, [&](std::span<const std::uint8_t> bytes, int) {
-            stages[stage - 1].insert(stages[stage - 1].end(), bytes.begin(), bytes.end());
-            return true;
-        });
-    return stages;
-}
 
 inline Bytes ReadImageFixture(const std::string& name) {
     Bytes bytes;

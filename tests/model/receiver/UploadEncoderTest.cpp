@@ -9,7 +9,6 @@ namespace kavrelix {
 namespace {
 
 using testing::Bytes;
-using testing::CollectStages;
 
 Bytes HeaderBytes(std::uint8_t count) {
     return {'s', 'h', 'e', 'n', 'z', 'h', 'o', 'u', count, 0, 0, 0};
@@ -56,7 +55,7 @@ TEST(UploadEncoder, SatelliteStagesCarryLnbWordsPositionsAndPlaceholders) {
     db->SatelliteTable.append(universal);
     db->SatelliteTable.append(Satellite("Hot Bird", "019.2\xB0", 1)); // after a list-file load
     db->SatelliteTable.append(Satellite("", "", 1));
-    const auto stages = CollectStages(*db, 0);
+    const auto stages = UploadStages(*db, 0);
 
     ASSERT_EQ(stages[0].size(), 640u);
     EXPECT_EQ(Bytes(stages[0].begin(), stages[0].begin() + 10),
@@ -102,7 +101,7 @@ TEST(UploadEncoder, LnbFlagsWordFromCodes) {
         s.C_Ku_Band = c.codes[3];
         s.Volt_0_12 = c.codes[4];
         db->SatelliteTable.append(s);
-        EXPECT_EQ(Word(CollectStages(*db, 0)[0], 4), c.word) << std::hex << c.word;
+        EXPECT_EQ(Word(UploadStages(*db, 0)[0], 4), c.word) << std::hex << c.word;
     }
 }
 
@@ -119,7 +118,7 @@ TEST(UploadEncoder, TransponderFormsAndChannelReferencesOfAKR411STList) {
     db->TvTable.append(Channel(1));
     db->RadioTable.append(Channel(5));
     db->RadioTable.append(Channel(1));
-    const auto stages = CollectStages(*db, 1);
+    const auto stages = UploadStages(*db, 1);
 
     const Bytes& transponders = stages[2];
     ASSERT_EQ(transponders.size(), 12u + 6 * 11);
@@ -147,7 +146,7 @@ TEST(UploadEncoder, ReferencesCountOnlyTranspondersOfTheirOwnFormBeforeThem) {
     db->TransponderTable.append(Transponder(1, 12000, 27500));
     for (int v = 0; v < 3; ++v)
         db->TvTable.append(Channel(v));
-    const Bytes tv = CollectStages(*db, 1)[3];
+    const Bytes tv = UploadStages(*db, 1)[3];
     EXPECT_EQ(Word(tv, 12 + 6), 0x0800);
     EXPECT_EQ(Word(tv, 12 + 30 + 6), 0x0000);
     EXPECT_EQ(Word(tv, 12 + 60 + 6), 0x0801);
@@ -191,7 +190,7 @@ TEST(UploadEncoder, ChannelRecordFieldsAndFlagBits) {
     fifth.TXT = 0x33;
     fifth.ChID = 0x4321;
     db->TvTable.append(fifth);
-    const Bytes tv = CollectStages(*db, 0)[3];
+    const Bytes tv = UploadStages(*db, 0)[3];
     const std::size_t at = 12 + 4 * 30;
     EXPECT_EQ(Bytes(tv.begin(), tv.begin() + 12), HeaderBytes(5));
     EXPECT_EQ(Bytes(tv.begin() + at, tv.begin() + at + 30),
@@ -202,7 +201,7 @@ TEST(UploadEncoder, ChannelRecordFieldsAndFlagBits) {
 
 TEST(UploadEncoder, EmptyTablesSendOnlyTheirHeaders) {
     auto db = std::make_unique<ChannelDatabase>();
-    const auto stages = CollectStages(*db, 0);
+    const auto stages = UploadStages(*db, 0);
     EXPECT_EQ(stages[2], HeaderBytes(0));
     EXPECT_EQ(stages[3], HeaderBytes(0));
     EXPECT_EQ(stages[4], HeaderBytes(0));
@@ -254,7 +253,7 @@ TEST(UploadEncoder, NeverSendsPastTheTransferLimitsNorReadsPastTheTransponders) 
     // Called regardless, the encoder cuts every count to the limits.
     fixtures::FillSampleList(*db, {70, 1600, 999, 2000, 1});
     db->RadioTable[0].TransponderIndex = 3999;
-    const auto stages = CollectStages(*db, 1);
+    const auto stages = UploadStages(*db, 1);
     EXPECT_EQ(stages[0].size(), 640u);
     EXPECT_EQ(Word(stages[0], 10 * 63 + 4), 0); // slot 63 empty: satellite 64 is past the limit
     EXPECT_EQ(ReadInt32LE(&stages[2][8]), 1500);

@@ -80,29 +80,30 @@ ComparisonController::~ComparisonController() {
 void ComparisonController::PorownajPlikClick() {
     FileChoice choice{{TextKey::OpenComparison}, {TextKey::ListFileFilter}, "cch"};
     choice.folder = ListFolder(context_.mine.ListFileName());
-    openFile(choice);
+    openFile(choice, FecCompared::Yes);
 }
 
 void ComparisonController::PorownajKopieClick() {
     FileChoice choice{{TextKey::CompareWithBackup}, {TextKey::ListFileFilter}, "cch"};
     choice.folder = context_.backupFolder.string();
-    openFile(choice);
+    openFile(choice, FecCompared::No);
 }
 
-void ComparisonController::openFile(const FileChoice& choice) {
+void ComparisonController::openFile(const FileChoice& choice, FecCompared fec) {
     const std::optional<std::string> path = context_.prompts.chooseOpenFile(choice);
     // A list that cannot be read is reported; what was compared stays.
     if (path && otherFlows_.OpenNamedListFile(*path))
-        opened(QFileInfo(QFile::decodeName(QByteArray::fromStdString(*path))).fileName());
+        opened(QFileInfo(QFile::decodeName(QByteArray::fromStdString(*path))).fileName(), fec);
 }
 
-void ComparisonController::showList(const ChannelDatabase& list, const QString& name) {
+void ComparisonController::showReceiverList(const ChannelDatabase& list, const QString& name) {
     other_.replaceList(std::make_unique<ChannelDatabase>(list), "", false);
-    opened(name);
+    opened(name, FecCompared::No);
 }
 
-void ComparisonController::opened(const QString& name) {
+void ComparisonController::opened(const QString& name, FecCompared fec) {
     name_ = name;
+    fec_ = fec;
     comparing_ = true;
     for (const ComparedTable table : kComparedTables)
         ModelOf(context_.pages.listOf(table))->showDifferences(&mineMarks_);
@@ -137,7 +138,7 @@ void ComparisonController::compare() {
         enableCommands();
         return;
     }
-    const Status status = CompareLists(other_.tables(), context_.mine.tables(), comparison_);
+    const Status status = CompareLists(other_.tables(), context_.mine.tables(), comparison_, fec_);
     refusal_.reset();
     if (!status) {
         comparison_ = {};

@@ -56,8 +56,8 @@ public:
     void PorownajPlikClick();
     // A copy of the receiver's list from the backups folder.
     void PorownajKopieClick();
-    // `list` (a receiver's, say) in the pane, named `name`.
-    void showList(const ChannelDatabase& list, const QString& name);
+    // A list read from the receiver in the pane, named `name`.
+    void showReceiverList(const ChannelDatabase& list, const QString& name);
     void ZamknijPorownanieClick();
     // F8 and Shift+F8 in the pane that has the focus, or else in the list in memory.
     void step(bool forward);
@@ -78,9 +78,10 @@ private:
     void afterListReplaced() override { compare(); }
     void afterTablesChanged(const TableChanges&) override { compare(); }
 
-    void openFile(const FileChoice& choice);
+    // A list a receiver gave keeps no FEC, which is then not compared.
+    void openFile(const FileChoice& choice, FecCompared fec);
     // The pane shows the other list, named `name`, and its differences.
-    void opened(const QString& name);
+    void opened(const QString& name, FecCompared fec);
     void compare();
     // What differs between the channels of the two lists, or that nothing does.
     QString summary() const;
@@ -97,6 +98,7 @@ private:
     DifferenceMarks mineMarks_;
     DifferenceMarks otherMarks_;
     QString name_;
+    FecCompared fec_ = FecCompared::Yes;
     // Why the lists could not be compared, shown in place of the summary.
     std::optional<Message> refusal_;
     bool comparing_ = false;

@@ -333,6 +333,12 @@ void MainWindow::routeCommands() {
     connect(import_.get(), &ImportCommand::settingsChanged, this, &MainWindow::showBanner);
     connect(receiver_.get(), &ReceiverCommands::transferDone, this,
             [this](const QString& line) { statusBar()->showMessage(line, 10000); });
+    connect(comparison_->actions().PorownajTuner, &QAction::triggered, receiver_.get(),
+            &ReceiverCommands::CompareWithReceiverClick);
+    connect(receiver_.get(), &ReceiverCommands::differencesWanted, comparison_.get(),
+            [this](const std::shared_ptr<const ChannelDatabase>& list, const QString& name) {
+                comparison_->showReceiverList(*list, name);
+            });
     connect(comparison_.get(), &ComparisonController::said, this,
             [this](const QString& line) { statusBar()->showMessage(line, 5000); });
 }

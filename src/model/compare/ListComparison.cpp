@@ -30,19 +30,21 @@ ChangedFields SatelliteChanges(const SatelliteRecord& a, const SatelliteRecord& 
     return fields;
 }
 
-ChangedFields TuningChanges(const TransponderRecord& a, const TransponderRecord& b) {
+ChangedFields TuningChanges(const TransponderRecord& a, const TransponderRecord& b,
+                            FecCompared fec) {
     ChangedFields fields;
     Note(fields, ComparedField::Frequency, a.Freq != b.Freq);
     Note(fields, ComparedField::SymbolRate, a.SR != b.SR);
-    Note(fields, ComparedField::Fec, a.FEC != b.FEC);
+    Note(fields, ComparedField::Fec, fec == FecCompared::Yes && a.FEC != b.FEC);
     return fields;
 }
 
 // The mark is no content: the import's highlight, which a list keeps only for display.
 ChangedFields ChannelChanges(const ChannelDatabase& listA, const ChannelRecord& a,
-                             const ChannelDatabase& listB, const ChannelRecord& b) {
+                             const ChannelDatabase& listB, const ChannelRecord& b,
+                             FecCompared fec) {
     ChangedFields fields = TuningChanges(listA.TransponderTable[a.TransponderIndex],
-                                         listB.TransponderTable[b.TransponderIndex]);
+                                         listB.TransponderTable[b.TransponderIndex], fec);
     Note(fields, ComparedField::Name, a.Nazwa.shown() != b.Nazwa.shown());
     Note(fields, ComparedField::VideoPid, a.VPID != b.VPID);
     Note(fields, ComparedField::AudioPid, a.APID != b.APID);
@@ -113,14 +115,14 @@ std::vector<RecordIdentity> ChannelIdentities(std::span<const ChannelKey> keys) 
 }
 
 TableComparison CompareChannels(const ChannelDatabase& a, const ChannelDatabase& b,
-                                ChannelList list) {
+                                ChannelList list, FecCompared fec) {
     const std::vector<ChannelKey> keysA = ChannelKeysOf(a, list);
     const std::vector<ChannelKey> keysB = ChannelKeysOf(b, list);
     const ChannelRecordTable& tableA = ChannelTableOf(a, list);
     const ChannelRecordTable& tableB = ChannelTableOf(b, list);
     return Marked(PairRecords(ChannelIdentities(keysA), ChannelIdentities(keysB),
                               kReferenceFrequencyTolerance),
-                  [&](int i, int j) { return ChannelChanges(a, tableA[i], b, tableB[j]); });
+                  [&](int i, int j) { return ChannelChanges(a, tableA[i], b, tableB[j], fec); });
 }
 
 } // namespace
@@ -180,7 +182,8 @@ DifferenceCounts ListComparison::counts() const {
     return sum;
 }
 
-Status CompareLists(const ChannelDatabase& a, const ChannelDatabase& b, ListComparison& into) {
+Status CompareLists(const ChannelDatabase& a, const ChannelDatabase& b, ListComparison& into,
+                    FecCompared fec) {
     for (const ChannelDatabase* list : {&a, &b})
         if (Status valid = CheckReferences(*list); !valid)
             return valid;
@@ -191,12 +194,14 @@ Status CompareLists(const ChannelDatabase& a, const ChannelDatabase& b, ListComp
         Marked(PairRecords(SatelliteIdentities(a), SatelliteIdentities(b), 0), [&](int i, int j) {
             return SatelliteChanges(a.SatelliteTable[i], b.SatelliteTable[j]);
         });
-    at(ComparedTable::Transponders) = Marked(
-        PairRecords(TransponderIdentities(a), TransponderIdentities(b),
-                    kReferenceFrequencyTolerance),
-        [&](int i, int j) { return TuningChanges(a.TransponderTable[i], b.TransponderTable[j]); });
-    at(ComparedTable::Tv) = CompareChannels(a, b, ChannelList::Tv);
-    at(ComparedTable::Radio) = CompareChannels(a, b, ChannelList::Radio);
+    at(ComparedTable::Transponders) =
+        Marked(PairRecords(TransponderIdentities(a), TransponderIdentities(b),
+                           kReferenceFrequencyTolerance),
+               [&](int i, int j) {
+                   return TuningChanges(a.TransponderTable[i], b.TransponderTable[j], fec);
+               });
+    at(ComparedTable::Tv) = CompareChannels(a, b, ChannelList::Tv, fec);
+    at(ComparedTable::Radio) = CompareChannels(a, b, ChannelList::Radio, fec);
     return Status::Ok();
 }
 

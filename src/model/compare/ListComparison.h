@@ -78,12 +78,16 @@ struct ListComparison {
     DifferenceCounts counts() const;
 };
 
+// A receiver keeps no FEC: a list read from one has none to compare.
+enum class FecCompared : std::uint8_t { Yes, No };
+
 // Pairs the satellites (by position and direction), the transponders (by
 // satellite position, polarisation and a frequency within
 // kReferenceFrequencyTolerance MHz) and the TV and radio channels (by their
 // transponder and ChID, or by name where the ChID is 0) of the two lists and
 // marks every record. Refused when either list breaks a reference.
-Status CompareLists(const ChannelDatabase& a, const ChannelDatabase& b, ListComparison& into);
+Status CompareLists(const ChannelDatabase& a, const ChannelDatabase& b, ListComparison& into,
+                    FecCompared fec = FecCompared::Yes);
 
 // "%1 new, %2 removed, %3 changed, %4 moved".
 Message SummaryOf(const DifferenceCounts& counts);

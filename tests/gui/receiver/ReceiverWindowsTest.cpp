@@ -400,6 +400,16 @@ private slots:
             QTRY_COMPARE(shown.shown.size(), std::size_t(1));
             QCOMPARE(ListBytes(*shown.shown[0].first), ListBytes(*held));
             QVERIFY(shown.shown[0].second.startsWith("receiver-"));
+            // The receiver's list opens beside mine. It compares the list as it
+            // is, so values the receiver cannot hold (some of the sample's PIDs
+            // and LNB settings) count as changes there too.
+            QTRY_VERIFY(!f.window->findChild<QWidget*>("ComparePane")->isHidden());
+            QVERIFY(f.window->findChild<QLabel*>("ComparisonSummary")
+                        ->text()
+                        .startsWith("1 nowy, 1 usunięty, "));
+            QVERIFY(f.window->findChild<QLabel*>("ComparedListCaption")
+                        ->text()
+                        .startsWith("Do porównania: receiver-"));
         }
         QCoreApplication::processEvents();
         QCOMPARE(shown.shown.size(), std::size_t(choice == UserPrompts::Choice::Other ? 1 : 0));

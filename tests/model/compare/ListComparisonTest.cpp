@@ -257,6 +257,19 @@ TEST(ListComparison, TheSummaryCountsAmbiguousRecordsApart) {
     EXPECT_FALSE(counts.none());
 }
 
+TEST(ListComparison, AReceiversListIsComparedWithoutFec) {
+    const auto mine = SmallChannelList();
+    auto read = SmallChannelList();
+    for (TransponderRecord& transponder : read->TransponderTable)
+        transponder.FEC = 0;
+    ListComparison withFec;
+    ASSERT_TRUE(CompareLists(*read, *mine, withFec));
+    EXPECT_EQ(withFec.counts().changed, 3 + 4 + 2); // transponders, TV, radio
+    ListComparison withoutFec;
+    ASSERT_TRUE(CompareLists(*read, *mine, withoutFec, FecCompared::No));
+    EXPECT_TRUE(withoutFec.counts().none());
+}
+
 TEST(ListComparison, AListThatBreaksAReferenceIsRefused) {
     auto good = SmallChannelList();
     auto broken = std::make_unique<ChannelDatabase>(*good);

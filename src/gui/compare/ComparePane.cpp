@@ -39,9 +39,12 @@ ComparePane::ComparePane(const ListDocument& other, const WindowTexts& texts,
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
+    // A long file name is cut rather than pushing the list in memory aside.
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     summary_->setObjectName("ComparisonSummary");
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     detail_->setObjectName("DifferenceDetail");
     detail_->setTextFormat(Qt::PlainText);
     detail_->setWordWrap(true);

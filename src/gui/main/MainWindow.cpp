@@ -116,6 +116,12 @@ MainWindow::MainWindow(AppFolders folders, QWidget* parent)
                                       UserDataFolder(folders_) / "Backups"},
         this);
     split->addWidget(&comparison_->pane());
+    // Each list gets half the window whenever a comparison opens.
+    connect(comparison_.get(), &ComparisonController::comparingChanged, split,
+            [split](bool comparing) {
+                if (comparing)
+                    split->setSizes({split->width() / 2, split->width() / 2});
+            });
     {
         const CompareActions& compare = comparison_->actions();
         Plik1->insertActions(closingSeparator_, {compare.PorownajPlik, compare.PorownajKopie,

@@ -72,20 +72,22 @@ void MarkAfterOthers(QAction* action) {
     action->setProperty(kAfterOthers, true);
 }
 
+QChar AccessKeyOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+        ++i; // a "&" of the text itself
+    }
+    return {};
+}
+
 QString AccessKeysOf(const QMenu* menu) {
     QString keys;
-    for (const QAction* action : menu->actions()) {
-        const QString text = action->text();
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != '&')
-                continue;
-            if (text[i + 1] != '&') {
-                keys += text[i + 1].toLower();
-                break;
-            }
-            ++i; // a "&" of the text itself
-        }
-    }
+    for (const QAction* action : menu->actions())
+        if (const QChar key = AccessKeyOf(action->text()); !key.isNull())
+            keys += key;
     return keys;
 }
 

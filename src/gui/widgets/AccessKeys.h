@@ -20,6 +20,8 @@ QString WithAccessKey(const QString& text, QString& used);
 // A command added to a menu whose keys users already know: it takes its key
 // after the menu's other commands, which keep theirs.
 void MarkAfterOthers(QAction* action);
+// The access key a text marks, lower case; nothing when it marks none.
+QChar AccessKeyOf(const QString& text);
 // The access keys a menu's commands have marked, lower case.
 QString AccessKeysOf(const QMenu* menu);
 

@@ -3,6 +3,7 @@
 // The main window over a small KR 411 ST list file, offscreen, for the window tests.
 #include "gui/listmodels/ListModels.h"
 #include "gui/lists/ListPages.h"
+#include "gui/widgets/AccessKeys.h"
 #include "gui/main/MainWindow.h"
 #include "model/listfile/ListFileCodec.h"
 #include "model/ops/ChannelOperations.h"
@@ -26,13 +27,7 @@ inline QString Shown(QString text) {
 
 // The access key a menu text marks, or nothing.
 inline QChar AccessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '&' && text[i + 1] != '&')
-            return text[i + 1].toLower();
-        if (text[i] == '&')
-            ++i;
-    }
-    return {};
+    return AccessKeyOf(text);
 }
 
 // The rows selected in a list, in order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -57,6 +58,14 @@ public:
     void clearToZero() {
         std::fill_n(records_.get(), Capacity, Record{});
         count_ = 0;
+    }
+
+    // Makes the table `count` all-zero records, for a reader to fill in place;
+    // the slots past them are reset as well.
+    void resetToZero(int count) {
+        assert(count >= 0 && count <= Capacity);
+        clearToZero();
+        count_ = count;
     }
 
     // Shrinks the count; used when an operation removes records at the end.

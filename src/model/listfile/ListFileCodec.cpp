@@ -70,14 +70,14 @@ void WriteTransponder(FieldWriter& out, const TransponderRecord& transponder) {
 }
 
 void WriteChannel(FieldWriter& out, const ChannelRecord& channel, std::int32_t satelliteIndex,
-                  std::string_view sectionLetter) {
+                  char sectionLetter) {
     ForEachChannelFlag(channel, [&out](std::uint8_t flag) { out.integer(flag); });
     out.integer(satelliteIndex);
     out.integer(channel.TransponderIndex);
     out.number(channel.APID);
     out.reserved(1);
     out.string(channel.Nazwa.view());
-    out.string(sectionLetter);
+    out.string({&sectionLetter, 1});
     out.reserved(8);
     out.number(channel.PRC);
     out.reserved(4);
@@ -109,9 +109,13 @@ void ReadTransponder(FieldReader& in, TransponderRecord& transponder) {
 }
 
 void ReadChannel(FieldReader& in, ChannelRecord& channel) {
-    ForEachChannelFlag(channel, [&in](std::uint8_t& flag) { flag = in.integer() == 1 ? 1 : 0; });
-    in.integer();
-    channel.TransponderIndex = in.integer();
+    const std::uint8_t* integer = in.integers(12);
+    ForEachChannelFlag(channel, [&integer](std::uint8_t& flag) {
+        flag = ReadInt32LE(integer) == 1 ? 1 : 0;
+        integer += 4;
+    });
+    // The satellite index only repeats the transponder's.
+    channel.TransponderIndex = ReadInt32LE(integer + 4);
     channel.APID = in.number();
     in.reserved(1);
     channel.Nazwa.assign(in.string());
@@ -200,7 +204,7 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
         file.record(kMaxTransponderBytes,
                     [&](FieldWriter& out) { WriteTransponder(out, transponder); });
 
-    const auto writeChannels = [&](const ChannelRecordTable& table, std::string_view letter) {
+    const auto writeChannels = [&](const ChannelRecordTable& table, char letter) {
         writeCount(table.count());
         for (const auto& channel : table) {
             const bool known = channel.TransponderIndex >= 0 &&
@@ -211,8 +215,8 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
                         [&](FieldWriter& out) { WriteChannel(out, channel, satellite, letter); });
         }
     };
-    writeChannels(db.TvTable, "T");
-    writeChannels(db.RadioTable, "R");
+    writeChannels(db.TvTable, 'T');
+    writeChannels(db.RadioTable, 'R');
     return file.take();
 }
 

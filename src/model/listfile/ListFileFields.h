@@ -117,6 +117,17 @@ public:
 
     std::int32_t integer() { return ReadInt32LE(take(4)); }
 
+    // The bytes of `count` integers in a row, their bounds checked at once; a
+    // file that ends among them names the first integer it does not hold.
+    const std::uint8_t* integers(std::size_t count) {
+        const auto left = static_cast<std::size_t>(end_ - at_);
+        if (4 * count > left) [[unlikely]]
+            EndsTooEarly(offset() + left / 4 * 4);
+        const std::uint8_t* const taken = at_;
+        at_ += 4 * count;
+        return taken;
+    }
+
     std::string_view string() {
         const std::uint8_t length = *take(1);
         return {reinterpret_cast<const char*>(take(length)), length};

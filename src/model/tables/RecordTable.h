@@ -60,11 +60,12 @@ public:
         count_ = 0;
     }
 
-    // Makes the table `count` all-zero records, for a reader to fill in place;
-    // the slots past them are reset as well.
+    // Makes the table `count` all-zero records, for a reader to fill in place.
+    // The slots past them are left as they are: nothing reads them, and a
+    // reader that zeroed all of them would write more than a list file holds.
     void resetToZero(int count) {
         assert(count >= 0 && count <= Capacity);
-        clearToZero();
+        std::fill_n(records_.get(), count, Record{});
         count_ = count;
     }
 

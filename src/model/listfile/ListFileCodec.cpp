@@ -1,13 +1,10 @@
 #include "model/listfile/ListFileCodec.h"
 
-#include "model/tables/LittleEndian.h"
+#include "model/listfile/ListFileFields.h"
 #include "model/tables/SatellitePlace.h"
-#include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 #include <string>
 
 namespace kavrelix {
@@ -15,140 +12,34 @@ namespace {
 
 static_assert(kListFileNotice.size() == 23);
 
-class ListFileWriter {
-public:
-    // `expected` bytes are set aside at once; a larger file still grows.
-    explicit ListFileWriter(std::size_t expected) : bytes_(expected) {}
-
-    // The file so far.
-    std::vector<std::uint8_t> take() {
-        bytes_.resize(end_);
-        return std::move(bytes_);
-    }
-
-    void integer(std::int32_t value) { WriteInt32LE(room(4), value); }
-
-    void string(std::string_view text) {
-        std::uint8_t* out = room(1 + text.size());
-        out[0] = static_cast<std::uint8_t>(text.size());
-        WriteText(out + 1, text, text.size());
-    }
-
-    // The digits go straight into the file, after their length byte.
-    void number(std::int32_t value) {
-        char* out = reinterpret_cast<char*>(room(kNumberBytes));
-        const char* end = std::to_chars(out + 1, out + kNumberBytes, value).ptr;
-        const auto length = static_cast<std::size_t>(end - (out + 1));
-        out[0] = static_cast<char>(length);
-        end_ -= kNumberBytes - 1 - length;
-    }
-
-    void reserved(std::size_t count) { room(count); }
-
-    // `count` bytes for the caller to fill.
-    std::uint8_t* fixed(std::size_t count) { return room(count); }
-
-    // A length byte and "-2147483648".
-    static constexpr std::size_t kNumberBytes = 12;
-
-private:
-    // Moves the end past `count` zero bytes and returns where they start.
-    std::uint8_t* room(std::size_t count) {
-        const std::size_t start = end_;
-        if (start + count > bytes_.size()) [[unlikely]]
-            bytes_.resize(std::max(bytes_.size() * 2, start + count));
-        end_ += count;
-        return bytes_.data() + start;
-    }
-
-    std::vector<std::uint8_t> bytes_;
-    std::size_t end_ = 0;
-};
-
 // The most bytes a record takes in the file: fixed fields, strings with their
-// length bytes, numbers at their longest.
-constexpr std::size_t kMaxSatelliteBytes = 4 + 7 + 13 + 5 * 4 + 2 * ListFileWriter::kNumberBytes;
-constexpr std::size_t kMaxTransponderBytes = 4 + 4 * ListFileWriter::kNumberBytes;
+// length bytes (a position with the degree sign added), numbers at their longest.
+constexpr std::size_t kMaxHeaderBytes =
+    3 + kListFileFormatName.size() + kListFileFormatVersion.size() + kListFileNotice.size();
+constexpr std::size_t kMaxSatelliteBytes = 4 + 8 + 13 + 5 * 4 + 2 * FieldWriter::kNumberBytes;
+constexpr std::size_t kMaxTransponderBytes = 4 + 4 * FieldWriter::kNumberBytes;
 constexpr std::size_t kMaxChannelBytes =
-    12 * 4 + 1 + 13 + 2 + 8 + 4 + 3 + 5 * ListFileWriter::kNumberBytes;
+    12 * 4 + 1 + 13 + 2 + 8 + 4 + 3 + 5 * FieldWriter::kNumberBytes;
 
 struct ListFileDamaged {
     Message message;
 };
 
-class ListFileReader {
-public:
-    explicit ListFileReader(std::span<const std::uint8_t> file) : file_(file) {}
-
-    std::size_t offset() const { return pos_; }
-    // What the bytes from here on belong to, for the messages of a damaged file.
-    void enter(Message place) {
-        place_ = std::move(place);
-        record_.reset();
+// Runs `read`, naming `place()` in the message when a field of it is damaged;
+// the place is made only then, as a list has thousands of records.
+template <class Read, class Place> auto ReadIn(Place place, Read read) {
+    try {
+        return read();
+    } catch (const FieldFault& fault) {
+        throw ListFileDamaged{fault.in(place())};
     }
-    // Record `number` (from 1) of a table; its message is made only if needed,
-    // as a list has thousands of records.
-    void enterRecord(TextKey place, std::int32_t number) { record_ = {place, number}; }
-
-    // The byte `ahead` positions past the cursor, or 0 past the end of the file
-    // (the file sits in a zero-filled buffer).
-    std::uint8_t peek(std::size_t ahead) const {
-        return pos_ + ahead < file_.size() ? file_[pos_ + ahead] : 0;
-    }
-
-    std::int32_t integer() { return ReadInt32LE(take(4)); }
-
-    std::string_view string() {
-        const std::uint8_t length = *take(1);
-        return {reinterpret_cast<const char*>(take(length)), length};
-    }
-
-    // A numeric string; an empty one means 0.
-    std::int32_t number() {
-        const std::size_t start = pos_;
-        const std::string_view text = string();
-        if (text.empty())
-            return 0;
-        if (const auto value = ParsePlainDigits(text))
-            return *value;
-        if (const auto value = ParseInteger(text))
-            return *value;
-        throw ListFileDamaged{
-            {TextKey::NotAnInteger,
-             {ListText(std::string(text)), Nested(place()), Plain(static_cast<long long>(start))}}};
-    }
-
-    void reserved(std::size_t count) { take(count); }
-
-private:
-    const std::uint8_t* take(std::size_t count) {
-        if (count > file_.size() - pos_) [[unlikely]]
-            endsTooEarly();
-        const std::uint8_t* at = file_.data() + pos_;
-        pos_ += count;
-        return at;
-    }
-
-    std::span<const std::uint8_t> file_;
-    std::size_t pos_ = 0;
-    [[noreturn]] void endsTooEarly() const {
-        throw ListFileDamaged{
-            {TextKey::FileEndsTooEarly, {Nested(place()), Plain(static_cast<long long>(pos_))}}};
-    }
-
-    Message place() const {
-        return record_ ? Message{record_->first, {Plain(record_->second)}} : place_;
-    }
-
-    Message place_{TextKey::PlaceHeader};
-    std::optional<std::pair<TextKey, std::int32_t>> record_;
-};
+}
 
 std::uint8_t LowByte(std::int32_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-void WriteSatellite(ListFileWriter& out, const SatelliteRecord& satellite, bool terrestrialEntry) {
+void WriteSatellite(FieldWriter& out, const SatelliteRecord& satellite, bool terrestrialEntry) {
     out.integer(satellite.West);
     std::string position = satellite.Position.str();
     if (!terrestrialEntry && position.find(kDegreeSign) == std::string::npos)
@@ -169,7 +60,7 @@ void WriteSatellite(ListFileWriter& out, const SatelliteRecord& satellite, bool 
     }
 }
 
-void WriteTransponder(ListFileWriter& out, const TransponderRecord& transponder) {
+void WriteTransponder(FieldWriter& out, const TransponderRecord& transponder) {
     out.integer(transponder.SatelliteIndex);
     const bool terrestrial = transponder.isTerrestrialForm();
     terrestrial ? out.string("") : out.number(transponder.FEC);
@@ -178,20 +69,15 @@ void WriteTransponder(ListFileWriter& out, const TransponderRecord& transponder)
     out.number(transponder.SR);
 }
 
-void WriteChannel(ListFileWriter& out, const ChannelRecord& channel, std::int32_t satelliteIndex,
-                  std::string_view sectionLetter) {
-    // The twelve integers that open a channel, in one stretch of the file.
-    std::uint8_t* fixed = out.fixed(12 * 4);
-    for (const auto flag : kChannelFlagMembers) {
-        WriteInt32LE(fixed, channel.*flag);
-        fixed += 4;
-    }
-    WriteInt32LE(fixed, satelliteIndex);
-    WriteInt32LE(fixed + 4, channel.TransponderIndex);
+void WriteChannel(FieldWriter& out, const ChannelRecord& channel, std::int32_t satelliteIndex,
+                  char sectionLetter) {
+    ForEachChannelFlag(channel, [&out](std::uint8_t flag) { out.integer(flag); });
+    out.integer(satelliteIndex);
+    out.integer(channel.TransponderIndex);
     out.number(channel.APID);
     out.reserved(1);
     out.string(channel.Nazwa.view());
-    out.string(sectionLetter);
+    out.string({&sectionLetter, 1});
     out.reserved(8);
     out.number(channel.PRC);
     out.reserved(4);
@@ -201,8 +87,7 @@ void WriteChannel(ListFileWriter& out, const ChannelRecord& channel, std::int32_
     out.number(channel.ChID);
 }
 
-SatelliteRecord ReadSatellite(ListFileReader& in) {
-    SatelliteRecord satellite;
+void ReadSatellite(FieldReader& in, SatelliteRecord& satellite) {
     satellite.West = LowByte(in.integer());
     satellite.Position.assign(in.string());
     satellite.Name.assign(in.string());
@@ -213,25 +98,24 @@ SatelliteRecord ReadSatellite(ListFileReader& in) {
     satellite.LNBType = LowByte(in.integer());
     satellite.LNB1 = in.number();
     satellite.LNB2 = in.number();
-    return satellite;
 }
 
-TransponderRecord ReadTransponder(ListFileReader& in) {
-    TransponderRecord transponder;
+void ReadTransponder(FieldReader& in, TransponderRecord& transponder) {
     transponder.SatelliteIndex = LowByte(in.integer());
     transponder.FEC = LowByte(in.number());
     transponder.Freq = in.number();
     transponder.Polarity = LowByte(in.number());
     transponder.SR = in.number();
-    return transponder;
 }
 
-ChannelRecord ReadChannel(ListFileReader& in) {
-    ChannelRecord channel;
-    for (const auto flag : kChannelFlagMembers)
-        channel.*flag = in.integer() == 1 ? 1 : 0;
-    in.integer();
-    channel.TransponderIndex = in.integer();
+void ReadChannel(FieldReader& in, ChannelRecord& channel) {
+    const std::uint8_t* integer = in.integers(12);
+    ForEachChannelFlag(channel, [&integer](std::uint8_t& flag) {
+        flag = ReadInt32LE(integer) == 1 ? 1 : 0;
+        integer += 4;
+    });
+    // The satellite index only repeats the transponder's.
+    channel.TransponderIndex = ReadInt32LE(integer + 4);
     channel.APID = in.number();
     in.reserved(1);
     channel.Nazwa.assign(in.string());
@@ -243,26 +127,37 @@ ChannelRecord ReadChannel(ListFileReader& in) {
     in.reserved(3);
     channel.VPID = in.number();
     channel.ChID = in.number();
-    return channel;
 }
 
-// The records of one table: their count, each record, and the word and the
-// place of a record that the messages of a damaged file use.
-template <class Table, class ReadRecord>
-void ReadTable(ListFileReader& in, Table& table, TextKey records, TextKey place, ReadRecord read) {
-    const Message recordsWord{records};
-    in.enter({TextKey::PlaceCount, {Nested(recordsWord)}});
+// The records of one table: their count, then each record, read in place by
+// `ReadRecord` into a zero record. `records` names them and `place` one of them
+// in the messages of a damaged file.
+template <auto ReadRecord, class Table>
+void ReadTable(FieldReader& file, Table& table, TextKey records, TextKey place) {
+    // A copy of the reader stays in registers; `file` would be read again
+    // after every byte stored into a record, which may be any byte in memory.
+    FieldReader in = file;
     const std::size_t at = in.offset();
-    const std::int32_t count = in.integer();
+    const std::int32_t count = ReadIn(
+        [records] {
+            return Message{TextKey::PlaceCount, {Nested(Message{records})}};
+        },
+        [&in] { return in.integer(); });
     if (count < 0 || count > Table::kCapacity)
         throw ListFileDamaged{{TextKey::FileDeclaresTooMany,
-                               {Plain(count), Nested(recordsWord),
+                               {Plain(count), Nested(Message{records}),
                                 Plain(static_cast<long long>(at)), Plain(Table::kCapacity)}}};
-    table.clearToZero();
-    for (std::int32_t i = 0; i < count; ++i) {
-        in.enterRecord(place, i + 1);
-        table.append(read(in));
-    }
+    table.resetToZero(count);
+    std::int32_t number = 1;
+    ReadIn(
+        [place, &number] {
+            return Message{place, {Plain(number)}};
+        },
+        [&] {
+            for (; number <= count; ++number)
+                ReadRecord(in, table[number - 1]);
+        });
+    file = in;
 }
 
 void CheckReferences(const ChannelDatabase& db) {
@@ -286,34 +181,43 @@ void CheckReferences(const ChannelDatabase& db) {
 } // namespace
 
 std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
-    ListFileWriter out(256 + db.SatelliteTable.count() * kMaxSatelliteBytes +
-                       db.TransponderTable.count() * kMaxTransponderBytes +
-                       (db.TvTable.count() + db.RadioTable.count()) * kMaxChannelBytes);
-    out.string(kListFileFormatName);
-    out.string(kListFileFormatVersion);
-    out.string(kListFileNotice);
+    ListFileWriter file(kMaxHeaderBytes + 4 * 4 + db.SatelliteTable.count() * kMaxSatelliteBytes +
+                        db.TransponderTable.count() * kMaxTransponderBytes +
+                        (db.TvTable.count() + db.RadioTable.count()) * kMaxChannelBytes);
+    const auto writeCount = [&file](std::int32_t count) {
+        file.record(4, [count](FieldWriter& out) { out.integer(count); });
+    };
+    file.record(kMaxHeaderBytes, [](FieldWriter& out) {
+        out.string(kListFileFormatName);
+        out.string(kListFileFormatVersion);
+        out.string(kListFileNotice);
+    });
 
-    out.integer(db.SatelliteTable.count());
+    writeCount(db.SatelliteTable.count());
     for (int i = 0; i < db.SatelliteTable.count(); ++i)
-        WriteSatellite(out, db.SatelliteTable[i], i == 0 && db.ListReceiverType == 1);
+        file.record(kMaxSatelliteBytes, [&](FieldWriter& out) {
+            WriteSatellite(out, db.SatelliteTable[i], i == 0 && db.ListReceiverType == 1);
+        });
 
-    out.integer(db.TransponderTable.count());
+    writeCount(db.TransponderTable.count());
     for (const auto& transponder : db.TransponderTable)
-        WriteTransponder(out, transponder);
+        file.record(kMaxTransponderBytes,
+                    [&](FieldWriter& out) { WriteTransponder(out, transponder); });
 
-    const auto writeChannels = [&](const ChannelRecordTable& table, std::string_view letter) {
-        out.integer(table.count());
+    const auto writeChannels = [&](const ChannelRecordTable& table, char letter) {
+        writeCount(table.count());
         for (const auto& channel : table) {
             const bool known = channel.TransponderIndex >= 0 &&
                                channel.TransponderIndex < db.TransponderTable.count();
             const std::int32_t satellite =
                 known ? db.TransponderTable[channel.TransponderIndex].SatelliteIndex : 0;
-            WriteChannel(out, channel, satellite, letter);
+            file.record(kMaxChannelBytes,
+                        [&](FieldWriter& out) { WriteChannel(out, channel, satellite, letter); });
         }
     };
-    writeChannels(db.TvTable, "T");
-    writeChannels(db.RadioTable, "R");
-    return out.take();
+    writeChannels(db.TvTable, 'T');
+    writeChannels(db.RadioTable, 'R');
+    return file.take();
 }
 
 bool StartsLikeListFile(std::span<const std::uint8_t> file) {
@@ -325,22 +229,25 @@ bool StartsLikeListFile(std::span<const std::uint8_t> file) {
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into,
                       std::size_t& leftOver) {
     try {
-        ListFileReader in(file);
-        in.string(); // the format name
-        in.string(); // the format version
-        in.string(); // the notice
+        FieldReader in(file);
+        ReadIn([] { return Message{TextKey::PlaceHeader}; },
+               [&in] {
+                   in.string(); // the format name
+                   in.string(); // the format version
+                   in.string(); // the notice
+               });
 
-        ReadTable(in, into.SatelliteTable, TextKey::SatellitesWord, TextKey::PlaceSatellite,
-                  ReadSatellite);
+        ReadTable<ReadSatellite>(in, into.SatelliteTable, TextKey::SatellitesWord,
+                                 TextKey::PlaceSatellite);
         // An empty position of the first satellite marks a KR 411 ST list; a
         // list without satellites has no terrestrial entry, so it is a KR 410/411 one.
         into.ListReceiverType =
             into.SatelliteTable.count() > 0 && into.SatelliteTable[0].Position.empty() ? 1 : 0;
-        ReadTable(in, into.TransponderTable, TextKey::TranspondersWord, TextKey::PlaceTransponder,
-                  ReadTransponder);
-        ReadTable(in, into.TvTable, TextKey::TvChannelsWord, TextKey::PlaceTvChannel, ReadChannel);
-        ReadTable(in, into.RadioTable, TextKey::RadioChannelsWord, TextKey::PlaceRadioChannel,
-                  ReadChannel);
+        ReadTable<ReadTransponder>(in, into.TransponderTable, TextKey::TranspondersWord,
+                                   TextKey::PlaceTransponder);
+        ReadTable<ReadChannel>(in, into.TvTable, TextKey::TvChannelsWord, TextKey::PlaceTvChannel);
+        ReadTable<ReadChannel>(in, into.RadioTable, TextKey::RadioChannelsWord,
+                               TextKey::PlaceRadioChannel);
 
         CheckReferences(into);
         leftOver = file.size() - in.offset();

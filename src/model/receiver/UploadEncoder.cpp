@@ -28,34 +28,6 @@ Header StageHeader(int count) {
     return header;
 }
 
-// The progress after each record of a stage of `count` records that starts
-// at `base`: done / count of a stage's share, rounded half to even. Kept as
-// a running quotient and remainder, so a record costs no division.
-class StageProgress {
-public:
-    StageProgress(int base, int count)
-        : count_(count), step_(count > 0 ? upload::kProgressPerStage / count : 0),
-          stepRest_(count > 0 ? upload::kProgressPerStage % count : 0), whole_(base) {}
-
-    int next() {
-        whole_ += step_;
-        rest_ += stepRest_;
-        if (rest_ >= count_) {
-            rest_ -= count_;
-            ++whole_;
-        }
-        const int twiceRest = 2 * rest_;
-        return whole_ + (twiceRest > count_ || (twiceRest == count_ && whole_ % 2 != 0) ? 1 : 0);
-    }
-
-private:
-    int count_;
-    int step_;
-    int stepRest_;
-    int whole_;
-    int rest_ = 0;
-};
-
 bool IsSentTerrestrial(const TransponderRecord& transponder, std::uint8_t listReceiverType) {
     return transponder.SR < 3 && transponder.SatelliteIndex == 0 && listReceiverType == 1;
 }
@@ -121,35 +93,55 @@ UploadEncoder::UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverTyp
     transponders_ = std::min(db.TransponderTable.count(), limits.Transponders);
     tvChannels_ = std::min(db.TvTable.count(), limits.Channels);
     radioChannels_ = std::min(db.RadioTable.count(), limits.Channels - tvChannels_);
-    terrestrialBefore_.reserve(transponders_);
-    int terrestrial = 0;
-    for (int j = 0; j < transponders_; ++j) {
-        terrestrialBefore_.push_back(terrestrial);
-        terrestrial += IsSentTerrestrial(db.TransponderTable[j], db.ListReceiverType) ? 1 : 0;
+    // The receiver numbers satellite and terrestrial transponders apart.
+    // With the terrestrial ones first, as a receiver keeps them, a reference
+    // is v - TerrestrialCount and v; counting only those before v keeps a list
+    // with terrestrial transponders further down from sending negative or
+    // misplaced references.
+    references_.reserve(transponders_);
+    int terrestrialBefore = 0;
+    for (int v = 0; v < transponders_; ++v) {
+        const TransponderRecord& transponder = db.TransponderTable[v];
+        ChannelReference& reference =
+            references_.emplace_back(ChannelReference{transponder.SatelliteIndex, v, 0});
+        if (transponder.SR > 2) {
+            reference.transponder = v - terrestrialBefore;
+            reference.tvMark = upload::kSatelliteTransponderMark;
+        } else if (IsSentTerrestrial(transponder, db.ListReceiverType)) {
+            reference.transponder = terrestrialBefore++;
+        }
     }
 }
 
 bool UploadEncoder::SendStage(int stage, const StageChunkSink& sink) {
+    const auto sendWithHeader = [&](int count, int progressBase) {
+        return sink(StageHeader(count), progressBase) && records_.send(sink, progressBase);
+    };
     switch (stage) {
     case 1:
-        return SendLnbSettings(sink);
+        BuildLnbSettings();
+        return records_.send(sink, 0);
     case 2:
-        return SendSatellites(sink);
+        BuildSatellites();
+        return sendWithHeader(upload::kSatelliteSlots, upload::kProgressPerStage);
     case 3:
-        return SendTransponders(sink);
+        BuildTransponders();
+        return sendWithHeader(transponders_, 2 * upload::kProgressPerStage);
     case 4:
-        return SendChannels(db_.TvTable, tvChannels_, false, sink);
+        BuildChannels(db_.TvTable, tvChannels_, false);
+        return sendWithHeader(tvChannels_, 3 * upload::kProgressPerStage);
     case 5:
-        return SendChannels(db_.RadioTable, radioChannels_, true, sink);
+        BuildChannels(db_.RadioTable, radioChannels_, true);
+        return sendWithHeader(radioChannels_, 4 * upload::kProgressPerStage);
     default:
         return false;
     }
 }
 
-bool UploadEncoder::SendLnbSettings(const StageChunkSink& sink) {
-    std::array<std::uint8_t, upload::kLnbRecordSize> record;
+void UploadEncoder::BuildLnbSettings() {
+    records_.reset(upload::kSatelliteSlots, upload::kLnbRecordSize);
     for (int slot = 0; slot < upload::kSatelliteSlots; ++slot) {
-        record.fill(0);
+        std::uint8_t* const record = records_[slot];
         if (slot < satellites_) {
             const SatelliteRecord& satellite = db_.SatelliteTable[slot];
             WriteUInt16LE(&record[0], static_cast<std::uint16_t>(satellite.LNB1));
@@ -157,45 +149,32 @@ bool UploadEncoder::SendLnbSettings(const StageChunkSink& sink) {
             WriteUInt16LE(&record[4], LnbFlagsWord(satellite));
         }
         WriteUInt16LE(&record[6], static_cast<std::uint16_t>(slot));
-        if (!sink(record, 2 * (slot + 1)))
-            return false;
     }
-    return true;
 }
 
-bool UploadEncoder::SendSatellites(const StageChunkSink& sink) {
-    if (!sink(StageHeader(upload::kSatelliteSlots), upload::kProgressPerStage))
-        return false;
-    std::array<std::uint8_t, upload::kSatelliteRecordSize> record;
+void UploadEncoder::BuildSatellites() {
+    records_.reset(upload::kSatelliteSlots, upload::kSatelliteRecordSize);
     for (int slot = 0; slot < upload::kSatelliteSlots; ++slot) {
-        record.fill(0);
+        std::uint8_t* const record = records_[slot];
         if (slot < satellites_) {
             const SatelliteRecord& satellite = db_.SatelliteTable[slot];
             WriteText(&record[0], satellite.Name.view(), upload::kNameSize);
             WriteUInt16LE(&record[upload::kPositionWordOffset], PositionWord(satellite));
         } else {
-            std::copy(upload::kPlaceholderName.begin(), upload::kPlaceholderName.end(),
-                      record.begin());
+            std::copy(upload::kPlaceholderName.begin(), upload::kPlaceholderName.end(), record);
         }
-        if (!sink(record, upload::kProgressPerStage + 2 * (slot + 1)))
-            return false;
     }
-    return true;
 }
 
-bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
-    if (!sink(StageHeader(transponders_), 2 * upload::kProgressPerStage))
-        return false;
+void UploadEncoder::BuildTransponders() {
+    records_.reset(transponders_, upload::kTransponderRecordSize);
     terrestrialCount_ = 0;
-    StageProgress progress(2 * upload::kProgressPerStage, transponders_);
-    std::array<std::uint8_t, upload::kTransponderRecordSize> record;
     for (int j = 0; j < transponders_; ++j) {
         const TransponderRecord& transponder = db_.TransponderTable[j];
-        const bool terrestrial = IsSentTerrestrial(transponder, db_.ListReceiverType);
-        record.fill(0);
+        std::uint8_t* const record = records_[j];
         record[0] = transponder.SatelliteIndex;
         record[1] = static_cast<std::uint8_t>(transponder.Polarity * 16);
-        if (terrestrial) {
+        if (IsSentTerrestrial(transponder, db_.ListReceiverType)) {
             WriteInt32LE(&record[2], transponder.Freq);
             record[8] = static_cast<std::uint8_t>(transponder.SR);
             ++terrestrialCount_;
@@ -204,56 +183,33 @@ bool UploadEncoder::SendTransponders(const StageChunkSink& sink) {
             WriteUInt16LE(&record[4], static_cast<std::uint16_t>(transponder.SR));
             record[8] = transponder.SR < 3 ? static_cast<std::uint8_t>(transponder.SR) : 0;
         }
-        if (!sink(record, progress.next()))
-            return false;
     }
-    return true;
 }
 
-bool UploadEncoder::SendChannels(const ChannelRecordTable& table, int count, bool radio,
-                                 const StageChunkSink& sink) {
-    const int progressBase = (radio ? 4 : 3) * upload::kProgressPerStage;
-    if (!sink(StageHeader(count), progressBase))
-        return false;
-    StageProgress progress(progressBase, count);
-    std::array<std::uint8_t, upload::kChannelRecordSize> record;
+void UploadEncoder::BuildChannels(const ChannelRecordTable& table, int count, bool radio) {
+    records_.reset(count, upload::kChannelRecordSize);
     for (int i = 0; i < count; ++i) {
         const ChannelRecord& channel = table[i];
         const std::int32_t v = channel.TransponderIndex;
         const bool known = v >= 0 && v < transponders_;
-        const std::uint8_t satelliteIndex = known ? db_.TransponderTable[v].SatelliteIndex : 0;
-        // The receiver numbers satellite and terrestrial transponders apart.
-        // With the terrestrial ones first, as a receiver keeps them, this is
-        // v - TerrestrialCount and v; counting only those before v keeps a
-        // list with terrestrial transponders further down from sending
-        // negative or misplaced references.
-        std::int32_t reference = v;
-        if (known && db_.TransponderTable[v].SR > 2) {
-            reference = v - terrestrialBefore_[v];
-            if (!radio)
-                reference |= upload::kSatelliteTransponderMark;
-        } else if (known && IsSentTerrestrial(db_.TransponderTable[v], db_.ListReceiverType)) {
-            reference = terrestrialBefore_[v];
-        }
+        const ChannelReference reference = known ? references_[v] : ChannelReference{0, v, 0};
 
-        record.fill(0);
+        std::uint8_t* const record = records_[i];
         WriteUInt16LE(&record[0], static_cast<std::uint16_t>(channel.VPID));
         WriteUInt16LE(&record[2], static_cast<std::uint16_t>(channel.APID));
         WriteUInt16LE(&record[4], static_cast<std::uint16_t>(channel.PRC));
-        WriteUInt16LE(&record[6], static_cast<std::uint16_t>(reference));
+        WriteUInt16LE(&record[6], static_cast<std::uint16_t>(reference.transponder |
+                                                             (radio ? 0 : reference.tvMark)));
         WriteUInt16LE(&record[8], static_cast<std::uint16_t>(channel.TXT));
         WriteUInt16LE(&record[10], static_cast<std::uint16_t>(
                                        (i + 1) | FlagWord<kUploadNumberWordFlagBits>(channel)));
         WriteUInt16LE(&record[12],
-                      static_cast<std::uint16_t>(satelliteIndex |
+                      static_cast<std::uint16_t>(reference.satellite |
                                                  FlagWord<kUploadSatelliteWordFlagBits>(channel)));
         record[14] = radio ? upload::kRadioKind : 0;
         WriteUInt16LE(&record[15], static_cast<std::uint16_t>(channel.ChID));
         WriteText(&record[upload::kChannelNameOffset], channel.Nazwa.view(), upload::kNameSize);
-        if (!sink(record, progress.next()))
-            return false;
     }
-    return true;
 }
 
 } // namespace kavrelix

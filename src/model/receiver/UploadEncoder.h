@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/link/ListTransfer.h"
+#include "model/receiver/StageRecords.h"
 #include "model/tables/ChannelDatabase.h"
 #include "model/texts/Status.h"
 
@@ -46,11 +47,11 @@ public:
     int TerrestrialCount() const { return terrestrialCount_; }
 
 private:
-    bool SendLnbSettings(const StageChunkSink& sink);
-    bool SendSatellites(const StageChunkSink& sink);
-    bool SendTransponders(const StageChunkSink& sink);
-    bool SendChannels(const ChannelRecordTable& table, int count, bool radio,
-                      const StageChunkSink& sink);
+    // Each fills records_ with the records of its stage.
+    void BuildLnbSettings();
+    void BuildSatellites();
+    void BuildTransponders();
+    void BuildChannels(const ChannelRecordTable& table, int count, bool radio);
 
     const ChannelDatabase& db_;
     int satellites_;
@@ -58,9 +59,15 @@ private:
     int tvChannels_;
     int radioChannels_;
     int terrestrialCount_ = 0;
-    // For each transponder sent, how many before it go in the terrestrial
-    // form: a channel reference counts transponders of its own form only.
-    std::vector<int> terrestrialBefore_;
+    // How a channel names each transponder sent, worked out once for the
+    // thousands of channels that name them.
+    struct ChannelReference {
+        std::uint8_t satellite;
+        std::int32_t transponder;
+        std::uint16_t tvMark; // a TV channel's mark of a satellite transponder
+    };
+    std::vector<ChannelReference> references_;
+    StageRecords records_;
 };
 
 } // namespace kavrelix

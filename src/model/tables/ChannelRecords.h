@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace kavrelix {
 
@@ -98,5 +99,15 @@ inline constexpr std::array<std::uint8_t ChannelRecord::*, 10> kChannelFlagMembe
     &ChannelRecord::News,    &ChannelRecord::Science, &ChannelRecord::Scrambled,
     &ChannelRecord::Sports,
 };
+
+// Calls `visit` with each flag of `channel` (a ChannelRecord, const or not) in
+// record order. The calls are spelled out at compile time: a loop over the
+// member pointers costs more than what a codec does with a flag.
+template <class Channel, class Visit> void ForEachChannelFlag(Channel& channel, Visit visit) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (visit(channel.*kChannelFlagMembers[I]), ...);
+    }
+    (std::make_index_sequence<kChannelFlagMembers.size()>());
+}
 
 } // namespace kavrelix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -57,6 +58,15 @@ public:
     void clearToZero() {
         std::fill_n(records_.get(), Capacity, Record{});
         count_ = 0;
+    }
+
+    // Makes the table `count` all-zero records, for a reader to fill in place.
+    // The slots past them are left as they are: nothing reads them, and a
+    // reader that zeroed all of them would write more than a list file holds.
+    void resetToZero(int count) {
+        assert(count >= 0 && count <= Capacity);
+        std::fill_n(records_.get(), count, Record{});
+        count_ = count;
     }
 
     // Shrinks the count; used when an operation removes records at the end.

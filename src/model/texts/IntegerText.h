@@ -17,14 +17,17 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 inline std::optional<std::int32_t> ParsePlainDigits(std::string_view text) {
     if (text.empty() || text.size() > 9)
         return std::nullopt;
-    std::int32_t value = 0;
+    // One test at the end instead of a branch for every digit.
+    std::uint32_t value = 0;
+    bool digits = true;
     for (const char c : text) {
         const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9)
-            return std::nullopt;
+        digits &= digit <= 9;
         value = value * 10 + digit;
     }
-    return value;
+    if (!digits)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 // Rounds to the nearest whole number, halves to the even neighbour.

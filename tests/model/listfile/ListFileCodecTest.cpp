@@ -178,6 +178,37 @@ TEST(ListFileCodec, RoundTripsTypicalAndFullLists) {
     }
 }
 
+TEST(ListFileCodec, NumbersAtTheEdgesComeBackAsTheyWere) {
+    // Each length of digits from one to ten, both ends of 32 bits, and with
+    // their complements (~v, so that the lowest needs no negation) the
+    // negative side.
+    const std::int32_t values[] = {0,         9,          10, 99999999,   100000000,
+                                   999999999, 1000000000, -1, 2147483647, -2147483647 - 1};
+    auto db = NewDatabase();
+    SatelliteRecord satellite;
+    satellite.Position.assign("019.2\xB0");
+    for (const std::int32_t value : values) {
+        satellite.LNB1 = value;
+        satellite.LNB2 = ~value;
+        db->SatelliteTable.append(satellite);
+        TransponderRecord transponder;
+        transponder.Freq = value;
+        transponder.SR = value > 2 ? value : 3; // in the satellite form
+        db->TransponderTable.append(transponder);
+        ChannelRecord channel;
+        channel.APID = channel.TXT = value;
+        channel.VPID = channel.ChID = value / 7;
+        channel.PRC = ~value;
+        db->TvTable.append(channel);
+    }
+    const Bytes file = Encode(*db);
+    auto loaded = NewDatabase();
+    ASSERT_TRUE(DecodeListFile(file, *loaded));
+    EXPECT_EQ(loaded->SatelliteTable, db->SatelliteTable);
+    EXPECT_EQ(loaded->TransponderTable, db->TransponderTable);
+    EXPECT_EQ(loaded->TvTable, db->TvTable);
+}
+
 TEST(ListFileCodec, FullListOutgrowsTheStandardBufferWithoutLoss) {
     auto db = NewDatabase();
     fixtures::FillSampleList(*db, fixtures::kFullList);
@@ -281,6 +312,16 @@ TEST(ListFileCodec, EveryTruncationIsRefused) {
         const Status status = DecodeListFile(std::span(list.file.data(), size), *loaded);
         ASSERT_FALSE(status) << "accepted a file cut to " << size << " bytes";
         EXPECT_NE(status.message().find("ends too early"), std::string::npos) << status.message();
+    }
+}
+
+TEST(ListFileCodec, AFileCutAmongAChannelsIntegersNamesTheFirstItDoesNotHold) {
+    const SmallList list = MakeSmallList();
+    for (std::size_t cut = 0; cut < 12 * 4; ++cut) {
+        auto loaded = NewDatabase();
+        const Status status = DecodeListFile(std::span(list.file.data(), list.tv + cut), *loaded);
+        const std::string at = "at byte " + std::to_string(list.tv + cut / 4 * 4) + ".";
+        EXPECT_NE(status.message().find(at), std::string::npos) << cut << ": " << status.message();
     }
 }
 

@@ -23,6 +23,8 @@ TEST(ParseInteger, AcceptsWhatTheOneParserAccepts) {
         {"0XFF", 255},
         {"-$10", -16},
         {"$FFFFFFFF", -1},
+        {"999999999", 999999999},
+        {"1000000000", 1000000000},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
         {"", std::nullopt},
@@ -31,6 +33,8 @@ TEST(ParseInteger, AcceptsWhatTheOneParserAccepts) {
         {"42 ", std::nullopt},
         {"4 2", std::nullopt},
         {"12a", std::nullopt},
+        {"1/", std::nullopt}, // the characters on either side of the digits
+        {"1:", std::nullopt},
         {"1.5", std::nullopt},
         {"$", std::nullopt},
         {"0x", std::nullopt},

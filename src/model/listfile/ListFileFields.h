@@ -1,0 +1,167 @@
+#pragma once
+
+#include "model/tables/LittleEndian.h"
+#include "model/texts/IntegerText.h"
+#include "model/texts/Message.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kavrelix {
+
+// The four kinds of field a list file is made of: a 32-bit little-endian
+// integer, a string after its length byte, a number written as such a string
+// of decimal digits, and reserved bytes that are zero.
+
+// Writes the fields of one record into room set aside for the record at its
+// longest, so that no field checks bounds or grows the file. The cursor is a
+// local value: kept in a register, it is not read back after every byte
+// stored, as a member of the file's buffer would be.
+class FieldWriter {
+public:
+    explicit FieldWriter(std::uint8_t* at) : at_(at) {}
+
+    std::uint8_t* end() const { return at_; }
+
+    void integer(std::int32_t value) {
+        WriteInt32LE(at_, value);
+        at_ += 4;
+    }
+
+    void string(std::string_view text) {
+        at_[0] = static_cast<std::uint8_t>(text.size());
+        WriteText(at_ + 1, text, text.size());
+        at_ += 1 + text.size();
+    }
+
+    // The digits go straight into the file, after their length byte.
+    void number(std::int32_t value) {
+        char* const digits = reinterpret_cast<char*>(at_ + 1);
+        const char* const end = std::to_chars(digits, digits + kNumberBytes - 1, value).ptr;
+        const auto length = static_cast<std::size_t>(end - digits);
+        at_[0] = static_cast<std::uint8_t>(length);
+        at_ += 1 + length;
+    }
+
+    // The room is zero-filled already.
+    void reserved(std::size_t count) { at_ += count; }
+
+    // A length byte and "-2147483648".
+    static constexpr std::size_t kNumberBytes = 12;
+
+private:
+    std::uint8_t* at_;
+};
+
+// The file's bytes, written a record at a time.
+class ListFileWriter {
+public:
+    // `expected` bytes are set aside at once; a larger file still grows.
+    explicit ListFileWriter(std::size_t expected) : bytes_(expected) {}
+
+    // Lets `write` put the fields of a record of at most `most` bytes at the
+    // end of the file.
+    template <class WriteFields> void record(std::size_t most, WriteFields write) {
+        FieldWriter fields(room(most));
+        write(fields);
+        const auto end = static_cast<std::size_t>(fields.end() - bytes_.data());
+        assert(end <= end_ + most);
+        end_ = end;
+    }
+
+    // The file so far.
+    std::vector<std::uint8_t> take() {
+        bytes_.resize(end_);
+        return std::move(bytes_);
+    }
+
+private:
+    // Zero bytes for `count` more past the end, where the record starts.
+    std::uint8_t* room(std::size_t count) {
+        if (end_ + count > bytes_.size()) [[unlikely]]
+            bytes_.resize(std::max(bytes_.size() * 2, end_ + count));
+        return bytes_.data() + end_;
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    std::size_t end_ = 0;
+};
+
+// A field that could not be read, before the place it belongs to is known:
+// the reader of a table adds that, so a record costs no bookkeeping.
+struct FieldFault {
+    bool notANumber; // else the file ends too early
+    std::size_t offset;
+    std::string text; // the text that is not a number
+
+    // The message of a damaged file, naming `place` as what the field is part of.
+    Message in(const Message& place) const;
+};
+
+// Reads the fields of a file one after another. Kept a local value by its
+// user for the same reason as FieldWriter.
+class FieldReader {
+public:
+    explicit FieldReader(std::span<const std::uint8_t> file)
+        : begin_(file.data()), at_(file.data()), end_(file.data() + file.size()) {}
+
+    std::size_t offset() const { return static_cast<std::size_t>(at_ - begin_); }
+
+    std::int32_t integer() { return ReadInt32LE(take(4)); }
+
+    // The bytes of `count` integers in a row, their bounds checked at once; a
+    // file that ends among them names the first integer it does not hold.
+    const std::uint8_t* integers(std::size_t count) {
+        const auto left = static_cast<std::size_t>(end_ - at_);
+        if (4 * count > left) [[unlikely]]
+            EndsTooEarly(offset() + left / 4 * 4);
+        const std::uint8_t* const taken = at_;
+        at_ += 4 * count;
+        return taken;
+    }
+
+    std::string_view string() {
+        const std::uint8_t length = *take(1);
+        return {reinterpret_cast<const char*>(take(length)), length};
+    }
+
+    // A numeric string; an empty one means 0.
+    std::int32_t number() {
+        const std::size_t start = offset();
+        const std::string_view text = string();
+        if (text.empty())
+            return 0;
+        if (const auto value = ParsePlainDigits(text)) [[likely]]
+            return *value;
+        return OtherNumber(text, start);
+    }
+
+    void reserved(std::size_t count) { take(count); }
+
+private:
+    const std::uint8_t* take(std::size_t count) {
+        if (count > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
+            EndsTooEarly(offset());
+        const std::uint8_t* const taken = at_;
+        at_ += count;
+        return taken;
+    }
+
+    // A number with a sign, blanks or in hexadecimal, or a fault at `offset`.
+    static std::int32_t OtherNumber(std::string_view text, std::size_t offset);
+    [[noreturn]] static void EndsTooEarly(std::size_t offset);
+
+    const std::uint8_t* begin_;
+    const std::uint8_t* at_;
+    const std::uint8_t* end_;
+};
+
+} // namespace kavrelix

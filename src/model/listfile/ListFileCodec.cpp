@@ -45,7 +45,7 @@ void WriteSatellite(FieldWriter& out, const SatelliteRecord& satellite, bool ter
     if (!terrestrialEntry && position.find(kDegreeSign) == std::string::npos)
         position += kDegreeSign;
     out.string(position);
-    out.string(satellite.Name.view());
+    out.string(satellite.Name);
     out.integer(satellite.Volt_0_12);
     out.integer(satellite.kHz22Tone);
     out.integer(satellite.C_Ku_Band);
@@ -76,7 +76,7 @@ void WriteChannel(FieldWriter& out, const ChannelRecord& channel, std::int32_t s
     out.integer(channel.TransponderIndex);
     out.number(channel.APID);
     out.reserved(1);
-    out.string(channel.Nazwa.view());
+    out.string(channel.Nazwa);
     out.string({&sectionLetter, 1});
     out.reserved(8);
     out.number(channel.PRC);
@@ -87,10 +87,10 @@ void WriteChannel(FieldWriter& out, const ChannelRecord& channel, std::int32_t s
     out.number(channel.ChID);
 }
 
-void ReadSatellite(FieldReader& in, SatelliteRecord& satellite) {
+template <class Reader> void ReadRecord(Reader& in, SatelliteRecord& satellite) {
     satellite.West = LowByte(in.integer());
-    satellite.Position.assign(in.string());
-    satellite.Name.assign(in.string());
+    in.string(satellite.Position);
+    in.string(satellite.Name);
     satellite.Volt_0_12 = LowByte(in.integer());
     satellite.kHz22Tone = LowByte(in.integer());
     satellite.C_Ku_Band = LowByte(in.integer());
@@ -100,7 +100,7 @@ void ReadSatellite(FieldReader& in, SatelliteRecord& satellite) {
     satellite.LNB2 = in.number();
 }
 
-void ReadTransponder(FieldReader& in, TransponderRecord& transponder) {
+template <class Reader> void ReadRecord(Reader& in, TransponderRecord& transponder) {
     transponder.SatelliteIndex = LowByte(in.integer());
     transponder.FEC = LowByte(in.number());
     transponder.Freq = in.number();
@@ -108,7 +108,7 @@ void ReadTransponder(FieldReader& in, TransponderRecord& transponder) {
     transponder.SR = in.number();
 }
 
-void ReadChannel(FieldReader& in, ChannelRecord& channel) {
+template <class Reader> void ReadRecord(Reader& in, ChannelRecord& channel) {
     const std::uint8_t* integer = in.integers(12);
     ForEachChannelFlag(channel, [&integer](std::uint8_t& flag) {
         flag = ReadInt32LE(integer) == 1 ? 1 : 0;
@@ -118,7 +118,7 @@ void ReadChannel(FieldReader& in, ChannelRecord& channel) {
     channel.TransponderIndex = ReadInt32LE(integer + 4);
     channel.APID = in.number();
     in.reserved(1);
-    channel.Nazwa.assign(in.string());
+    in.string(channel.Nazwa);
     in.string();
     in.reserved(8);
     channel.PRC = in.number();
@@ -132,11 +132,11 @@ void ReadChannel(FieldReader& in, ChannelRecord& channel) {
 // The records of one table: their count, then each record, read in place by
 // `ReadRecord` into a zero record. `records` names them and `place` one of them
 // in the messages of a damaged file.
-template <auto ReadRecord, class Table>
-void ReadTable(FieldReader& file, Table& table, TextKey records, TextKey place) {
+template <class Table>
+void ReadTable(FieldReader<>& file, Table& table, TextKey records, TextKey place) {
     // A copy of the reader stays in registers; `file` would be read again
     // after every byte stored into a record, which may be any byte in memory.
-    FieldReader in = file;
+    FieldReader<> in = file;
     const std::size_t at = in.offset();
     const std::int32_t count = ReadIn(
         [records] {
@@ -155,7 +155,7 @@ void ReadTable(FieldReader& file, Table& table, TextKey records, TextKey place) 
         },
         [&] {
             for (; number <= count; ++number)
-                ReadRecord(in, table[number - 1]);
+                in.record([&](auto& fields) { ReadRecord(fields, table[number - 1]); });
         });
     file = in;
 }
@@ -229,7 +229,7 @@ bool StartsLikeListFile(std::span<const std::uint8_t> file) {
 Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into,
                       std::size_t& leftOver) {
     try {
-        FieldReader in(file);
+        FieldReader<> in(file);
         ReadIn([] { return Message{TextKey::PlaceHeader}; },
                [&in] {
                    in.string(); // the format name
@@ -237,17 +237,14 @@ Status DecodeListFile(std::span<const std::uint8_t> file, ChannelDatabase& into,
                    in.string(); // the notice
                });
 
-        ReadTable<ReadSatellite>(in, into.SatelliteTable, TextKey::SatellitesWord,
-                                 TextKey::PlaceSatellite);
+        ReadTable(in, into.SatelliteTable, TextKey::SatellitesWord, TextKey::PlaceSatellite);
         // An empty position of the first satellite marks a KR 411 ST list; a
         // list without satellites has no terrestrial entry, so it is a KR 410/411 one.
         into.ListReceiverType =
             into.SatelliteTable.count() > 0 && into.SatelliteTable[0].Position.empty() ? 1 : 0;
-        ReadTable<ReadTransponder>(in, into.TransponderTable, TextKey::TranspondersWord,
-                                   TextKey::PlaceTransponder);
-        ReadTable<ReadChannel>(in, into.TvTable, TextKey::TvChannelsWord, TextKey::PlaceTvChannel);
-        ReadTable<ReadChannel>(in, into.RadioTable, TextKey::RadioChannelsWord,
-                               TextKey::PlaceRadioChannel);
+        ReadTable(in, into.TransponderTable, TextKey::TranspondersWord, TextKey::PlaceTransponder);
+        ReadTable(in, into.TvTable, TextKey::TvChannelsWord, TextKey::PlaceTvChannel);
+        ReadTable(in, into.RadioTable, TextKey::RadioChannelsWord, TextKey::PlaceRadioChannel);
 
         CheckReferences(into);
         leftOver = file.size() - in.offset();

@@ -11,13 +11,13 @@ Message FieldFault::in(const Message& place) const {
     return {TextKey::FileEndsTooEarly, {Nested(place), at}};
 }
 
-std::int32_t FieldReader::OtherNumber(std::string_view text, std::size_t offset) {
+std::int32_t OtherFieldNumber(std::string_view text, std::size_t offset) {
     if (const auto value = ParseInteger(text))
         return *value;
     throw FieldFault{true, offset, std::string(text)};
 }
 
-void FieldReader::EndsTooEarly(std::size_t offset) {
+void FieldEndsTooEarly(std::size_t offset) {
     throw FieldFault{false, offset, {}};
 }
 

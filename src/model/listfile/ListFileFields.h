@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/tables/LittleEndian.h"
+#include "model/tables/ShortString.h"
+#include "model/texts/DigitWords.h"
 #include "model/texts/IntegerText.h"
 #include "model/texts/Message.h"
 
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +25,11 @@ namespace kavrelix {
 // of decimal digits, and reserved bytes that are zero.
 
 // Writes the fields of one record into room set aside for the record at its
-// longest, so that no field checks bounds or grows the file. The cursor is a
-// local value: kept in a register, it is not read back after every byte
-// stored, as a member of the file's buffer would be.
+// longest, so that no field checks bounds or grows the file. A field may
+// store whole words past its end, within its own room at its longest; the
+// fields after it overwrite them. The cursor is a local value: kept in a
+// register, it is not read back after every byte stored, as a member of the
+// file's buffer would be.
 class FieldWriter {
 public:
     explicit FieldWriter(std::uint8_t* at) : at_(at) {}
@@ -42,8 +47,27 @@ public:
         at_ += 1 + text.size();
     }
 
-    // The digits go straight into the file, after their length byte.
+    // A record's name or position, copied whole with the characters past its
+    // length: one copy of a known size.
+    template <std::size_t Room> void string(const ShortString<Room>& text) {
+        static_assert(sizeof text == 1 + Room);
+        std::memcpy(at_, &text, sizeof text);
+        const std::size_t length = text.view().size();
+        at_[0] = static_cast<std::uint8_t>(length);
+        at_ += 1 + length;
+    }
+
+    // The digits go straight into the file, after their length byte; up to
+    // eight of them as one word.
     void number(std::int32_t value) {
+        if (static_cast<std::uint32_t>(value) < 100'000'000) [[likely]] {
+            unsigned length = 0;
+            const std::uint64_t digits = DigitWordOf(static_cast<std::uint32_t>(value), length);
+            WriteUInt64LE(at_ + 1, digits);
+            at_[0] = static_cast<std::uint8_t>(length);
+            at_ += 1 + length;
+            return;
+        }
         char* const digits = reinterpret_cast<char*>(at_ + 1);
         const char* const end = std::to_chars(digits, digits + kNumberBytes - 1, value).ptr;
         const auto length = static_cast<std::size_t>(end - digits);
@@ -51,8 +75,10 @@ public:
         at_ += 1 + length;
     }
 
-    // The room is zero-filled already.
-    void reserved(std::size_t count) { at_ += count; }
+    void reserved(std::size_t count) {
+        std::memset(at_, 0, count);
+        at_ += count;
+    }
 
     // A length byte and "-2147483648".
     static constexpr std::size_t kNumberBytes = 12;
@@ -84,7 +110,7 @@ public:
     }
 
 private:
-    // Zero bytes for `count` more past the end, where the record starts.
+    // Room for `count` more bytes past the end, where the record starts.
     std::uint8_t* room(std::size_t count) {
         if (end_ + count > bytes_.size()) [[unlikely]]
             bytes_.resize(std::max(bytes_.size() * 2, end_ + count));
@@ -106,14 +132,36 @@ struct FieldFault {
     Message in(const Message& place) const;
 };
 
+// A number of nine or ten digits, with a sign, blanks or in hexadecimal, or a
+// fault at `offset`; the slow and failing paths of FieldReader, kept out of
+// the code it inlines.
+std::int32_t OtherFieldNumber(std::string_view text, std::size_t offset);
+[[noreturn]] void FieldEndsTooEarly(std::size_t offset);
+
 // Reads the fields of a file one after another. Kept a local value by its
-// user for the same reason as FieldWriter.
-class FieldReader {
+// user for the same reason as FieldWriter. A reader that is not `Checked`
+// trusts that the file goes on past every field it reads: see `record`.
+template <bool Checked = true> class FieldReader {
 public:
     explicit FieldReader(std::span<const std::uint8_t> file)
         : begin_(file.data()), at_(file.data()), end_(file.data() + file.size()) {}
 
     std::size_t offset() const { return static_cast<std::size_t>(at_ - begin_); }
+
+    // Lets `read` read one record's fields, with a reader that checks none
+    // of them while the file holds at least the longest record there can be:
+    // no field is longer than a length byte and 255 bytes, and no record has
+    // more than twenty fields.
+    template <class Read> void record(Read read) {
+        static constexpr std::ptrdiff_t kLongestRecordBytes = 20 * 256;
+        if (!Checked || end_ - at_ < kLongestRecordBytes) {
+            read(*this);
+            return;
+        }
+        FieldReader<false> trusting(begin_, at_, end_);
+        read(trusting);
+        at_ = trusting.at_;
+    }
 
     std::int32_t integer() { return ReadInt32LE(take(4)); }
 
@@ -121,8 +169,8 @@ public:
     // file that ends among them names the first integer it does not hold.
     const std::uint8_t* integers(std::size_t count) {
         const auto left = static_cast<std::size_t>(end_ - at_);
-        if (4 * count > left) [[unlikely]]
-            EndsTooEarly(offset() + left / 4 * 4);
+        if (Checked && 4 * count > left) [[unlikely]]
+            FieldEndsTooEarly(offset() + left / 4 * 4);
         const std::uint8_t* const taken = at_;
         at_ += 4 * count;
         return taken;
@@ -133,31 +181,53 @@ public:
         return {reinterpret_cast<const char*>(take(length)), length};
     }
 
+    // A string into a record's field of Room characters, cut to them.
+    template <std::size_t Room> void string(ShortString<Room>& into) {
+        if constexpr (Checked) {
+            into.assign(string());
+        } else {
+            const std::uint8_t length = at_[0];
+            into.assignFromLonger(reinterpret_cast<const char*>(at_ + 1), length);
+            at_ += 1 + length;
+        }
+    }
+
     // A numeric string; an empty one means 0.
     std::int32_t number() {
+        // One to eight digits with eight bytes to read after the length byte,
+        // as nearly every number of a file is, are read as one word.
+        if (!Checked || end_ - at_ > 8) [[likely]] {
+            const unsigned length = at_[0];
+            if (length - 1 < 8) {
+                const std::int64_t value = DigitWordValue(ReadUInt64LE(at_ + 1), length);
+                if (value >= 0) [[likely]] {
+                    at_ += 1 + length;
+                    return static_cast<std::int32_t>(value);
+                }
+            }
+        }
         const std::size_t start = offset();
         const std::string_view text = string();
         if (text.empty())
             return 0;
-        if (const auto value = ParsePlainDigits(text)) [[likely]]
-            return *value;
-        return OtherNumber(text, start);
+        return OtherFieldNumber(text, start);
     }
 
     void reserved(std::size_t count) { take(count); }
 
 private:
+    template <bool> friend class FieldReader;
+
+    FieldReader(const std::uint8_t* begin, const std::uint8_t* at, const std::uint8_t* end)
+        : begin_(begin), at_(at), end_(end) {}
+
     const std::uint8_t* take(std::size_t count) {
-        if (count > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
-            EndsTooEarly(offset());
+        if (Checked && count > static_cast<std::size_t>(end_ - at_)) [[unlikely]]
+            FieldEndsTooEarly(offset());
         const std::uint8_t* const taken = at_;
         at_ += count;
         return taken;
     }
-
-    // A number with a sign, blanks or in hexadecimal, or a fault at `offset`.
-    static std::int32_t OtherNumber(std::string_view text, std::size_t offset);
-    [[noreturn]] static void EndsTooEarly(std::size_t offset);
 
     const std::uint8_t* begin_;
     const std::uint8_t* at_;

@@ -1,24 +1,43 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace kavrelix {
 
+// Whole words are loaded and stored at once: the compiler does not always merge
+// the stores of single bytes into one.
 inline std::int32_t ReadInt32LE(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    std::uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap32(value);
+    return static_cast<std::int32_t>(value);
 }
 
 inline void WriteInt32LE(std::uint8_t* p, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-    p[2] = static_cast<std::uint8_t>(v >> 16);
-    p[3] = static_cast<std::uint8_t>(v >> 24);
+    auto bits = static_cast<std::uint32_t>(value);
+    if constexpr (std::endian::native == std::endian::big)
+        bits = __builtin_bswap32(bits);
+    std::memcpy(p, &bits, sizeof bits);
+}
+
+// Eight bytes as one little-endian word, read and written whole.
+inline std::uint64_t ReadUInt64LE(const std::uint8_t* p) {
+    std::uint64_t value;
+    std::memcpy(&value, p, sizeof value);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap64(value);
+    return value;
+}
+
+inline void WriteUInt64LE(std::uint8_t* p, std::uint64_t value) {
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap64(value);
+    std::memcpy(p, &value, sizeof value);
 }
 
 inline std::uint16_t ReadUInt16LE(const std::uint8_t* p) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/tables/LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,22 @@ template <std::size_t Room> struct ShortString {
         length = static_cast<std::uint8_t>(std::min(text.size(), Room));
         chars.fill(0);
         std::copy_n(text.data(), length, chars.data());
+    }
+
+    // As assign, from `text` followed by at least Room bytes that may be read:
+    // a copy of Room bytes and a mask instead of a copy of `size` bytes and a fill.
+    void assignFromLonger(const char* text, std::size_t size) requires(Room < 16) {
+        std::array<std::uint8_t, 16> bytes{};
+        std::memcpy(bytes.data(), text, Room);
+        length = static_cast<std::uint8_t>(std::min(size, Room));
+        const unsigned bits = 8 * length;
+        const std::uint64_t low = ReadUInt64LE(bytes.data()) &
+                                  (bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
+        const std::uint64_t high = ReadUInt64LE(bytes.data() + 8) &
+                                   (bits <= 64 ? 0 : (std::uint64_t{1} << (bits - 64)) - 1);
+        WriteUInt64LE(bytes.data(), low);
+        WriteUInt64LE(bytes.data() + 8, high);
+        std::memcpy(chars.data(), bytes.data(), Room);
     }
 
     std::string_view view() const { return {chars.data(), std::min<std::size_t>(length, Room)}; }

@@ -325,6 +325,34 @@ TEST(ListFileCodec, AFileCutAmongAChannelsIntegersNamesTheFirstItDoesNotHold) {
     }
 }
 
+// Records far from the end of a file are read without a check per field. A
+// small list damaged at every byte must read the same with 6000 bytes after
+// it as without, wherever the plain file did not simply end too early.
+TEST(ListFileCodec, RecordsFarFromTheEndReadAsRecordsNearIt) {
+    const SmallList list = MakeSmallList();
+    const Bytes padding(6000, 0);
+    for (std::size_t at = 0; at < list.file.size(); ++at)
+        for (const int value : {0, 1, 8, 12, 200, 255, int{'0'}, int{'9'}, int{'-'}, int{'x'}}) {
+            Bytes file = list.file;
+            file[at] = static_cast<std::uint8_t>(value);
+            Bytes padded = file;
+            padded.insert(padded.end(), padding.begin(), padding.end());
+            auto plain = NewDatabase();
+            auto far = NewDatabase();
+            std::size_t plainLeft = 0, farLeft = 0;
+            const Status plainStatus = DecodeListFile(file, *plain, plainLeft);
+            const Status farStatus = DecodeListFile(padded, *far, farLeft);
+            const std::string where = std::to_string(at) + " = " + std::to_string(value);
+            if (plainStatus) {
+                ASSERT_TRUE(farStatus) << where << ": " << farStatus.message();
+                EXPECT_EQ(farLeft, plainLeft + padding.size()) << where;
+                EXPECT_EQ(Encode(*far), Encode(*plain)) << where;
+            } else if (plainStatus.message().find("ends too early") == std::string::npos) {
+                EXPECT_EQ(farStatus.message(), plainStatus.message()) << where;
+            }
+        }
+}
+
 TEST(ListFileCodec, DamagedFilesAreRefusedWithAMessageNamingTheProblem) {
     const SmallList list = MakeSmallList();
     const struct {

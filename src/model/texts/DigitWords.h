@@ -1,0 +1,46 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace kavrelix {
+
+// Up to eight decimal digits held in one 64-bit word, the first digit in its
+// lowest byte as they lie in memory (read little-endian). Read and written
+// with a few multiplications instead of a branch for every digit, whose
+// count a processor cannot foresee.
+
+// The value of the first `count` (1 to 8) bytes of `word` as decimal digits,
+// or -1 when one of them is not a digit. The bytes past them are ignored.
+inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
+    // The digits past `count` are shifted out and zeros, leading, shifted in.
+    std::uint64_t digits = (word ^ 0x3030303030303030) << (64 - 8 * count);
+    // A byte is a digit when neither it nor it plus 6 reaches 16.
+    if (((digits + 0x0606060606060606) | digits) & 0xF0F0F0F0F0F0F0F0)
+        return -1;
+    // Pairs, then fours, then all eight, each step one multiplication: the
+    // lower of two neighbours times 10, 100 or 10000 plus the higher.
+    digits = digits * (10 << 8 | 1) >> 8;
+    digits = (digits & 0x00FF00FF00FF00FF) * (100 << 16 | 1) >> 16;
+    return static_cast<std::int64_t>(
+        (digits & 0x0000FFFF0000FFFF) * (std::uint64_t{10000} << 32 | 1) >> 32);
+}
+
+// The digits of `value` (below 100,000,000) without leading zeros, in the
+// lowest bytes of the word and zero bytes after them; `count` gets their
+// number.
+inline std::uint64_t DigitWordOf(std::uint32_t value, unsigned& count) {
+    // Halves of four digits, then quarters of two, then digits, each in its place.
+    std::uint64_t word = value / 10000 | std::uint64_t{value % 10000} << 32;
+    std::uint64_t high = (word * 10486 >> 20) & 0x0000007F0000007F;
+    word = high | (word - high * 100) << 16;
+    high = (word * 103 >> 10) & 0x000F000F000F000F;
+    word = high | (word - high * 10) << 8;
+    // The leading zeros are the lowest zero bytes; 0 keeps one. The bit set
+    // stops the count there without a branch for a zero word.
+    const int zeros = std::countr_zero(word | std::uint64_t{1} << 56) / 8;
+    count = static_cast<unsigned>(8 - zeros);
+    return (word | 0x3030303030303030) >> (8 * zeros);
+}
+
+} // namespace kavrelix

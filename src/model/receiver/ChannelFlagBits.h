@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/tables/ChannelRecords.h"
+#include "model/tables/LittleEndian.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -45,15 +47,37 @@ inline constexpr std::array<FlagBit, 7> kUploadSatelliteWordFlagBits{{
     {&ChannelRecord::Fashion, 0x1000},
 }};
 
-// Both are spelled out flag by flag at compile time: a loop over member
-// pointers was most of the cost of encoding a channel.
+// The flags of `channel` that hold 1, as bits 0 to 9 in record order. The
+// ten flag bytes lie side by side in the record: eight are compared at once.
+inline unsigned FlagsHoldingOne(const ChannelRecord& channel) {
+    static_assert(offsetof(ChannelRecord, Sports) - offsetof(ChannelRecord, Fashion) == 9);
+    const auto* const flags =
+        reinterpret_cast<const std::uint8_t*>(&channel) + offsetof(ChannelRecord, Fashion);
+    // Zero bytes where a flag holds 1; then 0x80 in each such byte, exactly.
+    const std::uint64_t other = ReadUInt64LE(flags) ^ 0x0101010101010101;
+    const std::uint64_t one =
+        ~(((other & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | other) & 0x8080808080808080;
+    // The eight top bits gathered into one byte, the first flag lowest.
+    const auto first = static_cast<unsigned>((one >> 7) * 0x0102040810204080 >> 56);
+    return first | (flags[8] == 1 ? 1u << 8 : 0) | (flags[9] == 1 ? 1u << 9 : 0);
+}
 
-// The bits of the flags that are set (hold 1).
+// The word `Bits` make of every pattern of FlagsHoldingOne.
+template <const auto& Bits>
+inline constexpr auto kFlagWords = [] {
+    std::array<std::uint16_t, 1 << kChannelFlagMembers.size()> words{};
+    for (std::size_t pattern = 0; pattern < words.size(); ++pattern)
+        for (const FlagBit& bit : Bits)
+            for (std::size_t i = 0; i < kChannelFlagMembers.size(); ++i)
+                if (kChannelFlagMembers[i] == bit.flag && (pattern >> i & 1) != 0)
+                    words[pattern] |= bit.bit;
+    return words;
+}();
+
+// The bits of the flags that are set (hold 1): one look-up, where a test of
+// each flag was most of the cost of encoding a channel.
 template <const auto& Bits> std::uint16_t FlagWord(const ChannelRecord& channel) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return static_cast<std::uint16_t>(((channel.*(Bits[I].flag) == 1 ? Bits[I].bit : 0) | ...));
-    }
-    (std::make_index_sequence<Bits.size()>());
+    return kFlagWords<Bits>[FlagsHoldingOne(channel)];
 }
 
 // Each flag becomes 1 when its bit is set, else 0.

@@ -188,13 +188,18 @@ void UploadEncoder::BuildTransponders() {
 
 void UploadEncoder::BuildChannels(const ChannelRecordTable& table, int count, bool radio) {
     records_.reset(count, upload::kChannelRecordSize);
-    for (int i = 0; i < count; ++i) {
-        const ChannelRecord& channel = table[i];
+    // What the loop reads is held in locals: to the compiler a byte stored
+    // into a record could change any of it, and it would be read again for
+    // every channel.
+    const std::span<const ChannelRecord> channels = table.records().first(count);
+    const std::span<const ChannelReference> references(references_);
+    std::uint8_t* record = records_[0];
+    int number = 1;
+    for (const ChannelRecord& channel : channels) {
         const std::int32_t v = channel.TransponderIndex;
-        const bool known = v >= 0 && v < transponders_;
-        const ChannelReference reference = known ? references_[v] : ChannelReference{0, v, 0};
-
-        std::uint8_t* const record = records_[i];
+        const bool known = v >= 0 && v < static_cast<std::int32_t>(references.size());
+        const ChannelReference reference = known ? references[v] : ChannelReference{0, v, 0};
+        const unsigned flags = FlagsHoldingOne(channel);
         WriteUInt16LE(&record[0], static_cast<std::uint16_t>(channel.VPID));
         WriteUInt16LE(&record[2], static_cast<std::uint16_t>(channel.APID));
         WriteUInt16LE(&record[4], static_cast<std::uint16_t>(channel.PRC));
@@ -202,13 +207,14 @@ void UploadEncoder::BuildChannels(const ChannelRecordTable& table, int count, bo
                                                              (radio ? 0 : reference.tvMark)));
         WriteUInt16LE(&record[8], static_cast<std::uint16_t>(channel.TXT));
         WriteUInt16LE(&record[10], static_cast<std::uint16_t>(
-                                       (i + 1) | FlagWord<kUploadNumberWordFlagBits>(channel)));
+                                       number++ | kFlagWords<kUploadNumberWordFlagBits>[flags]));
         WriteUInt16LE(&record[12],
                       static_cast<std::uint16_t>(reference.satellite |
-                                                 FlagWord<kUploadSatelliteWordFlagBits>(channel)));
+                                                 kFlagWords<kUploadSatelliteWordFlagBits>[flags]));
         record[14] = radio ? upload::kRadioKind : 0;
         WriteUInt16LE(&record[15], static_cast<std::uint16_t>(channel.ChID));
         WriteText(&record[upload::kChannelNameOffset], channel.Nazwa.view(), upload::kNameSize);
+        record += upload::kChannelRecordSize;
     }
 }
 

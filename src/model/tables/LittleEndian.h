@@ -41,12 +41,17 @@ inline void WriteUInt64LE(std::uint8_t* p, std::uint64_t value) {
 }
 
 inline std::uint16_t ReadUInt16LE(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    std::uint16_t value;
+    std::memcpy(&value, p, sizeof value);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap16(value);
+    return value;
 }
 
 inline void WriteUInt16LE(std::uint8_t* p, std::uint16_t value) {
-    p[0] = static_cast<std::uint8_t>(value);
-    p[1] = static_cast<std::uint8_t>(value >> 8);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap16(value);
+    std::memcpy(p, &value, sizeof value);
 }
 
 // The bytes of `text`, at most `room` of them. One copy: a copy from char to

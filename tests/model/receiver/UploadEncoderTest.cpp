@@ -1,5 +1,6 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
+#include "model/receiver/ChannelFlagBits.h"
 #include "model/tables/LittleEndian.h"
 #include "model/texts/TextKey.h"
 
@@ -197,6 +198,29 @@ TEST(UploadEncoder, ChannelRecordFieldsAndFlagBits) {
               (Bytes{0xFF, 0x01, 0xAB, 0x02, 0xFF, 0xFF, 0x00, 0x08, 0x33, 0x00,
                      0x05, 0xE0, 0x41, 0x10, 0x00, 0x21, 0x43, 'T',  'w',  'e',
                      'l',  'v',  'e',  ' ',  'c',  'h',  'a',  'r',  's',  0x00}));
+}
+
+// Every pattern of the ten flags, those not set holding 0 or any other byte
+// than 1, against the bits of each word as the tables give them.
+TEST(UploadEncoder, FlagWordsTakeExactlyTheFlagsHoldingOne) {
+    const auto expected = [](const auto& bits, const ChannelRecord& channel) {
+        std::uint16_t word = 0;
+        for (const FlagBit& bit : bits)
+            word |= channel.*bit.flag == 1 ? bit.bit : 0;
+        return word;
+    };
+    for (unsigned pattern = 0; pattern < 1024; ++pattern)
+        for (const std::uint8_t notSet : {0x00, 0x02, 0x81, 0xFF}) {
+            ChannelRecord channel;
+            for (std::size_t i = 0; i < kChannelFlagMembers.size(); ++i)
+                channel.*kChannelFlagMembers[i] = (pattern >> i & 1) != 0 ? 1 : notSet;
+            EXPECT_EQ(FlagWord<kImageFlagBits>(channel), expected(kImageFlagBits, channel));
+            EXPECT_EQ(FlagWord<kUploadNumberWordFlagBits>(channel),
+                      expected(kUploadNumberWordFlagBits, channel));
+            EXPECT_EQ(FlagWord<kUploadSatelliteWordFlagBits>(channel),
+                      expected(kUploadSatelliteWordFlagBits, channel))
+                << pattern << ", " << int{notSet};
+        }
 }
 
 TEST(UploadEncoder, EmptyTablesSendOnlyTheirHeaders) {

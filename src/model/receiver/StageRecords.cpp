@@ -2,35 +2,39 @@
 
 #include "model/receiver/UploadStages.h"
 
+#include <algorithm>
+
 namespace kavrelix {
 namespace {
 
-// The progress after each record of a stage of `count` records that starts
-// at `base`: done / count of a stage's share, rounded half to even. Kept as
-// a running quotient and remainder, so a record costs no division.
+// The progress after each record of a stage of `count` records: done / count
+// of a stage's share, rounded half to even. It changes at most
+// kProgressPerStage times a stage, so it is worked out only where it does.
 class StageProgress {
 public:
-    StageProgress(int base, int count)
-        : count_(count), step_(count > 0 ? upload::kProgressPerStage / count : 0),
-          stepRest_(count > 0 ? upload::kProgressPerStage % count : 0), whole_(base) {}
+    explicit StageProgress(int count) : count_(count) {}
 
-    int next() {
-        whole_ += step_;
-        rest_ += stepRest_;
-        if (rest_ >= count_) {
-            rest_ -= count_;
-            ++whole_;
-        }
-        const int twiceRest = 2 * rest_;
-        return whole_ + (twiceRest > count_ || (twiceRest == count_ && whole_ % 2 != 0) ? 1 : 0);
+    // The share after record `done` (1 to count).
+    int shareAfter(int done) const {
+        const int scaled = upload::kProgressPerStage * done;
+        const int whole = scaled / count_;
+        const int twiceRest = 2 * (scaled % count_);
+        return whole + (twiceRest > count_ || (twiceRest == count_ && whole % 2 != 0) ? 1 : 0);
+    }
+
+    // The last record after which the share is still `share`: the next share
+    // comes where done x kProgressPerStage passes (share + 1/2) x count, or
+    // meets it and share + 1 is even.
+    int lastWith(int share) const {
+        const int twiceScaledLimit = (2 * share + 1) * count_;
+        const int twicePerStage = 2 * upload::kProgressPerStage;
+        const int next = twiceScaledLimit / twicePerStage +
+                         (twiceScaledLimit % twicePerStage == 0 && share % 2 != 0 ? 0 : 1);
+        return std::min(next - 1, count_);
     }
 
 private:
     int count_;
-    int step_;
-    int stepRest_;
-    int whole_;
-    int rest_ = 0;
 };
 
 } // namespace
@@ -42,11 +46,15 @@ void StageRecords::reset(int count, std::size_t size) {
 }
 
 bool StageRecords::send(const StageChunkSink& sink, int progressBase) const {
-    StageProgress progress(progressBase, count_);
+    const StageProgress progress(count_);
     const std::span<const std::uint8_t> all(bytes_);
-    for (int i = 0; i < count_; ++i)
-        if (!sink(all.subspan(i * size_, size_), progress.next()))
-            return false;
+    for (int done = 1; done <= count_;) {
+        const int share = progress.shareAfter(done);
+        const int position = progressBase + share;
+        for (const int last = progress.lastWith(share); done <= last; ++done)
+            if (!sink(all.subspan((done - 1) * size_, size_), position))
+                return false;
+    }
     return true;
 }
 

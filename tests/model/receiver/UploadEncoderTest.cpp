@@ -1,7 +1,10 @@
 #include "ListFixtures.h"
 #include "ReceiverTestSupport.h"
 #include "model/receiver/ChannelFlagBits.h"
+#include "model/receiver/StageRecords.h"
+#include "model/receiver/UploadStages.h"
 #include "model/tables/LittleEndian.h"
+#include "model/texts/IntegerText.h"
 #include "model/texts/TextKey.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +255,30 @@ TEST(UploadEncoder, ProgressAfterEachRecordRoundsHalvesToEven) {
               (std::vector<int>{384, 384, 385, 386, 386, 386}));
     EXPECT_EQ(progress[3].back(), 512);
     EXPECT_EQ(progress[4], (std::vector<int>{512, 640}));
+}
+
+// The position is worked out only where it changes: every stage size up to
+// well past the share and the transfer limit gets the rounded share after
+// every record, as it would with a division for each.
+TEST(UploadEncoder, ProgressOfStagesOfEverySize) {
+    for (const int count :
+         {1, 2, 3, 5, 7, 64, 127, 128, 129, 200, 255, 256, 257, 384, 1000, 2813, 4000}) {
+        StageRecords records;
+        records.reset(count, 1);
+        std::vector<int> positions;
+        records.send(
+            [&](std::span<const std::uint8_t>, int position) {
+                positions.push_back(position);
+                return true;
+            },
+            1000);
+        ASSERT_EQ(positions.size(), static_cast<std::size_t>(count));
+        for (int done = 1; done <= count; ++done)
+            ASSERT_EQ(
+                positions[done - 1],
+                1000 + RoundHalfEven(static_cast<double>(upload::kProgressPerStage) * done / count))
+                << done << " of " << count;
+    }
 }
 
 TEST(UploadEncoder, StopsAtTheFirstRefusedWrite) {

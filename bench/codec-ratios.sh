@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The codecs against a copy of as many bytes, each the least of ten runs taken
-# in one process, so that both sides of a ratio saw the same machine.
+# The codecs against a copy of as many bytes, each the least of ten runs. The
+# runs alternate, one of each benchmark in turn, so that both sides of a ratio
+# saw the machine in the same moments: its speed moves from minute to minute.
 # Usage: bench/codec-ratios.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
-"$build/bench/kavrelix_bench" --benchmark_filter='Copy|Encode|Decode' \
-    --benchmark_repetitions=10 --benchmark_format=csv 2>/dev/null | python3 -c '
+for run in $(seq 10); do
+    "$build/bench/kavrelix_bench" --benchmark_filter='Copy|Encode|Decode' \
+        --benchmark_min_time=0.2 --benchmark_format=csv 2>/dev/null
+done | python3 -c '
 import csv, sys
 least = {}
-for row in csv.DictReader(l for l in sys.stdin if l.startswith(("name", "\"BM_"))):
-    if row["real_time"] and not row["name"].endswith(("_mean", "_median", "_stddev", "_cv")):
-        least[row["name"]] = min(least.get(row["name"], float("inf")), float(row["cpu_time"]))
+# Each run prints its own header; the columns are name, iterations, real and cpu time.
+for name, _, _, cpu, *_ in csv.reader(l for l in sys.stdin if l.startswith("\"BM_")):
+    least[name] = min(least.get(name, float("inf")), float(cpu))
 pairs = [("List file, typical: encode", "BM_EncodeListFile/0", "BM_CopyListFile/0"),
          ("List file, typical: decode", "BM_DecodeListFile/0", "BM_CopyListFile/0"),
          ("List file, full: encode", "BM_EncodeListFile/1", "BM_CopyListFile/1"),

@@ -30,17 +30,21 @@ inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
 // lowest bytes of the word and zero bytes after them; `count` gets their
 // number.
 inline std::uint64_t DigitWordOf(std::uint32_t value, unsigned& count) {
-    // Halves of four digits, then quarters of two, then digits, each in its place.
-    std::uint64_t word = value / 10000 | std::uint64_t{value % 10000} << 32;
-    std::uint64_t high = (word * 10486 >> 20) & 0x0000007F0000007F;
-    word = high | (word - high * 100) << 16;
-    high = (word * 103 >> 10) & 0x000F000F000F000F;
-    word = high | (word - high * 10) << 8;
+    // Halves of four digits, then quarters of two, then digits, each in its
+    // place. A quotient q goes into the lower lane and the rest into the
+    // upper one at once: (x << bits) - q x ((divisor << bits) - 1) is
+    // q + (x - q x divisor) << bits.
+    const std::uint64_t halves =
+        (std::uint64_t{value} << 32) - value / 10000 * ((std::uint64_t{10000} << 32) - 1);
+    const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;
+    const std::uint64_t quarters = (halves << 16) - hundreds * ((100 << 16) - 1);
+    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F000F000F;
+    const std::uint64_t digits = (quarters << 8) - tens * ((10 << 8) - 1);
     // The leading zeros are the lowest zero bytes; 0 keeps one. The bit set
     // stops the count there without a branch for a zero word.
-    const int zeros = std::countr_zero(word | std::uint64_t{1} << 56) / 8;
-    count = static_cast<unsigned>(8 - zeros);
-    return (word | 0x3030303030303030) >> (8 * zeros);
+    const int zeroBits = std::countr_zero(digits | std::uint64_t{1} << 56) & 56;
+    count = static_cast<unsigned>(8 - zeroBits / 8);
+    return (digits | 0x3030303030303030) >> zeroBits;
 }
 
 } // namespace kavrelix

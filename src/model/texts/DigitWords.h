@@ -33,18 +33,23 @@ inline std::uint64_t DigitWordOf(std::uint32_t value, unsigned& count) {
     // Halves of four digits, then quarters of two, then digits, each in its
     // place. A quotient q goes into the lower lane and the rest into the
     // upper one at once: (x << bits) - q x ((divisor << bits) - 1) is
-    // q + (x - q x divisor) << bits.
-    const std::uint64_t halves =
-        (std::uint64_t{value} << 32) - value / 10000 * ((std::uint64_t{10000} << 32) - 1);
+    // q + (x - q x divisor) << bits. Below 10000, as PIDs always are, the
+    // lower half is all there is.
+    std::uint64_t halves = value;
+    int lastDigitBits = 24;
+    if (value >= 10000) {
+        halves = (halves << 32) - value / 10000 * ((std::uint64_t{10000} << 32) - 1);
+        lastDigitBits = 56;
+    }
     const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;
     const std::uint64_t quarters = (halves << 16) - hundreds * ((100 << 16) - 1);
     const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F000F000F;
     const std::uint64_t digits = (quarters << 8) - tens * ((10 << 8) - 1);
     // The leading zeros are the lowest zero bytes; 0 keeps one. The bit set
     // stops the count there without a branch for a zero word.
-    const int zeroBits = std::countr_zero(digits | std::uint64_t{1} << 56) & 56;
-    count = static_cast<unsigned>(8 - zeroBits / 8);
-    return (digits | 0x3030303030303030) >> zeroBits;
+    const int zeroBits = std::countr_zero(digits | std::uint64_t{1} << lastDigitBits) & 56;
+    count = static_cast<unsigned>((lastDigitBits + 8 - zeroBits) / 8);
+    return (digits | 0x3030303030303030 >> (56 - lastDigitBits)) >> zeroBits;
 }
 
 } // namespace kavrelix

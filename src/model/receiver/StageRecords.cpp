@@ -47,12 +47,12 @@ void StageRecords::reset(int count, std::size_t size) {
 
 bool StageRecords::send(const StageChunkSink& sink, int progressBase) const {
     const StageProgress progress(count_);
-    const std::span<const std::uint8_t> all(bytes_);
+    const std::uint8_t* record = bytes_.data();
     for (int done = 1; done <= count_;) {
         const int share = progress.shareAfter(done);
         const int position = progressBase + share;
-        for (const int last = progress.lastWith(share); done <= last; ++done)
-            if (!sink(all.subspan((done - 1) * size_, size_), position))
+        for (const int last = progress.lastWith(share); done <= last; ++done, record += size_)
+            if (!sink({record, size_}, position))
                 return false;
     }
     return true;

@@ -98,18 +98,21 @@ UploadEncoder::UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverTyp
     // is v - TerrestrialCount and v; counting only those before v keeps a list
     // with terrestrial transponders further down from sending negative or
     // misplaced references.
-    references_.reserve(transponders_);
+    references_.resize(transponders_);
+    const std::span<const TransponderRecord> transponders =
+        db.TransponderTable.records().first(transponders_);
     int terrestrialBefore = 0;
-    for (int v = 0; v < transponders_; ++v) {
-        const TransponderRecord& transponder = db.TransponderTable[v];
-        ChannelReference& reference =
-            references_.emplace_back(ChannelReference{transponder.SatelliteIndex, v, 0});
+    int v = 0;
+    for (ChannelReference& reference : references_) {
+        const TransponderRecord& transponder = transponders[v];
+        reference = ChannelReference{transponder.SatelliteIndex, v, 0};
         if (transponder.SR > 2) {
             reference.transponder = v - terrestrialBefore;
             reference.tvMark = upload::kSatelliteTransponderMark;
         } else if (IsSentTerrestrial(transponder, db.ListReceiverType)) {
             reference.transponder = terrestrialBefore++;
         }
+        ++v;
     }
 }
 
@@ -168,22 +171,26 @@ void UploadEncoder::BuildSatellites() {
 
 void UploadEncoder::BuildTransponders() {
     records_.reset(transponders_, upload::kTransponderRecordSize);
-    terrestrialCount_ = 0;
-    for (int j = 0; j < transponders_; ++j) {
-        const TransponderRecord& transponder = db_.TransponderTable[j];
-        std::uint8_t* const record = records_[j];
+    // Locals for the reason given at BuildChannels.
+    const std::uint8_t listReceiverType = db_.ListReceiverType;
+    int terrestrial = 0;
+    std::uint8_t* record = records_[0];
+    for (const TransponderRecord& transponder :
+         db_.TransponderTable.records().first(transponders_)) {
         record[0] = transponder.SatelliteIndex;
         record[1] = static_cast<std::uint8_t>(transponder.Polarity * 16);
-        if (IsSentTerrestrial(transponder, db_.ListReceiverType)) {
+        if (IsSentTerrestrial(transponder, listReceiverType)) {
             WriteInt32LE(&record[2], transponder.Freq);
             record[8] = static_cast<std::uint8_t>(transponder.SR);
-            ++terrestrialCount_;
+            ++terrestrial;
         } else {
             WriteUInt16LE(&record[2], static_cast<std::uint16_t>(transponder.Freq));
             WriteUInt16LE(&record[4], static_cast<std::uint16_t>(transponder.SR));
             record[8] = transponder.SR < 3 ? static_cast<std::uint8_t>(transponder.SR) : 0;
         }
+        record += upload::kTransponderRecordSize;
     }
+    terrestrialCount_ = terrestrial;
 }
 
 void UploadEncoder::BuildChannels(const ChannelRecordTable& table, int count, bool radio) {

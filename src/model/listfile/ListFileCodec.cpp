@@ -147,15 +147,16 @@ void ReadTable(FieldReader<>& file, Table& table, TextKey records, TextKey place
         throw ListFileDamaged{{TextKey::FileDeclaresTooMany,
                                {Plain(count), Nested(Message{records}),
                                 Plain(static_cast<long long>(at)), Plain(Table::kCapacity)}}};
-    table.resetToZero(count);
-    std::int32_t number = 1;
+    std::int32_t number = 0;
     ReadIn(
         [place, &number] {
             return Message{place, {Plain(number)}};
         },
         [&] {
-            for (; number <= count; ++number)
-                in.record([&](auto& fields) { ReadRecord(fields, table[number - 1]); });
+            table.fillZeroed(count, [&](auto& record) {
+                ++number;
+                in.record([&](auto& fields) { ReadRecord(fields, record); });
+            });
         });
     file = in;
 }

@@ -60,13 +60,17 @@ public:
         count_ = 0;
     }
 
-    // Makes the table `count` all-zero records, for a reader to fill in place.
-    // The slots past them are left as they are: nothing reads them, and a
-    // reader that zeroed all of them would write more than a list file holds.
-    void resetToZero(int count) {
+    // Makes the table `count` records, each made all-zero and then filled in
+    // place by `fill(record)`, one after another: a slot is zeroed while it
+    // is about to be filled, not in a pass of its own. The slots past them are
+    // left as they are: nothing reads them.
+    template <class Fill> void fillZeroed(int count, Fill fill) {
         assert(count >= 0 && count <= Capacity);
-        std::fill_n(records_.get(), count, Record{});
         count_ = count;
+        for (Record& record : records()) {
+            record = Record{};
+            fill(record);
+        }
     }
 
     // Shrinks the count; used when an operation removes records at the end.

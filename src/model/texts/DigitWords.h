@@ -13,6 +13,14 @@ namespace kavrelix {
 // The value of the first `count` (1 to 8) bytes of `word` as decimal digits,
 // or -1 when one of them is not a digit. The bytes past them are ignored.
 inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
+    // Up to four digits, as PIDs always are, take one step less in 32 bits.
+    if (count <= 4) {
+        std::uint32_t digits = (static_cast<std::uint32_t>(word) ^ 0x30303030) << (32 - 8 * count);
+        if (((digits + 0x06060606) | digits) & 0xF0F0F0F0)
+            return -1;
+        digits = digits * (10 << 8 | 1) >> 8;
+        return (digits & 0x00FF00FF) * (100 << 16 | 1) >> 16;
+    }
     // The digits past `count` are shifted out and zeros, leading, shifted in.
     std::uint64_t digits = (word ^ 0x3030303030303030) << (64 - 8 * count);
     // A byte is a digit when neither it nor it plus 6 reaches 16.

@@ -8,50 +8,54 @@
 
 namespace kavrelix {
 
-// Whole words are loaded and stored at once: the compiler does not always merge
-// the stores of single bytes into one.
-inline std::int32_t ReadInt32LE(const std::uint8_t* p) {
-    std::uint32_t value;
+// `value` with its bytes reversed on a big-endian machine: the order of a
+// little-endian word in memory, either way.
+template <class Word> Word ToOrFromLittleEndian(Word value) {
+    if constexpr (std::endian::native == std::endian::little || sizeof value == 1)
+        return value;
+    else if constexpr (sizeof value == 2)
+        return __builtin_bswap16(value);
+    else if constexpr (sizeof value == 4)
+        return __builtin_bswap32(value);
+    else
+        return __builtin_bswap64(value);
+}
+
+// An unsigned word of `Word`'s size at `p`, little-endian, loaded and stored
+// whole: the compiler does not always merge the stores of single bytes into one.
+template <class Word> Word ReadLE(const std::uint8_t* p) {
+    Word value;
     std::memcpy(&value, p, sizeof value);
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap32(value);
-    return static_cast<std::int32_t>(value);
+    return ToOrFromLittleEndian(value);
+}
+
+template <class Word> void WriteLE(std::uint8_t* p, Word value) {
+    value = ToOrFromLittleEndian(value);
+    std::memcpy(p, &value, sizeof value);
+}
+
+inline std::int32_t ReadInt32LE(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(ReadLE<std::uint32_t>(p));
 }
 
 inline void WriteInt32LE(std::uint8_t* p, std::int32_t value) {
-    auto bits = static_cast<std::uint32_t>(value);
-    if constexpr (std::endian::native == std::endian::big)
-        bits = __builtin_bswap32(bits);
-    std::memcpy(p, &bits, sizeof bits);
+    WriteLE(p, static_cast<std::uint32_t>(value));
 }
 
-// Eight bytes as one little-endian word, read and written whole.
 inline std::uint64_t ReadUInt64LE(const std::uint8_t* p) {
-    std::uint64_t value;
-    std::memcpy(&value, p, sizeof value);
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap64(value);
-    return value;
+    return ReadLE<std::uint64_t>(p);
 }
 
 inline void WriteUInt64LE(std::uint8_t* p, std::uint64_t value) {
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap64(value);
-    std::memcpy(p, &value, sizeof value);
+    WriteLE(p, value);
 }
 
 inline std::uint16_t ReadUInt16LE(const std::uint8_t* p) {
-    std::uint16_t value;
-    std::memcpy(&value, p, sizeof value);
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap16(value);
-    return value;
+    return ReadLE<std::uint16_t>(p);
 }
 
 inline void WriteUInt16LE(std::uint8_t* p, std::uint16_t value) {
-    if constexpr (std::endian::native == std::endian::big)
-        value = __builtin_bswap16(value);
-    std::memcpy(p, &value, sizeof value);
+    WriteLE(p, value);
 }
 
 // The bytes of `text`, at most `room` of them. One copy: a copy from char to

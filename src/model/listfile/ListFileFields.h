@@ -90,8 +90,8 @@ private:
 // The file's bytes, written a record at a time.
 class ListFileWriter {
 public:
-    // `expected` bytes are set aside at once; a larger file still grows.
-    explicit ListFileWriter(std::size_t expected) : bytes_(expected) {}
+    // `expected` bytes are reserved at once; a larger file still grows.
+    explicit ListFileWriter(std::size_t expected) { bytes_.reserve(expected); }
 
     // Lets `write` put the fields of a record of at most `most` bytes at the
     // end of the file.
@@ -110,12 +110,19 @@ public:
     }
 
 private:
-    // Room for `count` more bytes past the end, where the record starts.
+    // Room for `count` more bytes past the end, where the record starts. The
+    // vector zeroes what it grows by, though every field writes all of its
+    // bytes: it grows a step at a time within what is reserved, so that only
+    // about as much as the file holds is zeroed, each step just before it is
+    // written.
     std::uint8_t* room(std::size_t count) {
         if (end_ + count > bytes_.size()) [[unlikely]]
-            bytes_.resize(std::max(bytes_.size() * 2, end_ + count));
+            bytes_.resize(
+                std::max(end_ + count, std::min(bytes_.capacity(), bytes_.size() + kGrowthStep)));
         return bytes_.data() + end_;
     }
+
+    static constexpr std::size_t kGrowthStep = 32 * 1024;
 
     std::vector<std::uint8_t> bytes_;
     std::size_t end_ = 0;

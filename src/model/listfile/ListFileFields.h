@@ -156,9 +156,9 @@ public:
     std::size_t offset() const { return static_cast<std::size_t>(at_ - begin_); }
 
     // Lets `read` read one record's fields, with a reader that checks none
-    // of them while the file holds at least the longest record there can be:
-    // no field is longer than a length byte and 255 bytes, and no record has
-    // more than twenty fields.
+    // of them while the file holds more than the longest record there can
+    // be: at most seven strings and numbers of a length byte and 255 bytes
+    // each, and 64 bytes of integers and reserved ones.
     template <class Read> void record(Read read) {
         static constexpr std::ptrdiff_t kLongestRecordBytes = 20 * 256;
         if (!Checked || end_ - at_ < kLongestRecordBytes) {

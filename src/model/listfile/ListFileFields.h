@@ -205,12 +205,10 @@ public:
         // as nearly every number of a file is, are read as one word.
         if (!Checked || end_ - at_ > 8) [[likely]] {
             const unsigned length = at_[0];
-            if (length - 1 < 8) {
-                const std::int64_t value = DigitWordValue(ReadUInt64LE(at_ + 1), length);
-                if (value >= 0) [[likely]] {
-                    at_ += 1 + length;
-                    return static_cast<std::int32_t>(value);
-                }
+            const std::int64_t value = DigitWordValue(ReadUInt64LE(at_ + 1), length);
+            if (value >= 0) [[likely]] {
+                at_ += 1 + length;
+                return static_cast<std::int32_t>(value);
             }
         }
         const std::size_t start = offset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -10,25 +11,55 @@ namespace kavrelix {
 // with a few multiplications instead of a branch for every digit, whose
 // count a processor cannot foresee.
 
-// The value of the first `count` (1 to 8) bytes of `word` as decimal digits,
-// or -1 when one of them is not a digit. The bytes past them are ignored.
+// For `count` digits in the lowest bytes of a word: the high nibbles of
+// those bytes, which neither a digit nor a digit plus 6 has, and the factor
+// that moves them to the top of the word, shifting the bytes past them out
+// and zeros, leading, in, folded into the first step's 10 << 8 | 1 (products
+// modulo 2^bits commute with the cut). No digits at all have every high
+// nibble, so that every word fails them.
+template <class Word> struct DigitSteps {
+    Word highNibbles;
+    Word alignAndPair;
+};
+
+template <class Word> constexpr auto MakeDigitSteps() {
+    constexpr unsigned kBytes = sizeof(Word);
+    std::array<DigitSteps<Word>, kBytes + 1> steps{};
+    steps[0] = {static_cast<Word>(~Word{0}), 0};
+    for (unsigned count = 1; count <= kBytes; ++count) {
+        const unsigned cut = 8 * (kBytes - count);
+        steps[count] = {static_cast<Word>(static_cast<Word>(0xF0F0F0F0F0F0F0F0) >> cut),
+                        static_cast<Word>(static_cast<Word>(Word{1} << cut) * (10 << 8 | 1))};
+    }
+    return steps;
+}
+
+inline constexpr auto kDigitSteps32 = MakeDigitSteps<std::uint32_t>();
+inline constexpr auto kDigitSteps64 = MakeDigitSteps<std::uint64_t>();
+
+// The value of the first `count` bytes of `word` as decimal digits, or -1
+// when `count` is not 1 to 8 or one of them is not a digit. The bytes past
+// them are ignored.
 inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
     // Up to four digits, as PIDs always are, take one step less in 32 bits.
     if (count <= 4) {
-        std::uint32_t digits = (static_cast<std::uint32_t>(word) ^ 0x30303030) << (32 - 8 * count);
-        if (((digits + 0x06060606) | digits) & 0xF0F0F0F0)
+        const auto& steps = kDigitSteps32[count];
+        std::uint32_t digits = static_cast<std::uint32_t>(word) ^ 0x30303030;
+        if (((digits + 0x06060606) | digits) & steps.highNibbles)
             return -1;
-        digits = digits * (10 << 8 | 1) >> 8;
+        digits = digits * steps.alignAndPair >> 8;
         return (digits & 0x00FF00FF) * (100 << 16 | 1) >> 16;
     }
-    // The digits past `count` are shifted out and zeros, leading, shifted in.
-    std::uint64_t digits = (word ^ 0x3030303030303030) << (64 - 8 * count);
-    // A byte is a digit when neither it nor it plus 6 reaches 16.
-    if (((digits + 0x0606060606060606) | digits) & 0xF0F0F0F0F0F0F0F0)
+    if (count > 8)
+        return -1;
+    const auto& steps = kDigitSteps64[count];
+    std::uint64_t digits = word ^ 0x3030303030303030;
+    // A digit's byte plus 6 carries nothing into the digits after it.
+    if (((digits + 0x0606060606060606) | digits) & steps.highNibbles)
         return -1;
     // Pairs, then fours, then all eight, each step one multiplication: the
     // lower of two neighbours times 10, 100 or 10000 plus the higher.
-    digits = digits * (10 << 8 | 1) >> 8;
+    digits = digits * steps.alignAndPair >> 8;
     digits = (digits & 0x00FF00FF00FF00FF) * (100 << 16 | 1) >> 16;
     return static_cast<std::int64_t>(
         (digits & 0x0000FFFF0000FFFF) * (std::uint64_t{10000} << 32 | 1) >> 32);

@@ -48,5 +48,11 @@ TEST(DigitWords, AnyByteThatIsNoDigitIsRefused) {
     }
 }
 
+// A length byte the word cannot hold, or none at all, is no number of digits.
+TEST(DigitWords, CountsBeyondTheWordAreRefused) {
+    for (const unsigned count : {0u, 9u, 12u, 255u})
+        EXPECT_EQ(DigitWordValue(0x3131313131313131, count), -1) << count;
+}
+
 } // namespace
 } // namespace kavrelix

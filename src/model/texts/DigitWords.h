@@ -65,30 +65,34 @@ inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
         (digits & 0x0000FFFF0000FFFF) * (std::uint64_t{10000} << 32 | 1) >> 32);
 }
 
+// The digits of one or two halves of four digits (below 10000 each, the
+// first in the upper lane): quarters of two, then digits, each in its place,
+// as DigitWordOf returns them. A quotient q goes into the lower lane and the
+// rest into the upper one at once: (x << bits) - q x ((divisor << bits) - 1)
+// is q + (x - q x divisor) << bits.
+template <class Word> Word DigitsOfHalves(Word halves, unsigned& count) {
+    constexpr int kLastDigitBits = 8 * sizeof(Word) - 8;
+    const Word hundreds = (halves * 10486 >> 20) & static_cast<Word>(0x0000007F0000007F);
+    const Word quarters = (halves << 16) - hundreds * ((100 << 16) - 1);
+    const Word tens = (quarters * 103 >> 10) & static_cast<Word>(0x000F000F000F000F);
+    const Word digits = (quarters << 8) - tens * ((10 << 8) - 1);
+    // The leading zeros are the lowest zero bytes; 0 keeps one. The bit set
+    // stops the count there without a branch for a zero word.
+    const int zeroBits = std::countr_zero(digits | Word{1} << kLastDigitBits) & 56;
+    count = static_cast<unsigned>((kLastDigitBits + 8 - zeroBits) / 8);
+    return (digits | static_cast<Word>(0x3030303030303030)) >> zeroBits;
+}
+
 // The digits of `value` (below 100,000,000) without leading zeros, in the
 // lowest bytes of the word and zero bytes after them; `count` gets their
 // number.
 inline std::uint64_t DigitWordOf(std::uint32_t value, unsigned& count) {
-    // Halves of four digits, then quarters of two, then digits, each in its
-    // place. A quotient q goes into the lower lane and the rest into the
-    // upper one at once: (x << bits) - q x ((divisor << bits) - 1) is
-    // q + (x - q x divisor) << bits. Below 10000, as PIDs always are, the
-    // lower half is all there is.
-    std::uint64_t halves = value;
-    int lastDigitBits = 24;
-    if (value >= 10000) {
-        halves = (halves << 32) - value / 10000 * ((std::uint64_t{10000} << 32) - 1);
-        lastDigitBits = 56;
-    }
-    const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007F;
-    const std::uint64_t quarters = (halves << 16) - hundreds * ((100 << 16) - 1);
-    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F000F000F;
-    const std::uint64_t digits = (quarters << 8) - tens * ((10 << 8) - 1);
-    // The leading zeros are the lowest zero bytes; 0 keeps one. The bit set
-    // stops the count there without a branch for a zero word.
-    const int zeroBits = std::countr_zero(digits | std::uint64_t{1} << lastDigitBits) & 56;
-    count = static_cast<unsigned>((lastDigitBits + 8 - zeroBits) / 8);
-    return (digits | 0x3030303030303030 >> (56 - lastDigitBits)) >> zeroBits;
+    // Below 10000, as PIDs always are, one half in 32 bits is all there is.
+    if (value < 10000)
+        return DigitsOfHalves<std::uint32_t>(value, count);
+    const std::uint64_t halves =
+        (std::uint64_t{value} << 32) - value / 10000 * ((std::uint64_t{10000} << 32) - 1);
+    return DigitsOfHalves<std::uint64_t>(halves, count);
 }
 
 } // namespace kavrelix

@@ -102,10 +102,12 @@ template <class Reader> void ReadRecord(Reader& in, SatelliteRecord& satellite) 
 
 template <class Reader> void ReadRecord(Reader& in, TransponderRecord& transponder) {
     transponder.SatelliteIndex = LowByte(in.integer());
-    transponder.FEC = LowByte(in.number());
-    transponder.Freq = in.number();
-    transponder.Polarity = LowByte(in.number());
-    transponder.SR = in.number();
+    // A satellite's frequency in MHz and symbol rate in kS/s, as nearly all
+    // are, have five digits.
+    transponder.FEC = LowByte(in.template number<1>());
+    transponder.Freq = in.template number<5>();
+    transponder.Polarity = LowByte(in.template number<1>());
+    transponder.SR = in.template number<5>();
 }
 
 template <class Reader> void ReadRecord(Reader& in, ChannelRecord& channel) {
@@ -119,7 +121,7 @@ template <class Reader> void ReadRecord(Reader& in, ChannelRecord& channel) {
     channel.APID = in.number();
     in.reserved(1);
     in.string(channel.Nazwa);
-    in.string();
+    in.skipString(1); // the section's letter
     in.reserved(8);
     channel.PRC = in.number();
     in.reserved(4);

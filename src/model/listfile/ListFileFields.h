@@ -199,6 +199,28 @@ public:
         }
     }
 
+    // Fields that are nearly always as long as they usually are: a branch on
+    // the length, which the processor foresees, lets the fields after them be
+    // read without waiting for their length byte. Any other length is read as
+    // any field is.
+    void skipString(std::uint8_t usualLength) {
+        if (!Checked && at_[0] == usualLength) [[likely]]
+            at_ += 1 + usualLength;
+        else
+            string();
+    }
+
+    template <unsigned UsualDigits> std::int32_t number() {
+        if (!Checked && at_[0] == UsualDigits) [[likely]] {
+            const std::int64_t value = DigitWordValue(ReadUInt64LE(at_ + 1), UsualDigits);
+            if (value >= 0) [[likely]] {
+                at_ += 1 + UsualDigits;
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        return number();
+    }
+
     // A numeric string; an empty one means 0.
     std::int32_t number() {
         // One to eight digits with eight bytes to read after the length byte,

@@ -220,7 +220,8 @@ void UploadEncoder::BuildChannels(const ChannelRecordTable& table, int count, bo
                                                  kFlagWords<kUploadSatelliteWordFlagBits>[flags]));
         record[14] = radio ? upload::kRadioKind : 0;
         WriteUInt16LE(&record[15], static_cast<std::uint16_t>(channel.ChID));
-        WriteText(&record[upload::kChannelNameOffset], channel.Nazwa.view(), upload::kNameSize);
+        static_assert(upload::kNameSize == decltype(channel.Nazwa)::kRoom);
+        channel.Nazwa.copyTo(&record[upload::kChannelNameOffset]);
         record += upload::kChannelRecordSize;
     }
 }

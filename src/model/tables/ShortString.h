@@ -11,6 +11,41 @@
 
 namespace kavrelix {
 
+// Masks that keep the first n of 16 bytes read as two little-endian words,
+// for n from 0 to 16.
+inline constexpr auto kFirstBytesMasks = [] {
+    std::array<std::array<std::uint64_t, 2>, 17> masks{};
+    for (unsigned n = 0; n <= 16; ++n)
+        masks[n] = {n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * n) - 1,
+                    n >= 16  ? ~std::uint64_t{0}
+                    : n <= 8 ? 0
+                             : (std::uint64_t{1} << 8 * (n - 8)) - 1};
+    return masks;
+}();
+
+// Copies Room bytes from `from` to `to` with those past the first `keep`
+// zeroed: one copy of a known size and a mask, where a copy of `keep` bytes
+// would branch on a length no processor foresees.
+template <std::size_t Room>
+void CopyFirstBytes(const void* from, std::size_t keep, void* to) requires(Room <= 16) {
+    // Each word goes through a buffer of its own: one store of a whole word
+    // into a buffer read back at once as more stalls until the store is done.
+    constexpr std::size_t kLow = std::min<std::size_t>(Room, 8);
+    const auto& mask = kFirstBytesMasks[std::min(keep, Room)];
+    const auto* const source = static_cast<const std::uint8_t*>(from);
+    auto* const target = static_cast<std::uint8_t*>(to);
+    std::array<std::uint8_t, 8> low{};
+    std::memcpy(low.data(), source, kLow);
+    WriteUInt64LE(low.data(), ReadUInt64LE(low.data()) & mask[0]);
+    std::memcpy(target, low.data(), kLow);
+    if constexpr (Room > 8) {
+        std::array<std::uint8_t, 8> high{};
+        std::memcpy(high.data(), source + 8, Room - 8);
+        WriteUInt64LE(high.data(), ReadUInt64LE(high.data()) & mask[1]);
+        std::memcpy(target + 8, high.data(), Room - 8);
+    }
+}
+
 // A length byte followed by room for Room single-byte characters, as records
 // store their names and positions. Bytes past the length are not significant.
 template <std::size_t Room> struct ShortString {
@@ -30,20 +65,15 @@ template <std::size_t Room> struct ShortString {
         std::copy_n(text.data(), length, chars.data());
     }
 
-    // As assign, from `text` followed by at least Room bytes that may be read:
-    // a copy of Room bytes and a mask instead of a copy of `size` bytes and a fill.
-    void assignFromLonger(const char* text, std::size_t size) requires(Room < 16) {
-        std::array<std::uint8_t, 16> bytes{};
-        std::memcpy(bytes.data(), text, Room);
+    // As assign, from `text` followed by at least Room bytes that may be read.
+    void assignFromLonger(const char* text, std::size_t size) requires(Room <= 16) {
         length = static_cast<std::uint8_t>(std::min(size, Room));
-        const unsigned bits = 8 * length;
-        const std::uint64_t low = ReadUInt64LE(bytes.data()) &
-                                  (bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1);
-        const std::uint64_t high = ReadUInt64LE(bytes.data() + 8) &
-                                   (bits <= 64 ? 0 : (std::uint64_t{1} << (bits - 64)) - 1);
-        WriteUInt64LE(bytes.data(), low);
-        WriteUInt64LE(bytes.data() + 8, high);
-        std::memcpy(chars.data(), bytes.data(), Room);
+        CopyFirstBytes<Room>(text, length, chars.data());
+    }
+
+    // Room bytes at `to`: the text and zeros after it.
+    void copyTo(std::uint8_t* to) const requires(Room <= 16) {
+        CopyFirstBytes<Room>(chars.data(), length, to);
     }
 
     std::string_view view() const { return {chars.data(), std::min<std::size_t>(length, Room)}; }

@@ -194,9 +194,15 @@ TEST(UploadEncoder, ChannelRecordFieldsAndFlagBits) {
     fifth.TXT = 0x33;
     fifth.ChID = 0x4321;
     db->TvTable.append(fifth);
+    // Characters past a name's length are not sent.
+    ChannelRecord cut = Channel(0, "Twelve chars");
+    cut.Nazwa.length = 3;
+    db->TvTable.append(cut);
     const Bytes tv = UploadStages(*db, 0)[3];
     const std::size_t at = 12 + 4 * 30;
-    EXPECT_EQ(Bytes(tv.begin(), tv.begin() + 12), HeaderBytes(5));
+    EXPECT_EQ(Bytes(tv.begin(), tv.begin() + 12), HeaderBytes(6));
+    EXPECT_EQ(Bytes(tv.begin() + at + 30 + 17, tv.end()),
+              (Bytes{'T', 'w', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Bytes(tv.begin() + at, tv.begin() + at + 30),
               (Bytes{0xFF, 0x01, 0xAB, 0x02, 0xFF, 0xFF, 0x00, 0x08, 0x33, 0x00,
                      0x05, 0xE0, 0x41, 0x10, 0x00, 0x21, 0x43, 'T',  'w',  'e',

@@ -31,12 +31,24 @@ void BM_DecodeReceiverImage(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * memory.image().size()));
 }
 
+// The bytes the upload stages of `list` send.
+std::size_t StageBytes(const ChannelDatabase& list) {
+    std::size_t sent = 0;
+    UploadEncoder encoder(list, 0);
+    for (int stage = 1; stage <= 5; ++stage)
+        encoder.SendStage(stage, [&sent](std::span<const std::uint8_t> bytes, int) {
+            sent += bytes.size();
+            return true;
+        });
+    return sent;
+}
+
+// The sink stands in for a port that takes each record: it keeps no count of
+// its own, whose sum in memory would chain every call to the one before.
 void BM_EncodeUploadStages(benchmark::State& state) {
     auto list = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*list, kListAtTransferLimits);
-    std::size_t sent = 0;
-    const StageChunkSink sink = [&sent](std::span<const std::uint8_t> bytes, int) {
-        sent += bytes.size();
+    const StageChunkSink sink = [](std::span<const std::uint8_t> bytes, int) {
         benchmark::DoNotOptimize(bytes.data());
         return true;
     };
@@ -45,7 +57,7 @@ void BM_EncodeUploadStages(benchmark::State& state) {
         for (int stage = 1; stage <= 5; ++stage)
             encoder.SendStage(stage, sink);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(sent));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * StageBytes(*list)));
 }
 
 // What the codecs are measured against: a copy of as many bytes.
@@ -67,14 +79,7 @@ void BM_CopyReceiverImage(benchmark::State& state) {
 void BM_CopyUploadStages(benchmark::State& state) {
     auto list = std::make_unique<ChannelDatabase>();
     fixtures::FillSampleList(*list, kListAtTransferLimits);
-    std::size_t sent = 0;
-    UploadEncoder encoder(*list, 0);
-    for (int stage = 1; stage <= 5; ++stage)
-        encoder.SendStage(stage, [&sent](std::span<const std::uint8_t> bytes, int) {
-            sent += bytes.size();
-            return true;
-        });
-    CopyBytes(state, sent);
+    CopyBytes(state, StageBytes(*list));
 }
 
 BENCHMARK(BM_CopyReceiverImage)->Unit(benchmark::kMicrosecond);

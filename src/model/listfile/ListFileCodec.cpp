@@ -197,26 +197,26 @@ std::vector<std::uint8_t> EncodeListFile(const ChannelDatabase& db) {
     });
 
     writeCount(db.SatelliteTable.count());
-    for (int i = 0; i < db.SatelliteTable.count(); ++i)
-        file.record(kMaxSatelliteBytes, [&](FieldWriter& out) {
-            WriteSatellite(out, db.SatelliteTable[i], i == 0 && db.ListReceiverType == 1);
-        });
+    const SatelliteRecord* const terrestrialEntry =
+        db.ListReceiverType == 1 && db.SatelliteTable.count() > 0 ? &db.SatelliteTable[0] : nullptr;
+    file.records(db.SatelliteTable, kMaxSatelliteBytes,
+                 [terrestrialEntry](FieldWriter& out, const SatelliteRecord& satellite) {
+                     WriteSatellite(out, satellite, &satellite == terrestrialEntry);
+                 });
 
     writeCount(db.TransponderTable.count());
-    for (const auto& transponder : db.TransponderTable)
-        file.record(kMaxTransponderBytes,
-                    [&](FieldWriter& out) { WriteTransponder(out, transponder); });
+    file.records(db.TransponderTable, kMaxTransponderBytes, WriteTransponder);
 
     const auto writeChannels = [&](const ChannelRecordTable& table, char letter) {
         writeCount(table.count());
-        for (const auto& channel : table) {
-            const bool known = channel.TransponderIndex >= 0 &&
-                               channel.TransponderIndex < db.TransponderTable.count();
-            const std::int32_t satellite =
-                known ? db.TransponderTable[channel.TransponderIndex].SatelliteIndex : 0;
-            file.record(kMaxChannelBytes,
-                        [&](FieldWriter& out) { WriteChannel(out, channel, satellite, letter); });
-        }
+        const std::span<const TransponderRecord> transponders = db.TransponderTable.records();
+        file.records(
+            table, kMaxChannelBytes,
+            [transponders, letter](FieldWriter& out, const ChannelRecord& channel) {
+                const std::int32_t v = channel.TransponderIndex;
+                const bool known = v >= 0 && v < static_cast<std::int32_t>(transponders.size());
+                WriteChannel(out, channel, known ? transponders[v].SatelliteIndex : 0, letter);
+            });
     };
     writeChannels(db.TvTable, 'T');
     writeChannels(db.RadioTable, 'R');

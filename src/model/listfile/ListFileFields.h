@@ -103,6 +103,27 @@ public:
         end_ = end;
     }
 
+    // As `record`, once for each of `records`, with `write(fields, record)`.
+    // The end of the file stays a local value meanwhile, not a member read
+    // again after every record, whose bytes could be any in memory.
+    template <class Records, class WriteFields>
+    void records(const Records& records, std::size_t most, WriteFields write) {
+        std::uint8_t* at = bytes_.data() + end_;
+        std::uint8_t* limit = bytes_.data() + bytes_.size();
+        for (const auto& record : records) {
+            if (static_cast<std::size_t>(limit - at) < most) [[unlikely]] {
+                end_ = static_cast<std::size_t>(at - bytes_.data());
+                at = room(most);
+                limit = bytes_.data() + bytes_.size();
+            }
+            FieldWriter fields(at);
+            write(fields, record);
+            assert(fields.end() <= at + most);
+            at = fields.end();
+        }
+        end_ = static_cast<std::size_t>(at - bytes_.data());
+    }
+
     // The file so far.
     std::vector<std::uint8_t> take() {
         bytes_.resize(end_);

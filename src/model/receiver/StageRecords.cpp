@@ -48,8 +48,12 @@ void StageRecords::reset(int count, std::size_t size) {
 bool StageRecords::send(const StageChunkSink& sink, int progressBase) const {
     const StageProgress progress(count_);
     const std::uint8_t* record = bytes_.data();
-    for (int done = 1; done <= count_;) {
-        const int share = progress.shareAfter(done);
+    for (int done = 1, share = 0; done <= count_;) {
+        // In a stage of at least as many records as its share, a record adds
+        // at most one to the unrounded share, and so at most one to the
+        // rounded one: the next share needs no division.
+        share =
+            done > 1 && count_ >= upload::kProgressPerStage ? share + 1 : progress.shareAfter(done);
         const int position = progressBase + share;
         for (const int last = progress.lastWith(share); done <= last; ++done, record += size_)
             if (!sink({record, size_}, position))

@@ -98,14 +98,13 @@ UploadEncoder::UploadEncoder(const ChannelDatabase& db, std::uint8_t receiverTyp
     // is v - TerrestrialCount and v; counting only those before v keeps a list
     // with terrestrial transponders further down from sending negative or
     // misplaced references.
-    references_.resize(transponders_);
-    const std::span<const TransponderRecord> transponders =
-        db.TransponderTable.records().first(transponders_);
+    references_.reserve(transponders_);
     int terrestrialBefore = 0;
     int v = 0;
-    for (ChannelReference& reference : references_) {
-        const TransponderRecord& transponder = transponders[v];
-        reference = ChannelReference{transponder.SatelliteIndex, v, 0};
+    for (const TransponderRecord& transponder :
+         db.TransponderTable.records().first(transponders_)) {
+        ChannelReference& reference =
+            references_.emplace_back(ChannelReference{transponder.SatelliteIndex, v, 0});
         if (transponder.SR > 2) {
             reference.transponder = v - terrestrialBefore;
             reference.tvMark = upload::kSatelliteTransponderMark;

@@ -220,10 +220,9 @@ public:
         }
     }
 
-    // Fields that are nearly always as long as they usually are: a branch on
-    // the length, which the processor foresees, lets the fields after them be
-    // read without waiting for their length byte. Any other length is read as
-    // any field is.
+    // Fields that nearly always have one length: compared with it, in a
+    // branch the processor foresees, the fields after them are read without
+    // waiting for their length byte. Any other length is read as any field is.
     void skipString(std::uint8_t usualLength) {
         if (!Checked && at_[0] == usualLength) [[likely]]
             at_ += 1 + usualLength;

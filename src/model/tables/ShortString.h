@@ -28,8 +28,8 @@ inline constexpr auto kFirstBytesMasks = [] {
 // would branch on a length no processor foresees.
 template <std::size_t Room>
 void CopyFirstBytes(const void* from, std::size_t keep, void* to) requires(Room <= 16) {
-    // Each word goes through a buffer of its own: one store of a whole word
-    // into a buffer read back at once as more stalls until the store is done.
+    // Each word has a buffer of its own: a buffer filled by two stores and
+    // read back by one load waits until both stores are done.
     constexpr std::size_t kLow = std::min<std::size_t>(Room, 8);
     const auto& mask = kFirstBytesMasks[std::min(keep, Room)];
     const auto* const source = static_cast<const std::uint8_t*>(from);

@@ -66,7 +66,7 @@ inline std::int64_t DigitWordValue(std::uint64_t word, unsigned count) {
 }
 
 // The digits of one or two halves of four digits (below 10000 each, the
-// first in the upper lane): quarters of two, then digits, each in its place,
+// first in the lower lane): quarters of two, then digits, each in its place,
 // as DigitWordOf returns them. A quotient q goes into the lower lane and the
 // rest into the upper one at once: (x << bits) - q x ((divisor << bits) - 1)
 // is q + (x - q x divisor) << bits.
